@@ -1,0 +1,66 @@
+// ComputeSectors in the six-byte format side by side with the same computation in double.
+#include <benchmark/benchmark.h>
+
+#include "model/ComputeSectors.h"
+
+namespace {
+
+using namespace RiskModel;
+
+template <class Real, class Round>
+BasicNormalisedScores<Real> ScoresFromIndex(int index, Round round) {
+  // Runs through every complete score set: 0-3 for most positions, 0-2 for two of them.
+  BasicNormalisedScores<Real> scores{};
+  for (int p = 0; p < 10; ++p) {
+    const int range = (p + 1 == kRelatedDiseases || p + 1 == kBufferCapacity) ? 3 : 4;
+    scores[p] = round(index % range);
+    index /= range;
+  }
+  return scores;
+}
+
+constexpr int kScoreSets = 589824;
+
+void BM_ComputeSectorsSixByte(benchmark::State& state) {
+  SectorQuantities q{};
+  int index = 0;
+  for (auto _ : state) {
+    const auto scores = ScoresFromIndex<SixByteReal>(index, SixByteReal::Exact);
+    benchmark::DoNotOptimize(ComputeSectors(scores, SixByteReal::Round(10), q));
+    index = (index + 7919) % kScoreSets;
+  }
+}
+BENCHMARK(BM_ComputeSectorsSixByte);
+
+void BM_ComputeSectorsDouble(benchmark::State& state) {
+  BasicSectorQuantities<double> q{};
+  int index = 0;
+  for (auto _ : state) {
+    const auto scores = ScoresFromIndex<double>(index, [](int v) { return double(v); });
+    benchmark::DoNotOptimize(ComputeSectorsInDouble(scores, 10.0, q));
+    index = (index + 7919) % kScoreSets;
+  }
+}
+BENCHMARK(BM_ComputeSectorsDouble);
+
+// The exhaustive sweep: all complete score sets under all nine adjustment pairs.
+void BM_ExhaustiveSweepSixByte(benchmark::State& state) {
+  const int sums[9] = {10, 15, 7, 15, 20, 12, 8, 13, 5};
+  SectorQuantities q{};
+  for (auto _ : state) {
+    double checksum = 0;
+    for (int sum : sums) {
+      const SixByteReal adjustment = SixByteReal::Round(sum);
+      for (int index = 0; index < kScoreSets; ++index) {
+        const auto scores = ScoresFromIndex<SixByteReal>(index, SixByteReal::Exact);
+        checksum += ComputeSectors(scores, adjustment, q).Chance;
+      }
+    }
+    benchmark::DoNotOptimize(checksum);
+  }
+}
+BENCHMARK(BM_ExhaustiveSweepSixByte)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/ComputeSectors.h"
+
+// The factor store: one program-wide instance holding the ten score texts by entry number, the
+// two adjustment choices and the last sector result.
+namespace RiskModel {
+
+// AdjustmentChoice values of the "Pais /Area" and "Grupo" boxes.
+inline constexpr std::uint8_t kStandardSample = 1;
+inline constexpr std::uint8_t kLowRisk = 2;
+inline constexpr std::uint8_t kHighRisk = 3;
+
+// A factor not given holds this value during normalisation, before its default replaces it.
+inline constexpr int kMissingMarker = 9;
+
+void Reset();
+// factor is the entry number 1..10; returns the count of factors not given.
+std::uint8_t SetScore(std::uint8_t factor, const std::string& text);
+void SetCountryChoice(std::uint8_t choice);
+void SetGroupChoice(std::uint8_t choice);
+std::uint8_t CountryChoice();
+std::uint8_t GroupChoice();
+
+double ChancePercent();
+double DietPercent();
+double BacteriaPercent();
+double SusceptibilityPercent();
+double CircumstancesPercent();
+
+// True while both choices are 1..3, the only choices the model has adjustment values for.
+bool ChoicesDefined();
+
+// Read-only views of the store's state for the chart, the report and the tests.
+const std::string& StoredScore(std::uint8_t factor);  // entry number 1..10
+const NormalisedScores& Normalised();
+SixByteReal AdjustmentSum();
+const SectorQuantities& LastQuantities();
+
+// The model position (1..10) of an entry number (1..10).
+int ModelPositionOf(std::uint8_t factor);
+
+}  // namespace RiskModel

@@ -1,0 +1,17 @@
+#include "platform/Fonts.h"
+
+#include <QFont>
+
+namespace platform {
+
+void InstallFontSubstitutions() {
+  const QString sans = QStringLiteral("Liberation Sans");
+  const QString serif = QStringLiteral("Liberation Serif");
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+  QFont::insertSubstitution(QStringLiteral("System"), sans);
+  QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
+  QFont::insertSubstitution(QStringLiteral("times new roman"), serif);
+}
+
+}  // namespace platform
