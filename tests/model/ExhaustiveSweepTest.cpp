@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/ComputeSectors.h"
+
+namespace {
+
+using namespace RiskModel;
+
+constexpr int kScoreSets = 589824;  // 4^8 * 3^2 complete score sets
+
+// Fills the scores of one complete score set by model position; related diseases and buffer
+// capacity run 0-2, the others 0-3.
+void ScoresOf(int index, int digits[10]) {
+  for (int p = 1; p <= 10; ++p) {
+    const int range = (p == kRelatedDiseases || p == kBufferCapacity) ? 3 : 4;
+    digits[p - 1] = index % range;
+    index /= range;
+  }
+}
+
+// Every complete score set under all nine pairs of choices, in the six-byte format and in plain
+// double: finite, non-negative, adding up to 100, and the two arithmetics agreeing.
+TEST(ExhaustiveSweep, AllScoreSetsUnderAllNineChoicePairs) {
+  const int sums[9] = {10, 15, 7, 15, 20, 12, 8, 13, 5};  // (c,g) for c, g in 1..3
+  SectorQuantities q{};
+  BasicSectorQuantities<double> qd{};
+  double minChance = 1e9, maxChance = -1e9;
+  int minIndex = -1, maxIndex = -1;
+  long failures = 0;
+  for (int s = 0; s < 9; ++s) {
+    const SixByteReal adjustment = SixByteReal::Exact(sums[s]);
+    for (int index = 0; index < kScoreSets; ++index) {
+      int digits[10];
+      ScoresOf(index, digits);
+      NormalisedScores scores;
+      BasicNormalisedScores<double> plain;
+      for (int p = 0; p < 10; ++p) {
+        scores[p] = SixByteReal::Exact(digits[p]);
+        plain[p] = digits[p];
+      }
+      const SectorResult r = ComputeSectors(scores, adjustment, q);
+      const SectorResult d = ComputeSectorsInDouble(plain, sums[s], qd);
+      const double values[5] = {r.Chance, r.Diet, r.Bacteria, r.Susceptibility, r.Circumstances};
+      const double reference[5] = {d.Chance, d.Diet, d.Bacteria, d.Susceptibility, d.Circumstances};
+      double total = 0;
+      bool ok = true;
+      for (int k = 0; k < 5; ++k) {
+        ok = ok && std::isfinite(values[k]) && values[k] >= 0 &&
+             std::fabs(values[k] - reference[k]) <= 1e-9;
+        total += values[k];
+      }
+      ok = ok && std::fabs(total - 100) <= 1e-9;
+      if (!ok && ++failures <= 5) {
+        ADD_FAILURE() << "score set " << index << " sum " << sums[s] << ": chance " << r.Chance
+                      << " vs " << d.Chance << ", total " << total;
+      }
+      if (s == 0) {
+        if (r.Chance < minChance)
+          minChance = r.Chance, minIndex = index;
+        if (r.Chance > maxChance)
+          maxChance = r.Chance, maxIndex = index;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+
+  // With both boxes on the standard sample: minimum with every factor at its maximum, maximum
+  // with every factor 0 except fluoride programme 1.
+  EXPECT_NEAR(minChance, 0.1627, 0.00005);
+  EXPECT_NEAR(maxChance, 99.8606, 0.00005);
+  int digits[10];
+  ScoresOf(minIndex, digits);
+  for (int p = 1; p <= 10; ++p) {
+    EXPECT_EQ(digits[p - 1], (p == kRelatedDiseases || p == kBufferCapacity) ? 2 : 3) << p;
+  }
+  ScoresOf(maxIndex, digits);
+  for (int p = 1; p <= 10; ++p) {
+    EXPECT_EQ(digits[p - 1], p == kFluorideProgramme ? 1 : 0) << p;
+  }
+}
+
+}  // namespace
