@@ -44,13 +44,14 @@ void BM_ComputeSectorsDouble(benchmark::State& state) {
 BENCHMARK(BM_ComputeSectorsDouble);
 
 // The exhaustive sweep: all complete score sets under all nine adjustment pairs.
+constexpr int kSums[9] = {10, 15, 7, 15, 20, 12, 8, 13, 5};
+
 void BM_ExhaustiveSweepSixByte(benchmark::State& state) {
-  const int sums[9] = {10, 15, 7, 15, 20, 12, 8, 13, 5};
   SectorQuantities q{};
   for (auto _ : state) {
     double checksum = 0;
-    for (int sum : sums) {
-      const SixByteReal adjustment = SixByteReal::Round(sum);
+    for (int sum : kSums) {
+      const SixByteReal adjustment = SixByteReal::Exact(sum);
       for (int index = 0; index < kScoreSets; ++index) {
         const auto scores = ScoresFromIndex<SixByteReal>(index, SixByteReal::Exact);
         checksum += ComputeSectors(scores, adjustment, q).Chance;
@@ -59,7 +60,22 @@ void BM_ExhaustiveSweepSixByte(benchmark::State& state) {
     benchmark::DoNotOptimize(checksum);
   }
 }
-BENCHMARK(BM_ExhaustiveSweepSixByte)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExhaustiveSweepSixByte)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExhaustiveSweepDouble(benchmark::State& state) {
+  BasicSectorQuantities<double> q{};
+  for (auto _ : state) {
+    double checksum = 0;
+    for (int sum : kSums) {
+      for (int index = 0; index < kScoreSets; ++index) {
+        const auto scores = ScoresFromIndex<double>(index, [](int v) { return double(v); });
+        checksum += ComputeSectorsInDouble(scores, sum, q).Chance;
+      }
+    }
+    benchmark::DoNotOptimize(checksum);
+  }
+}
+BENCHMARK(BM_ExhaustiveSweepDouble)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
