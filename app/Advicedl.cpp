@@ -9,18 +9,10 @@
 #include <QStyle>
 #include <QTextCursor>
 
+#include "platform/Fonts.h"
 #include "platform/MemoLines.h"
 
-namespace {
-
-QFont PixelFont(const char* family, int pixels, bool bold) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-}  // namespace
+using platform::PixelFont;
 
 TAdvice::TAdvice(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Advice"));

@@ -15,3 +15,14 @@ void InstallFontSubstitutions() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+QFont PixelFont(const char* family, int pixels, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace platform

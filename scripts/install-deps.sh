@@ -10,7 +10,8 @@ PACKAGES=(
   fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
   cups cups-client cups-bsd poppler-utils
-  clang-format
+  clang-format locales
+  hunspell hunspell-pt-br
 )
 
 missing=()

@@ -1,0 +1,171 @@
+#include "chart/PieGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/Rounding.h"
+
+namespace chart {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Sector boundaries are passed to the pie primitive as points this far out, outside the control.
+constexpr double kBoundaryRadius = 1000;
+constexpr double kSkipSectorSweep = 0.15;
+constexpr double kSkipLabelSweep = 0.13;
+constexpr int kColourCount = 6;
+
+int Nearest(double value) {
+  return static_cast<int>(RoundHalfEven(value));
+}
+
+int Inset(QSize size) {
+  return Nearest(size.width() * 0.1);
+}
+
+}  // namespace
+
+QPoint PointAt(QPoint centre, double theta, double radius) {
+  return QPoint(centre.x() + Nearest(radius * std::cos(theta)),
+                centre.y() - Nearest(radius * std::sin(theta)));
+}
+
+QPoint ChartCentre(QSize size) {
+  return QPoint(size.width() / 2, size.height() / 2);
+}
+
+std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& values, double total) {
+  std::vector<SectorDraw> sectors;
+  if (!(total > 0) || values.empty())
+    return sectors;
+  const QPoint centre = ChartCentre(size);
+  const int w = size.width();
+  const int h = size.height();
+  const int inset = Inset(size);
+
+  // The shift of the sectors in the first colour, computed once from the first item: with values
+  // that add up to 100 its direction is the first sector's bisector.
+  const double firstValue = values.front();
+  const double shiftAngle = firstValue / 100 * std::numbers::pi;
+  const double shiftDistance = w * 0.1 / 2;
+  const int dx = Nearest(std::cos(shiftAngle) * shiftDistance);
+  const int dy = Nearest(std::sin(shiftAngle) * shiftDistance);
+
+  double start = 0;
+  QPoint previous(centre.x() + static_cast<int>(kBoundaryRadius), centre.y());
+  for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+    const double sweep = kTwoPi * values[i] / total;
+    const double end = start + sweep;
+    const QPoint next = PointAt(centre, end, kBoundaryRadius);
+    const int colourIndex = i % kColourCount;
+    if (!(previous == next && sweep <= kSkipSectorSweep)) {
+      SectorDraw sector;
+      sector.item = i;
+      sector.colourIndex = colourIndex;
+      if (colourIndex == 0) {
+        sector.box = PieBox{inset + dx, inset - dy, w + dx - inset, h - dy - inset};
+        const QPoint shift(dx, -dy);
+        sector.from = previous + shift;
+        sector.to = next + shift;
+        if (firstValue < 0)
+          std::swap(sector.from, sector.to);
+      } else {
+        sector.box = PieBox{inset, inset, w - inset, h - inset};
+        sector.from = previous;
+        sector.to = next;
+      }
+      sectors.push_back(sector);
+    }
+    start = end;
+    previous = next;
+  }
+  return sectors;
+}
+
+std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
+                                  const std::vector<QString>& labels, double total,
+                                  const TextMeasure& measure) {
+  std::vector<LabelDraw> placed;
+  if (!(total > 0) || values.empty())
+    return placed;
+  const QPoint centre = ChartCentre(size);
+  const int m = std::min(size.width(), size.height());
+  // The colour cycle after the sector pass is back at its start exactly when the item count is a
+  // multiple of six; then the labels go out to the full half size.
+  const bool cycleComplete = values.size() % kColourCount == 0;
+  const int r0 = cycleComplete ? m / 2 : Nearest(m * 0.75) / 2;
+
+  double start = 0;
+  for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+    const double sweep = kTwoPi * values[i] / total;
+    const double end = start + sweep;
+    const QString& label = labels.at(i);
+    if (sweep > kSkipLabelSweep && !label.isEmpty()) {
+      const QSize extent = measure(label);
+      const int hw = extent.width() / 2;
+      const int hh = extent.height() / 2;
+      const double mid = (start + end) / 2;
+      const QPoint first = PointAt(centre, mid, r0);
+      int maxd = 0;
+      for (const QPoint corner :
+           {QPoint(first.x() - hw, first.y() - hh), QPoint(first.x() + hw, first.y() - hh),
+            QPoint(first.x() - hw, first.y() + hh), QPoint(first.x() + hw, first.y() + hh)}) {
+        const double ddx = corner.x() - centre.x();
+        const double ddy = corner.y() - centre.y();
+        maxd = std::max(maxd, Nearest(std::sqrt(ddx * ddx + ddy * ddy)));
+      }
+      // Pulled in so that the farthest corner ends up about R0 from the centre.
+      const double r1 = 2.0 * r0 - maxd;
+      const QPoint pulled = PointAt(centre, mid, r1);
+      placed.push_back(LabelDraw{i, QPoint(pulled.x() - hw, pulled.y() - hh)});
+    }
+    start = end;
+  }
+  return placed;
+}
+
+double PressAngle(int dx, int dy) {
+  double angle;
+  if (dx == 0)
+    angle = dy >= 0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
+  else if (dy == 0)
+    angle = dx < 0 ? std::numbers::pi : 0;
+  else
+    angle = std::atan2(static_cast<double>(dy), static_cast<double>(dx));
+  if (angle < 0)
+    angle += kTwoPi;
+  return angle;
+}
+
+std::optional<int> HitItem(QSize size, const std::vector<double>& values, double total, int x,
+                           int y) {
+  if (values.empty() || !(total > 0))
+    return std::nullopt;
+  const QPoint centre = ChartCentre(size);
+  const int dx = x - centre.x();
+  const int dy = centre.y() - y;
+  const double angle = PressAngle(dx, dy);
+
+  // The press counts when it is nearer to the centre than the pie's edge in its direction.
+  const int inset = Inset(size);
+  const double a = (size.width() - 2.0 * inset) / 2;
+  const double b = (size.height() - 2.0 * inset) / 2;
+  if (a <= 0 || b <= 0)
+    return std::nullopt;
+  const double distance = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+  const double edge = a * b / std::hypot(b * std::cos(angle), a * std::sin(angle));
+  if (!(distance < edge))
+    return std::nullopt;
+
+  double start = 0;
+  for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+    const double end = start + kTwoPi * values[i] / total;
+    if (start < angle && angle < end)
+      return i;
+    start = end;
+  }
+  return std::nullopt;
+}
+
+}  // namespace chart
