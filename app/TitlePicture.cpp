@@ -1,0 +1,118 @@
+#include "app/TitlePicture.h"
+
+#include <array>
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "platform/Fonts.h"
+
+using platform::PixelFont;
+
+namespace {
+
+struct Sector {
+  double percent;
+  QColor colour;
+};
+
+// Counterclockwise from three o'clock, in the chart's order: chance, circumstances,
+// susceptibility, bacteria, diet.
+constexpr int kSectorCount = 5;
+const std::array<Sector, kSectorCount>& Sectors() {
+  static const std::array<Sector, kSectorCount> sectors = {{
+      {52.0, QColor(100, 169, 50)},
+      {9.0, QColor(255, 255, 0)},
+      {12.0, QColor(117, 219, 249)},
+      {14.0, QColor(255, 102, 102)},
+      {13.0, QColor(102, 102, 255)},
+  }};
+  return sectors;
+}
+
+}  // namespace
+
+void DrawStylisedPie(QPainter& painter, const QRectF& box) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double shift = box.width() * 0.06;
+  const QRectF pie = box.adjusted(shift, shift, -shift, -shift);
+  // Sweep in degrees, counterclockwise from three o'clock, the first sector centred on it.
+  double start = -Sectors()[0].percent * 3.6 / 2;
+  QPainterPath outline;
+  for (int i = 0; i < kSectorCount; ++i) {
+    const Sector& sector = Sectors()[i];
+    const double span = sector.percent * 3.6;
+    QRectF where = pie;
+    if (i == 0)
+      where.translate(shift, 0);  // the chance sector set off outward, to the right
+    QPainterPath path;
+    path.moveTo(where.center());
+    path.arcTo(where, start, span);
+    path.closeSubpath();
+    // A soft shadow under the sector, then the sector in its colour.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawPath(path.translated(shift * 0.35, shift * 0.35));
+    painter.setBrush(sector.colour);
+    painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, box.width() / 150)));
+    painter.drawPath(path);
+    outline.addPath(path);
+    start += span;
+  }
+  // A light from the upper left, fading out before the middle.
+  QRadialGradient light(pie.topLeft() + QPointF(pie.width() * 0.38, pie.height() * 0.3),
+                        pie.width() * 0.22);
+  light.setColorAt(0, QColor(255, 255, 255, 110));
+  light.setColorAt(1, QColor(255, 255, 255, 0));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(light);
+  painter.drawPath(outline);
+  painter.restore();
+}
+
+QImage TitlePicture() {
+  QImage image(619, 592, QImage::Format_RGB888);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  QLinearGradient ground(0, 0, 0, image.height());
+  ground.setColorAt(0, QColor(255, 255, 244));
+  ground.setColorAt(1, QColor(214, 232, 246));
+  painter.fillRect(image.rect(), ground);
+
+  painter.setPen(QPen(QColor(100, 169, 50), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(12.5, 12.5, image.width() - 25 - 1, image.height() - 25 - 4));
+
+  DrawStylisedPie(painter, QRectF(150, 52, 320, 320));
+
+  painter.setPen(QColor(30, 60, 30));
+  painter.setFont(PixelFont("Times New Roman", 64, true));
+  painter.drawText(QRect(0, 382, 614, 76), Qt::AlignCenter, QStringLiteral("Odontorisco"));
+
+  painter.setPen(QColor(40, 40, 90));
+  painter.setFont(PixelFont("Times New Roman", 22, false));
+  painter.drawText(QRect(0, 458, 614, 30), Qt::AlignCenter,
+                   QStringLiteral("Avaliação do Risco de Cárie"));
+  painter.setFont(PixelFont("MS Sans Serif", 16, true));
+  painter.drawText(QRect(0, 496, 614, 24), Qt::AlignCenter,
+                   QStringLiteral("Edição brasileira · versão 2.01"));
+  painter.setPen(QColor(70, 70, 70));
+  painter.setFont(PixelFont("MS Sans Serif", 15, false));
+  painter.drawText(QRect(0, 530, 614, 22), Qt::AlignCenter, QStringLiteral("equipe Odontorisco"));
+  painter.end();
+  return image;
+}
+
+QImage EmblemPicture() {
+  QImage image(89, 75, QImage::Format_RGB888);
+  image.fill(QColor(255, 255, 244));
+  QPainter painter(&image);
+  DrawStylisedPie(painter, QRectF(10, 3, 69, 69));
+  painter.end();
+  return image;
+}

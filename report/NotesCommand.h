@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QString>
+
+#include "report/PatientNotes.h"
+
+class QLabel;
+class QLineEdit;
+class TPatientIdent;
+
+// The four captions of the main window's identification summary (Label33 to Label36).
+struct SummaryCaptions {
+  QString name;
+  QString ident;
+  QString date;
+  QString examiner;
+
+  friend bool operator==(const SummaryCaptions&, const SummaryCaptions&) = default;
+};
+
+// The captions the summary has at start and after a new patient: "Nome", "Nº. de Ident", "Data",
+// "Examinador".
+SummaryCaptions InitialCaptions();
+// The captions after the notes were confirmed: each stored text, or where it is empty the English
+// fallback "Name", "Ident.No.", "Date", "Examiner".
+SummaryCaptions CaptionsFor(const PatientNotes& notes);
+
+// The main window's summary labels, Label33 to Label36.
+struct SummaryLabels {
+  QLabel* name;
+  QLabel* ident;
+  QLabel* date;
+  QLabel* examiner;
+};
+void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions);
+
+// The notes command: fills the dialog with the stored notes, shows it modally (platform::ExecModal)
+// and, if it was closed with OK, stores what it holds in notes and returns the new captions of the
+// summary. Returns false with notes untouched after Cancel.
+bool RunNotesDialog(TPatientIdent& dialog, PatientNotes& notes, SummaryCaptions& captions);
+// The same, showing the new captions in the labels after OK.
+void NotesCommand(TPatientIdent& dialog, PatientNotes& notes, const SummaryLabels& labels);
+
+// What the new-patient command resets on the main window.
+struct NewPatientTargets {
+  std::array<QLineEdit*, 10> scoreFields;  // MaskEdit1 to MaskEdit10
+  // Sets the text of ComboBox1 ("Grupo") as a program step, without its change handling.
+  std::function<void(const QString& text)> setGroupText;
+  SummaryLabels summary;  // Label33 to Label36
+};
+
+// The new-patient command, in its order: empties the notes, resets the summary captions, sets the
+// score fields 1-9 to " " and 10 to "1" (each through the field's own change handling), puts the
+// group box back to its first item and the group setting to StandardSample (the country/area box
+// and setting are left alone), and sets the notes dialog's page label to "Page 1/1".
+void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
+                       const NewPatientTargets& targets);

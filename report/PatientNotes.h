@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the user confirmed in the notes dialog about the current patient. One instance lives from
+// the main window's creation to exit; nothing of it is ever written to disk or logged.
+struct PatientNotes {
+  // Longest texts, in characters (an accented letter is one character).
+  static constexpr int kNameMax = 31;
+  static constexpr int kIdentMax = 31;
+  static constexpr int kDateMax = 23;
+  static constexpr int kExaminerMax = 31;
+
+  QString name;       // patient's name
+  QString ident;      // identification number
+  QString date;       // free text, not checked
+  QString examiner;   // examiner
+  QStringList lines;  // the comments, one entry per line as the notes memo displays them
+
+  // Empties the four texts and the comment lines.
+  void Clear();
+};
+
+// The page of the printed comments on which the comment line with the 0-based index lies: page 1
+// holds lines 0-24, every further page 55 lines. Given a line count instead of an index it yields
+// the number of pages the notes dialog reports.
+int CommentPageOfLine(int lineIndex);
+
+// Number of characters (user-perceived: a letter with its accents, a surrogate pair) in the text.
+int CharacterCount(const QString& text);
+// The text cut to at most maxCharacters characters, never inside a character.
+QString LeftCharacters(const QString& text, int maxCharacters);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// The notes memo: the toolkit's memo with notifications after each scroll of its view and with
+// the index of the displayed line that holds the caret.
+class TSMemo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TSMemo(QWidget* parent = nullptr);
+
+  // The memo's lines as it displays them (a stored line wider than the memo broken into several),
+  // without a last line that is empty.
+  QStringList Lines() const;
+  int LineCount() const { return static_cast<int>(Lines().size()); }
+
+  // Replaces the text by the given lines, each ending with a line break, as appending them one
+  // by one to an emptied memo does.
+  void SetLines(const QStringList& lines);
+
+  // The 0-based index of the displayed line holding the start of the selection; kept in the memo.
+  std::int16_t CaretLine();
+  std::int16_t LastCaretLine() const { return caretLine_; }
+
+ signals:
+  // Emitted with the memo after the memo's own handling of a vertical / horizontal scroll.
+  void VScroll(TSMemo* sender);
+  void HScroll(TSMemo* sender);
+  // Emitted on every key release in the memo, after the memo's own handling.
+  void KeyUp(TSMemo* sender, int key, Qt::KeyboardModifiers shift);
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  std::int16_t caretLine_ = 0;
+};

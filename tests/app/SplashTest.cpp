@@ -1,0 +1,65 @@
+// The splash window: its shape on screen, its picture and closing by itself.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/Splash.h"
+#include "app/TitlePicture.h"
+
+TEST(Splash, BorderlessOnTopCentredWithItsPictureUnscaled) {
+  TSplashForm splash;
+  splash.show();
+  QApplication::processEvents();
+
+  EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(splash.size(), QSize(618, 595));
+  EXPECT_EQ(splash.geometry().center(), splash.screen()->geometry().center());
+
+  QLabel* image = splash.Image1();
+  const QImage picture = TitlePicture();
+  EXPECT_EQ(picture.size(), QSize(619, 592));
+  EXPECT_EQ(picture.depth(), 24);
+  EXPECT_FALSE(image->hasScaledContents());
+  EXPECT_EQ(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  // Inside the 2-pixel bevel, the picture's top-left pixel is the label's top-left pixel.
+  EXPECT_EQ(image->mapTo(&splash, QPoint(0, 0)), QPoint(2, 2));
+  const QImage shown = splash.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(2, 2), picture.pixelColor(0, 0));
+  EXPECT_EQ(shown.pixelColor(300, 200), picture.pixelColor(298, 198));
+}
+
+TEST(Splash, TitlePictureShowsThePieInTheChartColours) {
+  const QImage picture = TitlePicture();
+  // Each sector colour covers a visible area of the picture.
+  const QColor colours[] = {QColor(100, 169, 50), QColor(102, 102, 255), QColor(255, 102, 102),
+                            QColor(117, 219, 249), QColor(255, 255, 0)};
+  for (const QColor& colour : colours) {
+    int near = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+      for (int x = 0; x < picture.width(); x += 2) {
+        const QColor p = picture.pixelColor(x, y);
+        if (std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                std::abs(p.blue() - colour.blue()) <
+            40)
+          ++near;
+      }
+    EXPECT_GT(near, 200) << colour.name().toStdString();
+  }
+}
+
+TEST(Splash, ClosesByItselfFiveSecondsAfterCreation) {
+  QElapsedTimer clock;
+  clock.start();
+  TSplashForm splash;
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 9000));
+  EXPECT_GE(clock.elapsed(), TSplashForm::kCloseAfterMs);
+  EXPECT_FALSE(splash.Timer1()->isActive());  // closed once, for good
+}

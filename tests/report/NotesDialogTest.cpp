@@ -1,0 +1,342 @@
+// The notes command on the real dialog: what OK stores, what Cancel keeps, the summary captions,
+// the maximum lengths and the page label of the comment memo.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "NotesTestSupport.h"
+#include "report/NotesCommand.h"
+#include "report/Tsmcode.h"
+
+namespace {
+
+struct SummaryFixture {
+  QLabel name{QStringLiteral("Nome")};
+  QLabel ident{QStringLiteral("Nº. de Ident")};
+  QLabel date{QStringLiteral("Data")};
+  QLabel examiner{QStringLiteral("Examinador")};
+  SummaryLabels labels() { return {&name, &ident, &date, &examiner}; }
+  SummaryCaptions shown() const {
+    return {name.text(), ident.text(), date.text(), examiner.text()};
+  }
+};
+
+PatientNotes SampleNotes() {
+  PatientNotes notes;
+  notes.name = QStringLiteral("Joana Exemplo");
+  notes.ident = QStringLiteral("A-17");
+  notes.date = QStringLiteral("3 de março");
+  notes.examiner = QStringLiteral("Examinadora");
+  notes.lines = {QStringLiteral("primeira linha"), QString(), QStringLiteral("terceira")};
+  return notes;
+}
+
+void ClearAndType(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  TypeText(edit, text);
+}
+
+void ExpectDialogShows(const TPatientIdent& dialog, const PatientNotes& notes) {
+  EXPECT_EQ(dialog.Edit1()->text(), notes.name);
+  EXPECT_EQ(dialog.Edit2()->text(), notes.ident);
+  EXPECT_EQ(dialog.Edit3()->text(), notes.date);
+  EXPECT_EQ(dialog.Edit4()->text(), notes.examiner);
+  EXPECT_EQ(dialog.SMemo1()->Lines(), notes.lines);
+}
+
+}  // namespace
+
+TEST_F(NotesDialogTest, OkStoresWhatWasTypedAndShowsItInTheSummary) {
+  TPatientIdent dialog;
+  PatientNotes notes;
+  SummaryFixture summary;
+  Answer(
+      [](TPatientIdent& d) {
+        EXPECT_EQ(QApplication::focusWidget(), d.Edit1());
+        TypeText(d.Edit1(), QStringLiteral("Zé Conceição"));
+        TypeText(d.Edit2(), QStringLiteral("123/4"));
+        TypeText(d.Edit3(), QStringLiteral("1º de abril"));
+        TypeText(d.Edit4(), QStringLiteral("Dra. Exemplo"));
+        TypeText(d.SMemo1(), QStringLiteral("dor ao frio"));
+        QTest::keyClick(d.SMemo1(), Qt::Key_Return);
+        QTest::keyClick(d.SMemo1(), Qt::Key_Return);
+        TypeText(d.SMemo1(), QStringLiteral("retorno em 6 meses"));
+      },
+      Close::Ok);
+  NotesCommand(dialog, notes, summary.labels());
+
+  const PatientNotes expected{
+      QStringLiteral("Zé Conceição"),
+      QStringLiteral("123/4"),
+      QStringLiteral("1º de abril"),
+      QStringLiteral("Dra. Exemplo"),
+      {QStringLiteral("dor ao frio"), QString(), QStringLiteral("retorno em 6 meses")}};
+  EXPECT_EQ(notes.name, expected.name);
+  EXPECT_EQ(notes.ident, expected.ident);
+  EXPECT_EQ(notes.date, expected.date);
+  EXPECT_EQ(notes.examiner, expected.examiner);
+  EXPECT_EQ(notes.lines, expected.lines);
+  EXPECT_EQ(summary.shown(), CaptionsFor(expected));
+  EXPECT_EQ(summary.name.text(), QStringLiteral("Zé Conceição"));
+
+  // The next opening shows the stored notes; OK without changes stores the same again.
+  Answer([&](TPatientIdent& d) { ExpectDialogShows(d, expected); }, Close::Ok);
+  NotesCommand(dialog, notes, summary.labels());
+  EXPECT_EQ(notes.lines, expected.lines);
+  EXPECT_EQ(notes.name, expected.name);
+}
+
+TEST_F(NotesDialogTest, OkWithFourEmptyFieldsGivesTheEnglishFallbacks) {
+  TPatientIdent dialog;
+  PatientNotes notes = SampleNotes();
+  SummaryFixture summary;
+  Answer(
+      [](TPatientIdent& d) {
+        for (QLineEdit* edit : {d.Edit1(), d.Edit2(), d.Edit3(), d.Edit4()})
+          ClearAndType(edit, QString());
+      },
+      Close::Ok);
+  NotesCommand(dialog, notes, summary.labels());
+
+  EXPECT_EQ(summary.shown(), (SummaryCaptions{QStringLiteral("Name"), QStringLiteral("Ident.No."),
+                                              QStringLiteral("Date"), QStringLiteral("Examiner")}));
+  EXPECT_TRUE(notes.name.isEmpty() && notes.ident.isEmpty() && notes.date.isEmpty() &&
+              notes.examiner.isEmpty());
+  EXPECT_EQ(notes.lines, SampleNotes().lines);
+}
+
+TEST_F(NotesDialogTest, CancelAfterEditingKeepsTheStoredNotes) {
+  TPatientIdent dialog;
+  PatientNotes notes = SampleNotes();
+  SummaryFixture summary;
+  SummaryCaptions captions;
+  Answer(
+      [](TPatientIdent& d) {
+        ExpectDialogShows(d, SampleNotes());
+        for (QLineEdit* edit : {d.Edit1(), d.Edit2(), d.Edit3(), d.Edit4()})
+          ClearAndType(edit, QStringLiteral("outro"));
+        d.SMemo1()->selectAll();
+        TypeText(d.SMemo1(), QStringLiteral("tudo novo"));
+      },
+      Close::Cancel);
+  EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
+  NotesCommand(dialog, notes, summary.labels());  // a second Cancel through the label variant
+
+  EXPECT_EQ(notes.name, SampleNotes().name);
+  EXPECT_EQ(notes.examiner, SampleNotes().examiner);
+  EXPECT_EQ(notes.lines, SampleNotes().lines);
+  EXPECT_EQ(summary.shown(), InitialCaptions());
+
+  Answer([](TPatientIdent& d) { ExpectDialogShows(d, SampleNotes()); }, Close::Cancel);
+  NotesCommand(dialog, notes, summary.labels());
+}
+
+TEST_F(NotesDialogTest, EscapeClosesLikeCancel) {
+  TPatientIdent dialog;
+  PatientNotes notes = SampleNotes();
+  platform::SetModalHandler([](QDialog& d) {
+    auto& notesDialog = dynamic_cast<TPatientIdent&>(d);
+    d.show();
+    QApplication::processEvents();
+    ClearAndType(notesDialog.Edit1(), QStringLiteral("outro"));
+    QTest::keyClick(notesDialog.Edit1(), Qt::Key_Escape);
+    return d.result();
+  });
+  SummaryCaptions captions;
+  EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
+  EXPECT_EQ(notes.name, SampleNotes().name);
+}
+
+// Each field stops at its maximum number of characters, an accented letter counting as one.
+struct LengthCase {
+  const char* field;
+  int max;
+  QString PatientNotes::*stored;
+};
+
+class NotesMaxLengthTest : public NotesDialogTest,
+                           public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(NotesMaxLengthTest, TypingStopsAtTheMaximumInCharacters) {
+  TPatientIdent dialog;
+  auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(GetParam().field));
+  ASSERT_NE(edit, nullptr);
+  const QString full(GetParam().max, QChar(0x00E9));  // é
+  dialog.show();
+  TypeText(edit, full + QStringLiteral("éééé"));
+  EXPECT_EQ(edit->text(), full);
+  // A key typed at the start of a full field is refused; the text stays as it was.
+  edit->setCursorPosition(0);
+  TypeText(edit, QStringLiteral("x"));
+  EXPECT_EQ(edit->text(), full);
+  EXPECT_EQ(dialog.EnteredNotes().*GetParam().stored, full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, NotesMaxLengthTest,
+                         ::testing::Values(LengthCase{"Edit1", 31, &PatientNotes::name},
+                                           LengthCase{"Edit2", 31, &PatientNotes::ident},
+                                           LengthCase{"Edit3", 23, &PatientNotes::date},
+                                           LengthCase{"Edit4", 31, &PatientNotes::examiner}));
+
+TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
+  TPatientIdent dialog;
+  QLineEdit* date = dialog.Edit3();  // 23 characters
+  dialog.show();
+  TypeText(date, QStringLiteral("inicio-fim"));  // 10
+  date->setCursorPosition(6);
+  date->insert(QString(20, QLatin1Char('x')));  // only 13 fit
+  EXPECT_EQ(date->text(),
+            QStringLiteral("inicio") + QString(13, QLatin1Char('x')) + QStringLiteral("-fim"));
+  EXPECT_EQ(date->cursorPosition(), 19);
+
+  // A letter with a combining accent and a character outside the basic plane count as one each.
+  const QString decomposed = QStringLiteral("e\u0301");
+  const QString tooth = QString::fromUcs4(U"\U0001F9B7");
+  date->clear();
+  for (int i = 0; i < 12; ++i)
+    date->insert(decomposed + tooth);
+  EXPECT_EQ(CharacterCount(date->text()), 23);
+  EXPECT_EQ(date->text(), (decomposed + tooth).repeated(11) + decomposed);
+  EXPECT_EQ(dialog.EnteredNotes().date, date->text());
+
+  // A full text put in by the program is kept the same way when the user types into it.
+  PatientNotes stored;
+  stored.date = QStringLiteral("22 de dezembro de 2026.");
+  ASSERT_EQ(stored.date.size(), 23);
+  dialog.LoadNotes(stored);
+  date->setCursorPosition(3);
+  TypeText(date, QStringLiteral("x"));
+  EXPECT_EQ(date->text(), stored.date);
+}
+
+TEST(NotesCharacters, CountAndCutByCharacters) {
+  const QString accented = QStringLiteral("Conceição");
+  EXPECT_EQ(CharacterCount(accented), 9);
+  EXPECT_EQ(LeftCharacters(accented, 7), QStringLiteral("Conceiç"));
+  EXPECT_EQ(LeftCharacters(accented, 31), accented);
+  EXPECT_EQ(LeftCharacters(QStringLiteral("a\u0301b"), 1), QStringLiteral("a\u0301"));
+  EXPECT_EQ(CharacterCount(QString()), 0);
+  EXPECT_EQ(LeftCharacters(accented, 0), QString());
+}
+
+TEST(NotesPages, CommentPageOfLine) {
+  const std::pair<int, int> cases[] = {{0, 1},  {24, 1},  {25, 2},  {79, 2},
+                                       {80, 3}, {134, 3}, {135, 4}, {32767, 597}};
+  for (const auto& [index, page] : cases)
+    EXPECT_EQ(CommentPageOfLine(index), page) << "line index " << index;
+}
+
+// The page label after a key release with the caret on a given line of a memo of given lines.
+struct CaretCase {
+  int lines;
+  int caretLine;
+  const char* label;
+};
+
+class NotesPageLabelTest : public NotesDialogTest,
+                           public ::testing::WithParamInterface<CaretCase> {};
+
+TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
+  TPatientIdent dialog;
+  QStringList lines;
+  for (int i = 0; i < GetParam().lines; ++i)
+    lines.append(QStringLiteral("linha %1").arg(i + 1));
+  dialog.LoadNotes(PatientNotes{{}, {}, {}, {}, lines});
+  dialog.show();
+  TSMemo* memo = dialog.SMemo1();
+  QTextCursor cursor(memo->document()->findBlockByNumber(GetParam().caretLine - 1));
+  memo->setTextCursor(cursor);
+  EXPECT_EQ(dialog.Label6()->text(), QStringLiteral("Página 1/1"));  // opening changes nothing
+  QTest::keyClick(memo, Qt::Key_Down);
+  EXPECT_EQ(memo->LastCaretLine(), GetParam().caretLine);
+  EXPECT_EQ(dialog.Label6()->text(), QString::fromUtf8(GetParam().label));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, NotesPageLabelTest,
+    ::testing::Values(CaretCase{24, 23, "Página 1/1"}, CaretCase{25, 24, "Página 1/2"},
+                      CaretCase{30, 24, "Página 1/2"}, CaretCase{30, 25, "Página 2/2"},
+                      CaretCase{100, 80, "Página 3/3"}, CaretCase{140, 135, "Página 4/4"}));
+
+TEST_F(NotesDialogTest, WrappedParagraphCountsAsItsDisplayedLines) {
+  TPatientIdent dialog;
+  PatientNotes notes;
+  SummaryCaptions captions;
+  const QString paragraph = QStringLiteral(
+      "Paciente relata sensibilidade ao frio nos molares inferiores, sangramento gengival "
+      "ocasional durante a escovação e consumo frequente de bebidas açucaradas entre as "
+      "refeições; recomenda-se reforço da higiene oral e retorno.");
+  Answer(
+      [&](TPatientIdent& d) {
+        TSMemo* memo = d.SMemo1();
+        for (int i = 0; i < 23; ++i) {
+          TypeText(memo, QStringLiteral("l%1").arg(i + 1));
+          QTest::keyClick(memo, Qt::Key_Return);
+        }
+        TypeText(memo, paragraph);
+        QApplication::processEvents();
+        // The memo on screen really breaks the paragraph into three lines.
+        const QTextBlock block = memo->document()->lastBlock();
+        ASSERT_EQ(block.layout()->lineCount(), 3);
+        EXPECT_EQ(d.Label6()->text(), QStringLiteral("Página 2/2"));
+        // The caret line agrees with the memo's own layout at every position of the paragraph.
+        for (int pos = 0; pos <= paragraph.size(); ++pos) {
+          QTextCursor cursor(block);
+          cursor.setPosition(block.position() + pos);
+          memo->setTextCursor(cursor);
+          ASSERT_EQ(memo->CaretLine(), 23 + block.layout()->lineForTextPosition(pos).lineNumber())
+              << "position " << pos;
+        }
+      },
+      Close::Ok);
+  ASSERT_TRUE(RunNotesDialog(dialog, notes, captions));
+
+  ASSERT_EQ(notes.lines.size(), 26);
+  EXPECT_EQ(notes.lines[22], QStringLiteral("l23"));
+  EXPECT_EQ((notes.lines[23] + notes.lines[24] + notes.lines[25]), paragraph);
+}
+
+TEST_F(NotesDialogTest, ControlsAsPlaced) {
+  TPatientIdent dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Notas"));
+  EXPECT_EQ(dialog.size(), QSize(707, 493));
+  EXPECT_TRUE(dialog.font().bold());
+  struct Placed {
+    const char* name;
+    QRect bounds;  // an empty size: only the position is fixed (a label sized to its caption)
+    const char* caption;
+  };
+  const Placed controls[] = {
+      {"Bevel1", {15, 15, 676, 411}, nullptr},     {"Label1", {34, 39, 0, 0}, "Nome"},
+      {"Edit1", {98, 34, 223, 24}, nullptr},       {"Label2", {381, 43, 0, 0}, "Nº. de Ident."},
+      {"Edit2", {464, 36, 186, 24}, nullptr},      {"Label3", {34, 98, 0, 0}, "Data"},
+      {"Edit3", {99, 92, 162, 24}, nullptr},       {"Label4", {381, 94, 0, 0}, "Examinador"},
+      {"Edit4", {467, 88, 184, 24}, nullptr},      {"Label6", {561, 140, 0, 0}, "Página 1/1"},
+      {"SMemo1", {52, 164, 604, 243}, nullptr},    {"OKBtn", {235, 441, 102, 38}, "OK"},
+      {"Cancel", {369, 441, 102, 37}, "Cancelar"},
+  };
+  for (const Placed& control : controls) {
+    SCOPED_TRACE(control.name);
+    const auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(control.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->pos(), control.bounds.topLeft());
+    if (!control.bounds.isEmpty())
+      EXPECT_EQ(widget->size(), control.bounds.size());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      EXPECT_EQ(label->text(), QString::fromUtf8(control.caption));
+      EXPECT_GE(label->width(), label->sizeHint().width());  // the caption is not cut off
+      EXPECT_FALSE(label->font().bold());
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+      EXPECT_EQ(button->text(), QString::fromUtf8(control.caption));
+      EXPECT_FALSE(button->icon().isNull());
+      EXPECT_EQ(button->focusPolicy() & Qt::TabFocus, 0);  // not a tab stop
+    }
+  }
+  EXPECT_TRUE(dialog.OKBtn()->isDefault());
+  EXPECT_EQ(dialog.SMemo1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_NE(dialog.SMemo1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_TRUE(dialog.SMemo1()->toPlainText().isEmpty());
+}
