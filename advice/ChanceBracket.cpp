@@ -1,0 +1,45 @@
+#include "advice/ChanceBracket.h"
+
+#include <cmath>
+
+#include "model/Rounding.h"
+
+ChanceBracket BracketOfRounded(long long roundedChance) {
+  if (roundedChance <= 20)
+    return ChanceBracket::k0020;
+  if (roundedChance <= 40)
+    return ChanceBracket::k2040;
+  if (roundedChance <= 60)
+    return ChanceBracket::k4060;
+  if (roundedChance <= 80)
+    return ChanceBracket::k6080;
+  return ChanceBracket::k80100;
+}
+
+ChanceBracket BracketOf(double chancePercent) {
+  // Rounding a value far outside the integer range (or not a number) is undefined; such values
+  // are classified before rounding.
+  if (std::isnan(chancePercent))
+    return ChanceBracket::k0020;
+  if (chancePercent > 1e9)
+    return ChanceBracket::k80100;
+  if (chancePercent < -1e9)
+    return ChanceBracket::k0020;
+  return BracketOfRounded(RoundHalfEven(chancePercent));
+}
+
+std::string_view BracketName(ChanceBracket bracket) {
+  switch (bracket) {
+    case ChanceBracket::k0020:
+      return "0-20";
+    case ChanceBracket::k2040:
+      return "20-40";
+    case ChanceBracket::k4060:
+      return "40-60";
+    case ChanceBracket::k6080:
+      return "60-80";
+    case ChanceBracket::k80100:
+      return "80-100";
+  }
+  return "?";
+}
