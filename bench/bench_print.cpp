@@ -1,0 +1,107 @@
+// Printing to PDF: the report document with 80 comment lines (two pages) beside one empty page,
+// both through the same QPrinter-backed path at 1200 dpi, so the ratio shows what the drawing
+// itself costs over starting and finishing a PDF job.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "platform/Fonts.h"
+#include "platform/PrinterService.h"
+#include "platform/QPainterCanvas.h"
+#include "report/PrintReport.h"
+
+namespace {
+
+// A PrinterService that writes each document to a PDF file.
+class PdfPrinter final : public platform::PrinterService {
+ public:
+  explicit PdfPrinter(const QString& file) : printer_(QPrinter::HighResolution) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setResolution(1200);
+    printer_.setColorMode(QPrinter::Color);
+    printer_.setOutputFileName(file);
+  }
+  int PageWidth() override { return printer_.width(); }
+  int PageHeight() override { return printer_.height(); }
+  void BeginDoc() override {
+    painter_.begin(&printer_);
+    if (!canvas_)
+      canvas_ = std::make_unique<platform::QPainterCanvas>(painter_);
+  }
+  void NewPage() override { printer_.newPage(); }
+  void EndDoc() override { painter_.end(); }
+  platform::Canvas& canvas() override { return *canvas_; }
+
+ private:
+  QPrinter printer_;
+  QPainter painter_;
+  std::unique_ptr<platform::QPainterCanvas> canvas_;
+};
+
+QString OutputFile() {
+  static QTemporaryDir dir;
+  return QDir(dir.path()).filePath(QStringLiteral("bench.pdf"));
+}
+
+report::ReportData Fixture(const QStringList* comments, const report::PageScale& scale) {
+  report::ReportData data;
+  data.scoreText = {QStringLiteral("2"), QStringLiteral(" "), QStringLiteral("1"),
+                    QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("2"),
+                    QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                    QStringLiteral("1")};
+  data.countryText = QStringLiteral(" Amostra padrão");
+  data.groupText = QStringLiteral(" Alto risco");
+  data.percentText = {QStringLiteral("44"), QStringLiteral("7"), QStringLiteral("20"),
+                      QStringLiteral("13"), QStringLiteral("15")};
+  data.sector = {44.5, 7.0, 20.5, 13.2, 14.8};
+  data.name = QStringLiteral("Paciente Exemplo");
+  data.ident = QStringLiteral("12345");
+  data.date = QStringLiteral("22/12/2026");
+  data.examiner = QStringLiteral("Examinador Exemplo");
+  data.lines = comments;
+  data.scale = scale;
+  return data;
+}
+
+void BM_ReportWith80CommentLines(benchmark::State& state) {
+  QStringList comments;
+  for (int i = 1; i <= 80; ++i)
+    comments.append(QStringLiteral("Comentário número %1 sobre a higiene e a dieta").arg(i));
+  const auto mode =
+      state.range(0) ? report::PrintColourMode::Colour : report::PrintColourMode::BlackAndWhite;
+  for (auto _ : state) {
+    PdfPrinter printer(OutputFile());
+    const report::ReportData data =
+        Fixture(&comments, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()));
+    report::PrintReport(data, mode, printer);
+  }
+}
+BENCHMARK(BM_ReportWith80CommentLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyPage(benchmark::State& state) {
+  for (auto _ : state) {
+    PdfPrinter printer(OutputFile());
+    printer.BeginDoc();
+    printer.EndDoc();
+  }
+}
+BENCHMARK(BM_EmptyPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::InstallFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,20 @@
+#include "report/PageScale.h"
+
+#include "model/Rounding.h"
+
+namespace report {
+
+int PageScale::X(double u) const {
+  return static_cast<int>(RoundHalfEven(sx * u));
+}
+
+int PageScale::Y(double u) const {
+  return static_cast<int>(RoundHalfEven(sy * u));
+}
+
+PageScale PageScaleFor(int pageWidthPixels, int pageHeightPixels) {
+  return PageScale{static_cast<double>(pageWidthPixels) / kReportWidthUnits,
+                   static_cast<double>(pageHeightPixels) / kReportHeightUnits};
+}
+
+}  // namespace report

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/PrinterService.h"
+#include "report/PatientNotes.h"
+
+class QWidget;
+class TPrintDlg;
+
+namespace report {
+
+// The main window's texts the print command reads, as they are shown.
+struct PrintFieldTexts {
+  std::array<QString, 10> scoreText;  // MaskEdit1..MaskEdit10: a digit or a single blank
+  QString countryText;                // ComboBox2, "Pais /Area"
+  QString groupText;                  // ComboBox1, "Grupo"
+};
+
+// The advice memo: where the composed advice goes, and its lines as the memo displays them.
+struct AdviceMemo {
+  std::function<void(const std::vector<std::string>& lines)> setLines;
+  std::function<QStringList()> displayedLines;
+};
+
+// The print command. Reads the printer's page size, composes the advice for the current scores
+// into the memo, asks in the print dialog what to print and prints the chosen documents, the
+// report first, each as a print job of its own, with the hourglass cursor meanwhile. A printer
+// failure (none installed, or one that fails on the way) ends any document already begun and is
+// reported in a stop message box owned by messageOwner; scores, notes and the dialog's choices
+// stay as they were.
+void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
+                     const AdviceMemo& memo, const platform::PrinterFactory& openPrinter,
+                     QWidget* messageOwner);
+
+}  // namespace report

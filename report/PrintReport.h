@@ -1,0 +1,19 @@
+#pragma once
+
+#include "report/ReportData.h"
+
+namespace platform {
+class PrinterService;
+}
+
+namespace report {
+
+// How the diagram and its legend tell the sectors apart: hatch patterns or the chart's colours.
+enum class PrintColourMode { BlackAndWhite, Colour };
+
+// Prints the report document as one print job: title, legend, settings, diagram, its percentages,
+// the factor table, the identification and the comments, which feed further pages when long.
+// The document is ended also when drawing fails; the PrinterError then reaches the caller.
+void PrintReport(const ReportData& data, PrintColourMode mode, platform::PrinterService& printer);
+
+}  // namespace report

@@ -1,0 +1,237 @@
+// The print command driven without the main window: a RecordingPrinter per command, the print
+// dialog answered through the modal seam, the advice memo as a plain list.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QRadioButton>
+
+#include "model/RiskModel.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterService.h"
+#include "report/PrintCommand.h"
+#include "report/Printval.h"
+
+namespace {
+
+using platform::PrinterError;
+using platform::RecordingPrinter;
+
+// What one print command did: the printer's ops and the cursor at each document's start.
+struct PrintLog {
+  QStringList ops;
+  std::vector<Qt::CursorShape> cursorAtBegin;
+  int printersOpened = 0;
+};
+
+class LoggedPrinter : public RecordingPrinter {
+ public:
+  explicit LoggedPrinter(PrintLog& log) : RecordingPrinter(6000, 8610), log_(log) {}
+  ~LoggedPrinter() override { log_.ops = Ops(); }
+  void BeginDoc() override {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    log_.cursorAtBegin.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    RecordingPrinter::BeginDoc();
+  }
+  PrintLog& log_;
+};
+
+struct Memo {
+  std::vector<std::string> lines;
+  report::AdviceMemo Access() {
+    return {[this](const std::vector<std::string>& composed) { lines = composed; },
+            [this] {
+              QStringList shown;
+              for (const std::string& line : lines)
+                shown.append(QString::fromStdString(line));
+              return shown;
+            }};
+  }
+};
+
+class PrintCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RiskModel::Reset();
+    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+    RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+    const char* scores[10] = {"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"};
+    for (int f = 1; f <= 10; ++f) {
+      fields_.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
+      RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
+    }
+    fields_.countryText = QStringLiteral(" Amostra padrão");
+    fields_.groupText = QStringLiteral(" Amostra padrão");
+    notes_.name = QStringLiteral("Paciente Exemplo");
+    notes_.examiner = QStringLiteral("Examinador Exemplo");
+    for (int i = 1; i <= 30; ++i)
+      notes_.lines.append(QStringLiteral("Comentário %1").arg(i));
+    platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
+  }
+
+  void TearDown() override {
+    platform::SetModalHandler({});
+    platform::SetMessageHandler({});
+  }
+
+  // Runs the command; answer plays the user in the open dialog.
+  PrintLog Run(std::function<int(TPrintDlg&)> answer,
+               std::function<void(LoggedPrinter&)> rig = {}) {
+    PrintLog log;
+    platform::SetModalHandler([&](QDialog& dialog) {
+      ++dialogOpenings_;
+      adviceWhenDialogOpened_ = memo_.lines;
+      return answer(static_cast<TPrintDlg&>(dialog));
+    });
+    report::RunPrintCommand(
+        fields_, notes_, dialog_, memo_.Access(),
+        [&] {
+          ++log.printersOpened;
+          auto printer = std::make_unique<LoggedPrinter>(log);
+          if (rig)
+            rig(*printer);
+          return std::unique_ptr<platform::PrinterService>(std::move(printer));
+        },
+        nullptr);
+    return log;
+  }
+
+  static int Ok(TPrintDlg&) { return QDialog::Accepted; }
+
+  report::PrintFieldTexts fields_;
+  PatientNotes notes_;
+  TPrintDlg dialog_;
+  Memo memo_;
+  QStringList messages_;
+  int dialogOpenings_ = 0;
+  std::vector<std::string> adviceWhenDialogOpened_;
+};
+
+// Splits the ops into documents (begindoc .. enddoc).
+std::vector<QStringList> Documents(const QStringList& ops) {
+  std::vector<QStringList> documents;
+  for (const QString& op : ops) {
+    if (op == QStringLiteral("begindoc"))
+      documents.emplace_back();
+    if (!documents.empty())
+      documents.back().append(op);
+  }
+  return documents;
+}
+
+TEST_F(PrintCommandTest, BothDocumentsPrintAsTwoJobsReportFirstUnderTheHourglass) {
+  const PrintLog log = Run(Ok);
+
+  ASSERT_FALSE(adviceWhenDialogOpened_.empty());  // composed before the dialog opened
+  const std::vector<QStringList> documents = Documents(log.ops);
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(documents[0][2], QStringLiteral("text 2500 100 Odontorisco"));
+  EXPECT_TRUE(documents[0].contains(QStringLiteral("newpage")));  // 30 comment lines
+  EXPECT_TRUE(documents[0].contains(QStringLiteral("text 5732 1824 2")));
+  EXPECT_EQ(documents[0].last(), QStringLiteral("enddoc"));
+  EXPECT_TRUE(documents[1].contains(
+      QStringLiteral("text 928 65 Interpretação preliminar e medidas propostas")));
+  EXPECT_TRUE(documents[1].contains(QStringLiteral("text 4695 54 Paciente Exemplo")));
+  // The interpretation prints the composed advice, one row per line.
+  const qsizetype first = documents[1].indexOf(QStringLiteral("font Times New Roman;12;regular"));
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(documents[1].size() - first - 2, static_cast<qsizetype>(memo_.lines.size()));
+  EXPECT_EQ(documents[1][first + 1],
+            QStringLiteral("text 870 560 ") + QString::fromStdString(memo_.lines[0]));
+
+  EXPECT_EQ(log.cursorAtBegin, std::vector<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(PrintCommandTest, ReportCarriesTheModelsRoundedPercentages) {
+  const PrintLog log = Run(Ok);
+  const QString chance = report::PercentText(RiskModel::ChancePercent());
+  const QStringList report = Documents(log.ops).at(0);
+  const qsizetype at = report.indexOf(QStringLiteral("font times new roman;12;bold"));
+  ASSERT_GE(at, 0);
+  EXPECT_TRUE(report[at + 1].endsWith(QLatin1Char(' ') + chance + QStringLiteral(" %")));
+}
+
+TEST_F(PrintCommandTest, ChoicesStayForTheNextCommandAndOnlyTheChosenDocumentPrints) {
+  PrintLog log = Run([](TPrintDlg& dialog) {
+    dialog.CheckBox1()->setChecked(false);
+    dialog.RadioButton2()->setChecked(true);
+    return QDialog::Accepted;
+  });
+  std::vector<QStringList> documents = Documents(log.ops);
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_FALSE(documents[0].contains(QStringLiteral("text 2500 100 Odontorisco")));
+
+  bool reportChosen = true;
+  report::PrintColourMode mode = report::PrintColourMode::BlackAndWhite;
+  log = Run([&](TPrintDlg& dialog) {
+    reportChosen = dialog.ReportChosen();
+    mode = dialog.ColourMode();
+    dialog.CheckBox1()->setChecked(true);
+    dialog.CheckBox2()->setChecked(false);
+    return QDialog::Accepted;
+  });
+  EXPECT_FALSE(reportChosen);
+  EXPECT_EQ(mode, report::PrintColourMode::Colour);
+  documents = Documents(log.ops);
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_TRUE(documents[0].contains(QStringLiteral("brush solid #64a932")));  // colour swatch
+}
+
+TEST_F(PrintCommandTest, CancelOrNothingChosenPrintsNothingButComposesTheAdvice) {
+  const std::vector<std::function<int(TPrintDlg&)>> answers = {
+      [](TPrintDlg&) { return int(QDialog::Rejected); },
+      [](TPrintDlg& dialog) {
+        dialog.CheckBox1()->setChecked(false);
+        dialog.CheckBox2()->setChecked(false);
+        return int(QDialog::Accepted);
+      },
+  };
+  for (const auto& answer : answers) {
+    memo_.lines.clear();
+    const PrintLog log = Run(answer);
+    EXPECT_TRUE(log.ops.isEmpty());
+    EXPECT_FALSE(memo_.lines.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(messages_.isEmpty());
+  }
+}
+
+TEST_F(PrintCommandTest, NoPrinterGivesAMessageBeforeTheDialogAndLosesNothing) {
+  dialog_.RadioButton2()->setChecked(true);
+  const PatientNotes before = notes_;
+  const PrintLog log =
+      Run(Ok, [](LoggedPrinter& printer) { printer.FailAt(RecordingPrinter::Step::PageSize); });
+  EXPECT_EQ(dialogOpenings_, 0);
+  EXPECT_TRUE(log.ops.isEmpty());
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível imprimir.")));
+  EXPECT_EQ(notes_.lines, before.lines);
+  EXPECT_EQ(notes_.name, before.name);
+  EXPECT_TRUE(dialog_.RadioButton2()->isChecked());
+  EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
+  EXPECT_EQ(RiskModel::StoredScore(1), "2");
+}
+
+TEST_F(PrintCommandTest, PrinterFailingInTheReportEndsItAndSkipsTheInterpretation) {
+  const PrintLog log =
+      Run(Ok, [](LoggedPrinter& printer) { printer.FailAt(RecordingPrinter::Step::NewPage); });
+  const std::vector<QStringList> documents = Documents(log.ops);
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0].last(), QStringLiteral("enddoc"));
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("falhou")));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(PercentTextTest, RoundsHalvesToEven) {
+  const std::vector<std::pair<double, const char*>> cases = {
+      {44.5, "44"}, {45.5, "46"}, {7.49, "7"}, {99.5, "100"}, {-0.4, "0"}, {-1.5, "-2"}};
+  for (const auto& [percent, text] : cases)
+    EXPECT_EQ(report::PercentText(percent), text) << percent;
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// The print command on the real printer path: Qt's print support, libcups and a private CUPS
+// scheduler whose raw queue captures each job's PDF, read back with pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRadioButton>
+
+#include "model/RiskModel.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterService.h"
+#include "report/PrintCommand.h"
+#include "report/Printval.h"
+#include "support/cups_scheduler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const fs::path& pdf) {
+  const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+  for (const QString& line : info.split(QLatin1Char('\n'))) {
+    if (line.startsWith(QStringLiteral("Pages:")))
+      return line.mid(6).trimmed().toInt();
+  }
+  return -1;
+}
+
+// The text of one page (from 1) of the PDF.
+QString PageText(const fs::path& pdf, int page) {
+  const QString number = QString::number(page);
+  return Run(QStringLiteral("pdftotext"),
+             {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-layout"),
+              QString::fromStdString(pdf.string()), QStringLiteral("-")});
+}
+
+bool IsPdf(const fs::path& file) {
+  QFile f(QString::fromStdString(file.string()));
+  return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+}
+
+class PrintCupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+    ASSERT_TRUE(cups.Running()) << cups.StartLog();
+    RiskModel::Reset();
+    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+    RiskModel::SetGroupChoice(RiskModel::kHighRisk);
+    const char* scores[10] = {"2", "1", "3", "2", "1", "2", "0", " ", " ", " "};
+    for (int f = 1; f <= 10; ++f) {
+      fields_.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
+      RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
+    }
+    fields_.countryText = QStringLiteral(" Amostra padrão");
+    fields_.groupText = QStringLiteral(" Alto risco");
+    notes_.name = QStringLiteral("Paciente Exemplo");
+    notes_.ident = QStringLiteral("0042");
+    notes_.date = QStringLiteral("22/12/2026");
+    notes_.examiner = QStringLiteral("Examinador Exemplo");
+    for (int i = 1; i <= 81; ++i)
+      notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
+    platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
+  }
+
+  void TearDown() override {
+    platform::SetModalHandler({});
+    platform::SetMessageHandler({});
+  }
+
+  void Print(std::function<int(TPrintDlg&)> answer) {
+    platform::SetModalHandler([&](QDialog& dialog) {
+      ++dialogOpenings_;
+      return answer(static_cast<TPrintDlg&>(dialog));
+    });
+    report::AdviceMemo memo{[this](const std::vector<std::string>& lines) { advice_ = lines; },
+                            [this] {
+                              QStringList shown;
+                              for (const std::string& l : advice_)
+                                shown.append(QString::fromStdString(l));
+                              return shown;
+                            }};
+    report::RunPrintCommand(fields_, notes_, dialog_, memo, platform::OpenDefaultPrinter, nullptr);
+  }
+
+  static int Ok(TPrintDlg&) { return QDialog::Accepted; }
+
+  report::PrintFieldTexts fields_;
+  PatientNotes notes_;
+  TPrintDlg dialog_;
+  std::vector<std::string> advice_;
+  QStringList messages_;
+  int dialogOpenings_ = 0;
+};
+
+TEST_F(PrintCupsTest, QtSeesThePrivateDefaultPrinter) {
+  EXPECT_EQ(QPrinterInfo::defaultPrinter().printerName(),
+            QString::fromLatin1(PrivateCupsScheduler::kQueue));
+}
+
+TEST_F(PrintCupsTest, BothDocumentsArriveAsTwoJobsReportFirst) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const std::size_t before = cups.Jobs().size();
+  Print(Ok);
+  ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
+  ASSERT_EQ(jobs.size(), before + 2);
+  const fs::path report = jobs[before];
+  const fs::path interpretation = jobs[before + 1];
+  ASSERT_TRUE(IsPdf(report));
+  ASSERT_TRUE(IsPdf(interpretation));
+
+  // 81 comment lines: 25 on the first page, 55 on the second, the last on a third.
+  EXPECT_EQ(PageCount(report), 3);
+  const QString first = PageText(report, 1);
+  for (const char* expected : {"Odontorisco",
+                               "Possibilidade real",
+                               "de evitar novas",
+                               "cavidades",
+                               "Dieta",
+                               "Bactéria",
+                               "Suscetibilidade",
+                               "Circunstâncias",
+                               "Pais /Area:",
+                               "Amostra padrão",
+                               "Grupo:",
+                               "Alto risco",
+                               "Experiência",
+                               "Avaliação clínica",
+                               "Nome:",
+                               "Paciente Exemplo",
+                               "Nº. de Ident:",
+                               "0042",
+                               "Examinador Exemplo",
+                               "Comentários",
+                               "Comentário número 1",
+                               "Comentário número 25"}) {
+    EXPECT_TRUE(first.contains(QString::fromUtf8(expected))) << expected;
+  }
+  EXPECT_FALSE(first.contains(QStringLiteral("Comentário número 26")));
+  const QString second = PageText(report, 2);
+  EXPECT_TRUE(second.contains(QStringLiteral("Commentários (cont.)")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 26")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 80")));
+  EXPECT_TRUE(PageText(report, 3).contains(QStringLiteral("Comentário número 81")));
+
+  EXPECT_EQ(PageCount(interpretation), 1);
+  const QString advice = PageText(interpretation, 1);
+  EXPECT_TRUE(advice.contains(QStringLiteral("Interpretação preliminar e medidas propostas")));
+  EXPECT_TRUE(advice.contains(QStringLiteral("Paciente Exemplo")));
+  EXPECT_TRUE(advice.contains(QStringLiteral("22/12/2026")));
+  ASSERT_FALSE(advice_.empty());
+  // The first words of the composed advice are on the page.
+  const QString opening = QString::fromStdString(advice_.front()).simplified().left(30);
+  EXPECT_TRUE(advice.simplified().contains(opening)) << opening.toStdString();
+}
+
+// Pixels of a rendering of page 1 at 30 dpi whose colour is near (r, g, b), and pixels that are
+// not grey at all.
+struct Tally {
+  int near = 0;
+  int coloured = 0;
+};
+
+Tally CountColour(const fs::path& pdf, QRgb colour) {
+  const fs::path stem = pdf.parent_path() / (pdf.stem().string() + "-look");
+  Run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"), QStringLiteral("1"),
+       QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+       QStringLiteral("-png"), QString::fromStdString(pdf.string()),
+       QString::fromStdString(stem.string())});
+  const QImage image(QString::fromStdString(stem.string() + ".png"));
+  Tally tally;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
+              std::abs(qBlue(p) - qBlue(colour)) <
+          12)
+        ++tally.near;
+      if (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 40)
+        ++tally.coloured;
+    }
+  }
+  return tally;
+}
+
+TEST_F(PrintCupsTest, ColourModeReachesThePaper) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  std::size_t before = cups.Jobs().size();
+  Print([](TPrintDlg& dialog) {
+    dialog.CheckBox2()->setChecked(false);
+    dialog.RadioButton2()->setChecked(true);
+    return int(QDialog::Accepted);
+  });
+  std::vector<fs::path> jobs = cups.WaitForJobs(before + 1);
+  ASSERT_EQ(jobs.size(), before + 1);
+  const Tally colour = CountColour(jobs.back(), qRgb(100, 169, 50));  // the chance sector
+  EXPECT_GT(colour.near, 200);
+  EXPECT_GT(CountColour(jobs.back(), qRgb(255, 255, 0)).near, 20);  // circumstances
+
+  before = jobs.size();
+  Print([](TPrintDlg& dialog) {
+    dialog.RadioButton1()->setChecked(true);
+    return int(QDialog::Accepted);
+  });
+  jobs = cups.WaitForJobs(before + 1);
+  ASSERT_EQ(jobs.size(), before + 1);
+  EXPECT_EQ(CountColour(jobs.back(), qRgb(100, 169, 50)).coloured, 0);  // black and white only
+}
+
+TEST_F(PrintCupsTest, CancelOrNothingChosenSubmitsNoJob) {
+  Print([](TPrintDlg&) { return int(QDialog::Rejected); });
+  Print([](TPrintDlg& dialog) {
+    dialog.CheckBox1()->setChecked(false);
+    dialog.CheckBox2()->setChecked(false);
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(dialogOpenings_, 2);
+  // A marker job submitted now is the first the queue has seen in this run.
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const std::size_t before = cups.Jobs().size();
+  const fs::path marker = cups.PrintMarker();
+  EXPECT_EQ(cups.Jobs().size(), before + 1);
+  EXPECT_FALSE(marker.empty());
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(PrintCupsTest, NoDefaultPrinterGivesTheMessageAndLosesNothing) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  ASSERT_TRUE(cups.RemoveQueue()) << cups.StartLog();
+  dialog_.CheckBox2()->setChecked(false);
+  const PatientNotes before = notes_;
+  Print(Ok);
+  const bool added = cups.AddQueue();
+
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("Nenhuma impressora padrão")))
+      << messages_[0].toStdString();
+  EXPECT_EQ(dialogOpenings_, 0);
+  EXPECT_EQ(notes_.lines, before.lines);
+  EXPECT_EQ(notes_.name, before.name);
+  EXPECT_FALSE(dialog_.CheckBox2()->isChecked());
+  EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
+  EXPECT_EQ(RiskModel::StoredScore(3), "3");
+  ASSERT_TRUE(added);
+  // With the printer back, the same command prints.
+  messages_.clear();
+  const std::size_t jobs = cups.Jobs().size();
+  Print(Ok);
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_EQ(cups.WaitForJobs(jobs + 1).size(), jobs + 1);
+}
+
+TEST_F(PrintCupsTest, QueueRefusingTheJobGivesTheMessageAndSkipsTheInterpretation) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  ASSERT_TRUE(cups.RejectJobs()) << cups.StartLog();
+  const std::size_t before = cups.Jobs().size();
+  Print(Ok);
+  const bool accepted = cups.AcceptJobs();
+
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("não pôde concluir a impressão")))
+      << messages_[0].toStdString();
+  ASSERT_TRUE(accepted);
+  cups.PrintMarker();  // nothing of the refused command arrives before it
+  EXPECT_EQ(cups.Jobs().size(), before + 1);
+  EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
+  EXPECT_TRUE(dialog_.CheckBox2()->isChecked());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The interpretation document on a RecordingPrinter.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "platform/PrinterService.h"
+#include "report/PrintInterpretation.h"
+
+namespace {
+
+using platform::RecordingPrinter;
+
+// An A4 page at 600 dpi: sx = 4958 / 12000, sy = 7016 / 17220, where rounding the line offset by
+// itself gives other rows than rounding the whole sum.
+constexpr int kWidth = 4958;
+constexpr int kHeight = 7016;
+
+QStringList Lines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i)
+    lines.append(QStringLiteral("Linha %1").arg(i));
+  return lines;
+}
+
+TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) {
+  RecordingPrinter printer(kWidth, kHeight);
+  QStringList lines = Lines(56);
+  lines[2] = QStringLiteral(" ");  // a separator line keeps its row
+  lines[3] = QString();
+  report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(),
+                              QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
+                              lines, printer);
+  const QStringList ops = printer.Ops();
+  const QStringList head = {
+      QStringLiteral("begindoc"),
+      QStringLiteral("font Times New Roman;10;regular"),
+      QStringLiteral("text 3880 44 Paciente Exemplo"),
+      QStringLiteral("text 3880 138 "),
+      QStringLiteral("text 3880 231 22/12/2026"),
+      QStringLiteral("text 3880 325 Examinador Exemplo"),
+      QStringLiteral("font Times New Roman;14;bold"),
+      QStringLiteral("text 767 53 Interpretação preliminar e medidas propostas"),
+      QStringLiteral("font Times New Roman;12;regular"),
+      QStringLiteral("text 719 456 Linha 1"),
+      QStringLiteral("text 719 578 Linha 2"),  // the whole sum rounded once would give 579
+      QStringLiteral("text 719 700  "),        // ... and 701
+      QStringLiteral("text 719 823 "),
+  };
+  ASSERT_GE(ops.size(), head.size());
+  EXPECT_EQ(ops.mid(0, head.size()), head);
+  EXPECT_EQ(ops.size(), head.size() + 52 + 1);
+  EXPECT_EQ(ops.count(QStringLiteral("newpage")), 0);
+  EXPECT_EQ(ops.last(), QStringLiteral("enddoc"));
+
+  // The 54th line (at 17020 report units) starts on the page, the 55th below it.
+  EXPECT_EQ(ops[head.size() - 4 + 53], QStringLiteral("text 719 6934 Linha 54"));
+  EXPECT_EQ(ops[head.size() - 4 + 54], QStringLiteral("text 719 7056 Linha 55"));
+}
+
+TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {
+  RecordingPrinter printer(kWidth, kHeight);
+  printer.FailAt(RecordingPrinter::Step::Draw, 1);
+  EXPECT_THROW(
+      report::PrintInterpretation(QString(), QString(), QString(), QString(), Lines(3), printer),
+      platform::PrinterError);
+  EXPECT_EQ(printer.Ops(), QStringList({QStringLiteral("begindoc"), QStringLiteral("enddoc")}));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The report document on a RecordingPrinter: every drawing call compared with the rules for the
+// title, legend, diagram, settings, factor table, identification and comments.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "platform/PrinterService.h"
+#include "report/PrintReport.h"
+#include "report/ReportDocumentGolden.h"
+
+namespace {
+
+using platform::PrinterError;
+using platform::RecordingPrinter;
+using report::PrintColourMode;
+using report::ReportData;
+
+constexpr int kPageWidth = 6000;
+constexpr int kPageHeight = 8610;
+
+// 81 comment lines: line 11 empty, line 21 blanks only.
+QStringList FixtureComments() {
+  QStringList lines;
+  for (int i = 1; i <= 81; ++i)
+    lines.append(QStringLiteral("Linha %1").arg(i));
+  lines[10] = QString();
+  lines[20] = QStringLiteral("   ");
+  return lines;
+}
+
+ReportData FixtureData(const QStringList* comments) {
+  ReportData data;
+  data.scoreText = {QStringLiteral("2"), QStringLiteral(" "), QStringLiteral("1"),
+                    QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("2"),
+                    QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                    QStringLiteral("1")};
+  data.countryText = QStringLiteral(" Amostra padrão");
+  data.groupText = QStringLiteral(" Alto risco");
+  data.percentText = {QStringLiteral("44"), QStringLiteral("7"), QStringLiteral("20"),
+                      QStringLiteral("13"), QStringLiteral("15")};
+  data.sector = {44.5, 7.0, 20.5, 13.2, 14.8};
+  data.name = QStringLiteral("Paciente Exemplo");
+  data.ident = QStringLiteral("12345");
+  data.date = QStringLiteral("22/12/2026");
+  data.examiner = QStringLiteral("Examinador Exemplo");
+  data.lines = comments;
+  data.scale = report::PageScaleFor(kPageWidth, kPageHeight);
+  return data;
+}
+
+QStringList GoldenFor(PrintColourMode mode) {
+  QStringList expected;
+  const QStringList lines = QString::fromUtf8(kReportDocumentGolden).split(QLatin1Char('\n'));
+  for (const QString& line : lines.mid(1, lines.size() - 2)) {  // the raw string's own newlines
+    const qsizetype bar = line.indexOf(QLatin1Char('|'));
+    if (bar < 0) {
+      expected.append(line);
+      continue;
+    }
+    const QString chosen = mode == PrintColourMode::Colour ? line.mid(bar + 1) : line.left(bar);
+    if (!chosen.isEmpty())
+      expected.append(chosen);
+  }
+  return expected;
+}
+
+QStringList Print(const ReportData& data, PrintColourMode mode = PrintColourMode::BlackAndWhite) {
+  RecordingPrinter printer(kPageWidth, kPageHeight);
+  report::PrintReport(data, mode, printer);
+  return printer.Ops();
+}
+
+TEST(PrintReportTest, WholeDocumentMatchesTheRulesInBothColourModes) {
+  const QStringList comments = FixtureComments();
+  for (const PrintColourMode mode : {PrintColourMode::BlackAndWhite, PrintColourMode::Colour}) {
+    SCOPED_TRACE(mode == PrintColourMode::Colour ? "colour" : "black and white");
+    const QStringList expected = GoldenFor(mode);
+    const QStringList ops = Print(FixtureData(&comments), mode);
+    for (qsizetype i = 0; i < std::min(ops.size(), expected.size()); ++i)
+      ASSERT_EQ(ops[i].toStdString(), expected[i].toStdString()) << "op " << i;
+    EXPECT_EQ(ops.size(), expected.size());
+  }
+}
+
+// The ops from the comment heading to the end of the document.
+QStringList CommentOps(const QStringList& ops) {
+  const qsizetype heading = ops.indexOf(QStringLiteral("text 640 4122 Comentários"));
+  return heading < 0 ? QStringList() : ops.mid(heading);
+}
+
+TEST(PrintReportTest, CommentsWithoutVisibleTextPrintOnlyTheHeading) {
+  const std::vector<QStringList> cases = {
+      {},
+      {QString()},
+      {QStringLiteral("   "), QString(), QStringLiteral("\t"), QStringLiteral(" \x01 ")},
+  };
+  for (const QStringList& comments : cases) {
+    SCOPED_TRACE(comments.join(QLatin1Char('/')).toStdString());
+    EXPECT_EQ(CommentOps(Print(FixtureData(&comments))),
+              QStringList({QStringLiteral("text 640 4122 Comentários"), QStringLiteral("enddoc")}));
+  }
+  const QStringList trailingBlanks = {QString(), QStringLiteral("  x  ")};
+  EXPECT_EQ(CommentOps(Print(FixtureData(&trailingBlanks))),
+            QStringList({QStringLiteral("text 640 4122 Comentários"),
+                         QStringLiteral("font Times New Roman;10;regular"),
+                         QStringLiteral("text 640 4335 "), QStringLiteral("text 640 4463   x  "),
+                         QStringLiteral("enddoc")}));
+}
+
+TEST(PrintReportTest, CommentPagesBreakAfterLines25And80) {
+  struct Case {
+    int lines;
+    int newPages;
+    QString lastOp;  // the last line's text op
+  };
+  const std::vector<Case> cases = {
+      {25, 0, QStringLiteral("text 640 7407 L25")},  // 4335 + 24 x 128
+      {26, 1, QStringLiteral("text 640 358 L26")},
+      {80, 1, QStringLiteral("text 640 7270 L80")},  // 358 + 54 x 128
+      {81, 2, QStringLiteral("text 640 358 L81")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    QStringList comments;
+    for (int i = 1; i <= c.lines; ++i)
+      comments.append(QStringLiteral("L%1").arg(i));
+    const QStringList ops = Print(FixtureData(&comments));
+    EXPECT_EQ(ops.count(QStringLiteral("newpage")), c.newPages);
+    EXPECT_EQ(ops.count(QStringLiteral("text 640 150 Commentários (cont.)")), c.newPages);
+    ASSERT_GE(ops.size(), 2);
+    EXPECT_EQ(ops[ops.size() - 2], c.lastOp);
+  }
+}
+
+TEST(PrintReportTest, SingleCharacterPercentagesAreMovedRightInTheLegend) {
+  // PX = 1830 on the fixture page; one character moves right by round(104 x 0.5) = 52.
+  const std::vector<std::pair<QString, int>> cases = {{QStringLiteral("7"), 1882},
+                                                      {QStringLiteral("0"), 1882},
+                                                      {QStringLiteral("45"), 1830},
+                                                      {QStringLiteral("-3"), 1830},
+                                                      {QStringLiteral("100"), 1830}};
+  for (const auto& [text, x] : cases) {
+    ReportData data = FixtureData(nullptr);
+    data.percentText[report::kBacteria] = text;
+    EXPECT_TRUE(Print(data).contains(QStringLiteral("text %1 2821 %2 %").arg(x).arg(text)))
+        << text.toStdString();
+  }
+}
+
+TEST(PrintReportTest, DietSectorClosesTheCircleWhateverTheDietPercentage) {
+  // Only chance, circumstances, susceptibility and bacteria place the boundaries; the diet sector
+  // ends at three o'clock even when the five do not add up to 100.
+  ReportData data = FixtureData(nullptr);
+  data.sector[report::kDiet] = 0.0;
+  const QStringList ops = Print(data);
+  EXPECT_TRUE(ops.contains(QStringLiteral("pie 2714 1580 4224 3090 4153 2656 4224 2335")));
+}
+
+TEST(PrintReportTest, FailingPrinterStillEndsTheDocument) {
+  const QStringList comments = FixtureComments();
+  RecordingPrinter printer(kPageWidth, kPageHeight);
+  printer.FailAt(RecordingPrinter::Step::NewPage, 2);
+  EXPECT_THROW(report::PrintReport(FixtureData(&comments), PrintColourMode::Colour, printer),
+               PrinterError);
+  EXPECT_FALSE(printer.InDocument());
+  EXPECT_EQ(printer.Ops().count(QStringLiteral("begindoc")), 1);
+  EXPECT_EQ(printer.Ops().last(), QStringLiteral("enddoc"));
+  EXPECT_TRUE(printer.Ops().contains(QStringLiteral("text 640 7270 Linha 80")));
+  EXPECT_FALSE(printer.Ops().contains(QStringLiteral("text 640 358 Linha 81")));
+}
+
+}  // namespace
