@@ -24,7 +24,7 @@ QStringList Lines(int count) {
 
 TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) {
   RecordingPrinter printer(kWidth, kHeight);
-  QStringList lines = Lines(56);
+  QStringList lines = Lines(54);
   lines[2] = QStringLiteral(" ");  // a separator line keeps its row
   lines[3] = QString();
   report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(),
@@ -48,13 +48,37 @@ TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) 
   };
   ASSERT_GE(ops.size(), head.size());
   EXPECT_EQ(ops.mid(0, head.size()), head);
-  EXPECT_EQ(ops.size(), head.size() + 52 + 1);
+  EXPECT_EQ(ops.size(), head.size() + 50 + 1);
   EXPECT_EQ(ops.count(QStringLiteral("newpage")), 0);
   EXPECT_EQ(ops.last(), QStringLiteral("enddoc"));
 
-  // The 54th line (at 17020 report units) starts on the page, the 55th below it.
+  // The 54th line (at 17020 report units) is the last row that starts on the page.
   EXPECT_EQ(ops[head.size() - 4 + 53], QStringLiteral("text 719 6934 Linha 54"));
-  EXPECT_EQ(ops[head.size() - 4 + 54], QStringLiteral("text 719 7056 Linha 55"));
+}
+
+// The longest compositions of the 0-20 bank reach 56 lines; a 55th row would start below the
+// printable area, so the text continues on a second page instead of being lost.
+TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheSameHeading) {
+  RecordingPrinter printer(kWidth, kHeight);
+  report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(), QString(), QString(),
+                              Lines(56), printer);
+  const QStringList ops = printer.Ops();
+  const int newPage = ops.indexOf(QStringLiteral("newpage"));
+  ASSERT_GT(newPage, 0);
+  EXPECT_EQ(ops.count(QStringLiteral("newpage")), 1);
+  EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6934 Linha 54"));
+  const QStringList second = ops.mid(newPage + 1);
+  EXPECT_EQ(
+      second.mid(0, 8),
+      QStringList({QStringLiteral("font Times New Roman;10;regular"),
+                   QStringLiteral("text 3880 44 Paciente Exemplo"),
+                   QStringLiteral("text 3880 138 "), QStringLiteral("text 3880 231 "),
+                   QStringLiteral("text 3880 325 "), QStringLiteral("font Times New Roman;14;bold"),
+                   QStringLiteral("text 767 53 Interpretação preliminar e medidas propostas"),
+                   QStringLiteral("font Times New Roman;12;regular")}));
+  EXPECT_EQ(second.mid(8),
+            QStringList({QStringLiteral("text 719 456 Linha 55"),
+                         QStringLiteral("text 719 578 Linha 56"), QStringLiteral("enddoc")}));
 }
 
 TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {
