@@ -1,7 +1,9 @@
 // Speed of the main window, measured two ways:
-//  1. Start-up: wall time from starting a process to the first paint of the main window, side by
-//     side with a bare Qt Widgets window holding one label. Each sample is a fresh process (this
-//     program re-run in a child role); the two kinds alternate so that both see the same machine.
+//  1. Start-up: wall time from starting a process to the first paint of its window, for the
+//     program itself (odontorisco, the splash's closing timer playing no part) and for a bare Qt
+//     Widgets window holding one label (bench_startup_bare). Both are timed alike as whole
+//     processes: a probe library preloaded into each reports the first frame and ends it. The
+//     two alternate so that both see the same machine.
 //  2. Repaint: Google Benchmark of one click on a spin arrow until the chart has been repainted.
 //
 // Run under the display to measure (e.g. xvfb-run -a -s "-screen 0 1280x1024x24").
@@ -12,21 +14,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "app/My_pie.h"
-#include "app/ScoreField.h"
 #include "app/SpinButton.h"
-#include "app/Startup.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Fonts.h"
@@ -35,50 +32,20 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kChildFlag = "--startup-child";
+// Milliseconds from spawning the program, with the probe preloaded and watching the named
+// window (any window for an empty name), to the probe's "painted" line; -1 on failure.
+double TimeOneStart(const std::string& program, const std::string& window,
+                    const char* argument = nullptr) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    env.emplace_back(*e);
+  env.push_back(std::string("LD_PRELOAD=") + PROBE_LIBRARY);
+  env.push_back("BENCH_STARTUP_WINDOW=" + window);
+  std::vector<char*> envp;
+  for (std::string& e : env)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
 
-// In a child: once the watched window's first paint has been delivered (and, at the event loop's
-// next turn, flushed), report on stdout and leave at once.
-class FirstPaintProbe : public QObject {
- public:
-  explicit FirstPaintProbe(QString windowName) : windowName_(std::move(windowName)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // The window itself may be covered by its panels entirely; any widget of it painting
-    // starts the window's first frame, which is flushed before the loop's next turn.
-    if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window()->objectName() == windowName_) {
-      reported_ = true;
-      QTimer::singleShot(0, [] {
-        std::fputs("painted\n", stdout);
-        std::fflush(stdout);
-        _exit(0);
-      });
-    }
-    return false;
-  }
-
- private:
-  QString windowName_;
-  bool reported_ = false;
-};
-
-int RunChild(int argc, char** argv, const std::string& kind) {
-  QApplication application(argc, argv);
-  FirstPaintProbe probe(kind == "app" ? QStringLiteral("Form1") : QStringLiteral("BareLabel"));
-  application.installEventFilter(&probe);
-  if (kind == "app")
-    return app::Run(application);
-  platform::InstallFontSubstitutions();
-  QLabel label(QStringLiteral("Odontorisco"));
-  label.setObjectName(QStringLiteral("BareLabel"));
-  label.show();
-  return application.exec();
-}
-
-// Milliseconds from spawning a child of the given kind to its "painted" line.
-double TimeOneStart(const char* self, const char* kind) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0)
     return -1;
@@ -86,11 +53,10 @@ double TimeOneStart(const char* self, const char* kind) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  char* childArgv[] = {const_cast<char*>(self), const_cast<char*>(kChildFlag),
-                       const_cast<char*>(kind), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, self, &actions, nullptr, childArgv, environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   if (spawned != 0) {
@@ -116,30 +82,39 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-bool CompareStartUp(const char* self, int rounds) {
+bool CompareStartUp(int rounds) {
+  constexpr const char* kSameSize = "--main-window-size";
   std::vector<double> bare;
+  std::vector<double> bareSameSize;
   std::vector<double> app;
-  TimeOneStart(self, "bare");  // warm the caches once, unmeasured
-  TimeOneStart(self, "app");
+  // Warm the caches once, unmeasured.
+  TimeOneStart(BARE_PROGRAM, "");
+  TimeOneStart(ODONTORISCO_PROGRAM, "Form1");
   for (int i = 0; i < rounds; ++i) {
-    const double b = TimeOneStart(self, "bare");
-    const double a = TimeOneStart(self, "app");
-    if (b < 0 || a < 0) {
-      std::fprintf(stderr, "a start-up child failed\n");
+    const double b = TimeOneStart(BARE_PROGRAM, "");
+    const double a = TimeOneStart(ODONTORISCO_PROGRAM, "Form1");
+    const double s = TimeOneStart(BARE_PROGRAM, "", kSameSize);
+    if (b < 0 || a < 0 || s < 0) {
+      std::fprintf(stderr, "a start-up run failed\n");
       return false;
     }
     bare.push_back(b);
     app.push_back(a);
+    bareSameSize.push_back(s);
   }
-  const double bareMedian = Median(bare);
   const double appMedian = Median(app);
+  auto line = [](const char* what, const std::vector<double>& runs) {
+    std::printf("  %-44s %7.1f ms (min %.1f)\n", what, Median(runs),
+                *std::min_element(runs.begin(), runs.end()));
+  };
   std::printf("Start-up to first paint, median of %d runs each:\n", rounds);
-  std::printf("  bare Qt window with one label: %8.1f ms (min %.1f)\n", bareMedian,
-              *std::min_element(bare.begin(), bare.end()));
-  std::printf("  Odontorisco main window:       %8.1f ms (min %.1f)\n", appMedian,
-              *std::min_element(app.begin(), app.end()));
-  std::printf("  ratio main window / bare:      %8.2f (target at most 1.30)\n\n",
-              appMedian / bareMedian);
+  line("bare Qt window with one label", bare);
+  line("the same, as large as the main window", bareSameSize);
+  line("Odontorisco main window", app);
+  std::printf("  ratio main window / bare label:              %7.2f (target at most 1.30)\n",
+              appMedian / Median(bare));
+  std::printf("  ratio main window / bare window of its size: %7.2f\n\n",
+              appMedian / Median(bareSameSize));
   return true;
 }
 
@@ -186,11 +161,7 @@ BENCHMARK(BM_SpinClickToRepaintedChart)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], kChildFlag) == 0)
-    return RunChild(argc, argv, argv[2]);
-
-  // The children are this very program, found through the running process.
-  if (!CompareStartUp("/proc/self/exe", 15))
+  if (!CompareStartUp(25))
     return 1;
 
   QApplication application(argc, argv);

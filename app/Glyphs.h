@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+
+// The toolbar buttons' pictures, drawn from the program's own vector art: each has a normal
+// glyph and a greyed glyph for the disabled state.
+namespace app {
+
+enum class Glyph { Exit, NewPatient, About, Help, Notes, Advice, Print };
+
+// A 24 x 24 icon with the normal pixmap and, when asked for, the greyed one for the disabled
+// state (without it the toolkit greys the normal one itself).
+QIcon ToolbarIcon(Glyph glyph, bool withDisabledGlyph = true);
+
+// The SVG source of a glyph (for tests and the icon above).
+const char* GlyphSvg(Glyph glyph);
+
+}  // namespace app

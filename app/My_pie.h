@@ -1,0 +1,181 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class TAdjustmentBox;
+class TBevel;
+class TPanel;
+class TPieFlytt;
+class TScoreField;
+class TShape;
+class TSpinButton;
+
+// The main window, Form1: the toolbar with the two adjustment selectors on top, the ten factor
+// rows on the right, and in the centre the chart (or the notice asking for more scores), the
+// legend and the identification summary. Every control carries its name as objectName.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the controls with their stored properties, then runs FormCreate.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The stored outer bounds stand for this client area: a 4-pixel frame on every side and a
+  // 19-pixel caption.
+  static constexpr int kFrameWidth = 4;
+  static constexpr int kCaptionHeight = 19;
+  int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
+
+  // --- Controls, for the commands of the other windows (factor and row numbers from 1) ---
+  TScoreField* MaskEdit(int k) const { return maskEdit_[k - 1]; }
+  TSpinButton* SpinButton(int k) const { return spinButton_[k - 1]; }
+  QLabel* CaptionLabel(int k) const { return captionLabel_[k - 1]; }  // Label1..Label10
+  QLabel* ScaleLabel(int k) const { return scaleLabel_[k - 1]; }      // Label11..Label20
+  TAdjustmentBox* ComboBox1() const { return comboBox1_; }            // "Grupo"
+  TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
+  TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
+  QPlainTextEdit* Memo1() const { return memo1_; }
+  // SpeedButton1..SpeedButton8 (there is no SpeedButton6).
+  QToolButton* SpeedButton(int n) const;
+  // The identification summary: Label33 "Nome", Label34 "Nº. de Ident", Label35 "Data",
+  // Label36 "Examinador".
+  QLabel* Label33() const { return identLabel_[0]; }
+  QLabel* Label34() const { return identLabel_[1]; }
+  QLabel* Label35() const { return identLabel_[2]; }
+  QLabel* Label36() const { return identLabel_[3]; }
+  TPanel* Panel2() const { return panel2_; }
+  TPanel* Panel3() const { return panel3_; }
+  TPanel* Panel4() const { return panel4_; }
+  TPanel* Panel6() const { return panel6_; }
+  TPanel* Panel7() const { return panel7_; }
+  TPanel* Panel12() const { return panel12_; }
+  // The legend swatches Shape1..Shape5.
+  TShape* Shape(int n) const { return shape_[n - 1]; }
+
+  // The notes text store: created empty by FormCreate, lives until exit, filled and read by the
+  // patient notes.
+  QStringList& NotesText() { return notesText_; }
+
+  // --- Score entry ---
+  // Checks the field's text against 0..maximum; an acceptable text goes to the model as factor
+  // `factor` and the chart is redrawn. A bad text is reported and the focus put back.
+  void ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uint8_t factor);
+  void StepUp(TScoreField& field, std::uint8_t maximum);
+  void StepDown(TScoreField& field);
+
+  // --- Chart update: the chart or the notice, after every accepted change ---
+  void PaintPie(std::uint8_t missingCount);
+
+  // --- Notifications ---
+  void FormCreate();
+  void Panel4Resize();
+  void AppHint();
+
+  void MaskEdit1Change_Exit();
+  void MaskEdit2Change_Exit();
+  void MaskEdit3Change_Exit();
+  void MaskEdit4Change_Exit();
+  void MaskEdit5Change_Exit();
+  void MaskEdit6Change_Exit();
+  void MaskEdit7Change_Exit();
+  void MaskEdit8Change_Exit();
+  void MaskEdit9Change_Exit();
+  void MaskEdit10Change_Exit();
+  void SpinButton1UpClick();
+  void SpinButton2UpClick();
+  void SpinButton3UpClick();
+  void SpinButton4UpClick();
+  void SpinButton5UpClick();
+  void SpinButton6UpClick();
+  void SpinButton7UpClick();
+  void SpinButton8UpClick();
+  void SpinButton9UpClick();
+  void SpinButton10UpClick();
+  void SpinButton1DownClick();
+  void SpinButton2DownClick();
+  void SpinButton3DownClick();
+  void SpinButton4DownClick();
+  void SpinButton5DownClick();
+  void SpinButton6DownClick();
+  void SpinButton7DownClick();
+  void SpinButton8DownClick();
+  void SpinButton9DownClick();
+  void SpinButton10DownClick();
+  void ComboBox1Change();
+  void ComboBox2Change();
+
+  // --- Toolbar commands ---
+  void SpeedButton1Click(QObject* sender = nullptr);  // exit
+  void SpeedButton4Click(QObject* sender = nullptr);  // new patient
+  void SpeedButton2Click(QObject* sender = nullptr);  // about
+  void SpeedButton3Click(QObject* sender = nullptr);  // help
+  void SpeedButton8Click(QObject* sender = nullptr);  // patient notes
+  void SpeedButton5Click(QObject* sender = nullptr);  // interpretation and proposed measures
+  void SpeedButton7Click(QObject* sender = nullptr);  // print
+
+ signals:
+  // The window was closed: the program ends.
+  void Closed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building the controls with their stored properties (My_pieControls.cpp).
+  void BuildToolbar();
+  void BuildFactorRows();
+  void BuildCentralArea();
+  void BuildLegend();
+  void BuildNotice();
+  void BuildExplanationBox();
+  void SetTabOrder();
+  void ConnectHandlers();
+
+  // Places the aligned panels in the client area; runs Panel4Resize when the central panel's
+  // size changes (once the window has been created).
+  void AlignControls();
+  void SetFactorsPanelWidth(int width);
+  void PlaceExplanationBox();
+  void InstallAppHint();
+  void ApplyCreationLayout();
+  void ColourSwatches(int bitsPerPixel);
+
+  TPanel* panel2_ = nullptr;
+  TPanel* panel3_ = nullptr;
+  TPanel* panel4_ = nullptr;
+  TPanel* panel5_ = nullptr;
+  TPanel* panel6_ = nullptr;
+  TPanel* panel7_ = nullptr;
+  TPanel* panel12_ = nullptr;
+  TBevel* bevel1_ = nullptr;
+  std::array<QToolButton*, 8> speedButton_{};  // [n - 1]; [5] stays empty
+  QLabel* label21_ = nullptr;
+  QLabel* label22_ = nullptr;
+  TAdjustmentBox* comboBox1_ = nullptr;
+  TAdjustmentBox* comboBox2_ = nullptr;
+  std::array<QLabel*, 10> captionLabel_{};
+  std::array<TScoreField*, 10> maskEdit_{};
+  std::array<TSpinButton*, 10> spinButton_{};
+  std::array<QLabel*, 10> scaleLabel_{};
+  std::array<QLabel*, 4> identLabel_{};
+  TPieFlytt* pieFlytt1_ = nullptr;
+  std::array<TPanel*, 5> legendRow_{};  // Panel1, Panel8, Panel9, Panel10, Panel11
+  std::array<TShape*, 5> shape_{};
+  std::array<QLabel*, 5> legendCaption_{};  // Label23..Label27
+  std::array<QLabel*, 5> noticeLabel_{};    // Label28..Label32
+  QPlainTextEdit* memo1_ = nullptr;
+
+  int factorsPanelWidth_ = 224;  // stored; FormCreate widens it
+  bool created_ = false;
+  QSize lastCentralSize_;
+  QStringList notesText_;
+};

@@ -1,0 +1,145 @@
+#include "platform/Hints.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+constexpr const char* kHintProperty = "odontoriscoHint";
+constexpr const char* kShowHintProperty = "odontoriscoShowHint";
+
+// The pop-up as rich text, so that a line break falls exactly at each "@" and runs of blanks
+// and characters such as "<" show as typed.
+QString PopupRichText(const QString& hint) {
+  QStringList escaped;
+  for (const QString& line : HintLines(hint))
+    escaped << line.toHtmlEscaped();
+  return QStringLiteral("<p style=\"white-space:pre\">") + escaped.join(QStringLiteral("<br>")) +
+         QStringLiteral("</p>");
+}
+
+}  // namespace
+
+void SetHint(QWidget& widget, const QString& hint) {
+  widget.setProperty(kHintProperty, hint);
+}
+
+QString Hint(const QWidget& widget) {
+  return widget.property(kHintProperty).toString();
+}
+
+void SetShowHint(QWidget& widget, bool show) {
+  widget.setProperty(kShowHintProperty, show);
+}
+
+QString EffectiveHint(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const QString hint = Hint(*widget);
+    if (!hint.isEmpty())
+      return hint;
+  }
+  return QString();
+}
+
+bool ShowsHintPopup(const QWidget& widget) {
+  for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
+    const QVariant show = w->property(kShowHintProperty);
+    if (show.isValid())
+      return show.toBool();
+  }
+  return false;
+}
+
+QStringList HintLines(const QString& hint) {
+  return hint.split(QLatin1Char('@'));
+}
+
+HintFacility& HintFacility::Instance() {
+  static HintFacility facility;
+  // Watching starts with the first use after the application object exists.
+  if (!facility.watching_ && qApp != nullptr) {
+    qApp->installEventFilter(&facility);
+    facility.watching_ = true;
+  }
+  return facility;
+}
+
+HintFacility::HintFacility() = default;
+
+void HintFacility::SetHintHandler(std::function<void()> handler) {
+  handler_ = std::move(handler);
+}
+
+void HintFacility::SetHintColour(const QColor& colour) {
+  QPalette palette = QToolTip::palette();
+  palette.setColor(QPalette::ToolTipBase, colour);
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(palette);
+}
+
+void HintFacility::PointerOver(QWidget* widget) {
+  hovered_ = widget;
+  SetCurrent(EffectiveHint(widget));
+}
+
+void HintFacility::SetCurrent(const QString& hint) {
+  if (hint == current_)
+    return;
+  current_ = hint;
+  if (handler_)
+    handler_();
+}
+
+bool HintFacility::ShowPopup(QWidget* widget, const QPoint& globalPos) {
+  const QString hint = EffectiveHint(widget);
+  if (hint.isEmpty() || !ShowsHintPopup(*widget)) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(globalPos, PopupRichText(hint), widget);
+  return true;
+}
+
+bool HintFacility::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType())
+    return false;
+  QWidget* widget = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      // The filter sees the move once for every widget it propagates through; the widget at
+      // the pointer's position is the one under it.
+      const auto* move = static_cast<QMouseEvent*>(event);
+      const QPoint global = move->globalPosition().toPoint();
+      QWidget* under = QApplication::widgetAt(global);
+      if (under != hovered_)
+        PointerOver(under);
+      break;
+    }
+    case QEvent::Enter: {
+      const auto* enter = static_cast<QEnterEvent*>(event);
+      QWidget* under = QApplication::widgetAt(enter->globalPosition().toPoint());
+      PointerOver(under != nullptr ? under : widget);
+      break;
+    }
+    case QEvent::Leave:
+      if (widget->isWindow() && hovered_ != nullptr && hovered_->window() == widget)
+        PointerOver(nullptr);
+      break;
+    case QEvent::ToolTip:
+      // Delivered first to the widget under the pointer; answering it here keeps the
+      // toolkit's own single-line tooltips out.
+      return ShowPopup(widget, static_cast<QHelpEvent*>(event)->globalPos());
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Hints of the windows' controls and the application's current hint text.
+//
+// Every control may carry a hint text and a choice whether it shows its hint as a pop-up. A
+// control without a choice of its own takes its parent's (a window without one shows none). The
+// pop-up breaks its text into lines at each "@".
+//
+// The application's current hint text is the hint of the control under the mouse pointer or, when
+// that control has none, of its nearest enclosing control that has one; it follows the pointer
+// whether or not that control shows pop-ups, and is empty when no control has a hint.
+namespace platform {
+
+void SetHint(QWidget& widget, const QString& hint);
+QString Hint(const QWidget& widget);
+void SetShowHint(QWidget& widget, bool show);
+
+// The hint of the widget or of its nearest enclosing widget that has one; empty when none has.
+QString EffectiveHint(const QWidget* widget);
+// Whether a pop-up appears while the pointer rests on the widget.
+bool ShowsHintPopup(const QWidget& widget);
+// The pop-up's lines: the hint cut at each "@", blanks kept as they are.
+QStringList HintLines(const QString& hint);
+
+// The application's hint facility, used once the QApplication exists: it watches the pointer
+// over every window, keeps the current hint text and shows the multi-line pop-ups.
+class HintFacility : public QObject {
+  Q_OBJECT
+
+ public:
+  static HintFacility& Instance();
+
+  QString CurrentHint() const { return current_; }
+  // The one hint-changed notification, called with no arguments each time the current hint text
+  // changes. Installing a handler replaces the previous one; an empty handler removes it.
+  void SetHintHandler(std::function<void()> handler);
+  // Background colour of the hint pop-ups.
+  void SetHintColour(const QColor& colour);
+
+  // Sets the current hint from the control now under the pointer (nullptr: none). The pointer
+  // tracking calls this; tests may call it directly.
+  void PointerOver(QWidget* widget);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  HintFacility();
+  void SetCurrent(const QString& hint);
+  bool ShowPopup(QWidget* widget, const QPoint& globalPos);
+
+  QString current_;
+  QPointer<QWidget> hovered_;
+  std::function<void()> handler_;
+  bool watching_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+// The choice between chart and notice after every change, the lines handed to the chart, and the
+// adjustment selectors re-applying field 1.
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "app/AdjustmentBox.h"
+#include "app/ChartLines.h"
+#include "app/Panel.h"
+
+namespace {
+
+class ChartUpdateTest : public MainWindowTest {
+ protected:
+  bool ButtonsEnabled() const {
+    return form->SpeedButton(5)->isEnabled() && form->SpeedButton(7)->isEnabled();
+  }
+  bool ButtonsDisabled() const {
+    return !form->SpeedButton(5)->isEnabled() && !form->SpeedButton(7)->isEnabled();
+  }
+  bool NoticeShown() const {
+    if (form->Panel7()->isHidden())
+      return false;
+    for (const char* name : {"Label28", "Label29", "Label30", "Label31", "Label32"})
+      if (form->findChild<QLabel*>(QLatin1String(name))->isHidden())
+        return false;
+    return true;
+  }
+  // The lines the chart must hold for the model's present results, in sector order.
+  static QStringList ExpectedLines() {
+    return app::ChartLines(RiskModel::ChancePercent(), RiskModel::CircumstancesPercent(),
+                           RiskModel::SusceptibilityPercent(), RiskModel::BacteriaPercent(),
+                           RiskModel::DietPercent());
+  }
+  // The user steps a selector to an item with the arrow keys; returns the number of steps,
+  // each of which is a change of the box.
+  static int PickWithKeys(TAdjustmentBox* box, int index) {
+    int steps = 0;
+    for (; box->currentIndex() < index; ++steps)
+      QTest::keyClick(box, Qt::Key_Down);
+    for (; box->currentIndex() > index; ++steps)
+      QTest::keyClick(box, Qt::Key_Up);
+    return steps;
+  }
+};
+
+TEST_F(ChartUpdateTest, TheSeventhScoreReplacesTheNoticeByTheChart) {
+  TForm1& f = Open();
+  // After start-up only the clinical judgement is given.
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_FALSE(ChartShown());
+  EXPECT_TRUE(ButtonsDisabled());
+
+  for (int k = 1; k <= 5; ++k)
+    ClickUp(k);  // six scores
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_FALSE(ChartShown());
+  EXPECT_TRUE(ButtonsDisabled());
+
+  ClickUp(8);  // the seventh
+  EXPECT_TRUE(ChartShown());
+  EXPECT_TRUE(f.Panel7()->isHidden());
+  EXPECT_TRUE(f.findChild<QLabel*>("Label28")->isHidden());
+  EXPECT_TRUE(ButtonsEnabled());
+  ASSERT_EQ(ChartItems(), ExpectedLines());
+  double total = 0;
+  for (int i = 0; i < 5; ++i)
+    total += f.PieFlytt1()->ValueList().Objects(i).Value;
+  EXPECT_NEAR(total, 100.0, 0.03);
+}
+
+TEST_F(ChartUpdateTest, BackToTheNoticeAndAgainShowsOnlyTheNewValues) {
+  Open();
+  for (int k = 1; k <= 6; ++k)
+    ClickUp(k);
+  const QStringList first = ChartItems();
+
+  ClickDown(6);  // six scores again
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_TRUE(ButtonsDisabled());
+  EXPECT_EQ(ChartItems(), first);  // kept, hidden
+
+  ClickUp(6);
+  ClickUp(6);  // "1": different results
+  EXPECT_TRUE(ChartShown());
+  EXPECT_EQ(ChartItems(), ExpectedLines());
+  EXPECT_NE(ChartItems(), first);
+}
+
+TEST_F(ChartUpdateTest, ASelectorChangeStoresTheChoiceAndReappliesField1) {
+  TForm1& f = Open();
+  for (int k = 1; k <= 6; ++k)
+    ClickUp(k);
+  const QStringList standard = ChartItems();
+
+  PickWithKeys(f.ComboBox1(), 2);  // "Grupo": " Alto risco"
+  EXPECT_EQ(f.ComboBox1()->currentText(), " Alto risco");
+  EXPECT_EQ(RiskModel::GroupChoice(), RiskModel::kHighRisk);
+  EXPECT_EQ(ChartItems(), ExpectedLines());
+  EXPECT_NE(ChartItems(), standard);
+
+  PickWithKeys(f.ComboBox2(), 1);  // "Pais /Area": " Baixo risco"
+  EXPECT_EQ(RiskModel::CountryChoice(), RiskModel::kLowRisk);
+  EXPECT_EQ(ChartItems(), ExpectedLines());
+  EXPECT_TRUE(ButtonsEnabled());
+}
+
+TEST_F(ChartUpdateTest, TheEmptyFourthItemOrAnEditedTextShowsTheNotice) {
+  TForm1& f = Open();
+  for (int k = 1; k <= 9; ++k)
+    ClickUp(k);  // all ten given
+  ASSERT_TRUE(ChartShown());
+
+  PickWithKeys(f.ComboBox1(), 3);
+  EXPECT_EQ(RiskModel::GroupChoice(), 4);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_FALSE(ChartShown());
+  EXPECT_TRUE(ButtonsDisabled());
+
+  PickWithKeys(f.ComboBox1(), 0);
+  EXPECT_EQ(RiskModel::GroupChoice(), 1);
+  EXPECT_TRUE(ChartShown());
+
+  // Typing into a box leaves no item selected.
+  f.ComboBox2()->setFocus();
+  QTest::keyClicks(f.ComboBox2()->lineEdit(), "x");
+  EXPECT_EQ(RiskModel::CountryChoice(), 0);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_TRUE(ButtonsDisabled());
+}
+
+TEST_F(ChartUpdateTest, ABoxChangeStoresTheChoiceEvenWhenField1FailsItsCheck) {
+  TForm1& f = Open();
+  for (int k = 1; k <= 6; ++k)
+    ClickUp(k);
+  const QStringList before = ChartItems();
+  f.MaskEdit(1)->setText("x");
+  messages.clear();
+
+  const int steps = PickWithKeys(f.ComboBox1(), 2);
+
+  EXPECT_EQ(RiskModel::GroupChoice(), RiskModel::kHighRisk);
+  // Every change of the box re-applies field 1, which fails each time.
+  ASSERT_EQ(messages.size(), steps);
+  for (const QString& message : messages)
+    EXPECT_EQ(message, "Not a numerical value");
+  EXPECT_EQ(ChartItems(), before);
+}
+
+}  // namespace

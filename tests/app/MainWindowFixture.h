@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/My_pie.h"
+#include "app/ScoreField.h"
+#include "app/SpinButton.h"
+#include "chart/PieFlytt.h"
+#include "model/RiskModel.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Screen.h"
+
+// A fresh main window on a fresh model, shown and active; message boxes are answered by
+// recording their texts.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
+
+  void SetUp() override {
+    RiskModel::Reset();
+    // A wide screen unless a test says otherwise.
+    platform::OverrideScreenWidth(1280);
+    platform::SetMessageHandler([this](const QString& text) { messages << text; });
+  }
+
+  void TearDown() override {
+    form.reset();
+    platform::SetMessageHandler({});
+    platform::OverrideScreenWidth(0);
+    platform::OverrideDisplayBitsPerPixel(0);
+  }
+
+  // Builds the window (after any screen overrides the test set) and shows it.
+  TForm1& Open() {
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return *form;
+  }
+
+  // The user clicks the up or down arrow of factor k's spin button.
+  void ClickUp(int k) { QTest::mouseClick(form->SpinButton(k)->UpButton(), Qt::LeftButton); }
+  void ClickDown(int k) { QTest::mouseClick(form->SpinButton(k)->DownButton(), Qt::LeftButton); }
+
+  QStringList ChartItems() const {
+    QStringList items;
+    const TStringListWithDouble& list = form->PieFlytt1()->ValueList();
+    for (int i = 0; i < list.Count(); ++i)
+      items << list.Strings(i);
+    return items;
+  }
+
+  bool ChartShown() const { return !form->PieFlytt1()->isHidden(); }
+
+  std::unique_ptr<TForm1> form;
+  QStringList messages;
+};

@@ -1,0 +1,165 @@
+// Score entry on the real main window: the spin steps at the edges of the scales, the keys and the
+// auto-repeat of the spin buttons, and the rejection of a bad field text.
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+#include "MainWindowFixture.h"
+#include "app/ScoreField.h"
+
+namespace {
+
+enum class Step { Up, Down };
+enum class Handler { Runs, DoesNotRun, Either };
+
+struct StepCase {
+  int factor;
+  const char* start;
+  Step step;
+  const char* expected;
+  Handler handler;
+};
+
+// A model copy that differs from both texts, so the model shows whether the change handler ran.
+std::string Marker(const QString& a, const QString& b) {
+  for (const char* candidate : {"1", "2", " ", "0"})
+    if (a != QLatin1String(candidate) && b != QLatin1String(candidate))
+      return candidate;
+  return "3";
+}
+
+class StepTest : public MainWindowTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepTest, SetsTheTextAndAppliesItOnlyWhenItChanges) {
+  const StepCase& c = GetParam();
+  TForm1& f = Open();
+  TScoreField* field = f.MaskEdit(c.factor);
+  field->setText(QString::fromLatin1(c.start));
+  messages.clear();
+  const QString expected = QString::fromLatin1(c.expected);
+  const std::string marker = Marker(field->text(), expected);
+  RiskModel::SetScore(c.factor, marker);
+
+  c.step == Step::Up ? ClickUp(c.factor) : ClickDown(c.factor);
+
+  EXPECT_EQ(field->text(), expected);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_TRUE(messages.isEmpty());
+  const std::string stored = RiskModel::StoredScore(c.factor);
+  if (c.handler == Handler::Runs) {
+    EXPECT_EQ(stored, expected.toStdString());
+  } else if (c.handler == Handler::DoesNotRun) {
+    EXPECT_EQ(stored, marker);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreScales, StepTest,
+                         ::testing::Values(StepCase{1, " ", Step::Up, "0", Handler::Runs},
+                                           StepCase{1, "2", Step::Up, "3", Handler::Runs},
+                                           StepCase{1, "3", Step::Up, "3", Handler::DoesNotRun},
+                                           StepCase{2, "1", Step::Up, "2", Handler::Runs},
+                                           StepCase{2, "2", Step::Up, "2", Handler::DoesNotRun},
+                                           StepCase{9, "2", Step::Up, "2", Handler::DoesNotRun},
+                                           StepCase{10, "1", Step::Up, "2", Handler::Runs},
+                                           StepCase{1, "x", Step::Up, " ", Handler::Runs},
+                                           StepCase{1, "0", Step::Down, " ", Handler::Runs},
+                                           StepCase{1, " ", Step::Down, " ", Handler::Either},
+                                           StepCase{1, "3", Step::Down, "2", Handler::Runs},
+                                           StepCase{9, "2", Step::Down, "1", Handler::Runs},
+                                           StepCase{1, "x", Step::Down, " ", Handler::Runs}));
+
+TEST_F(MainWindowTest, ArrowKeysStepTheFieldWhileTheSpinButtonHasTheFocus) {
+  TForm1& f = Open();
+  TSpinButton* spin = f.SpinButton(4);
+  spin->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(spin->hasFocus());
+
+  QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(f.MaskEdit(4)->text(), "0");
+  QTest::keyClick(f.SpinButton(4), Qt::Key_Up);
+  EXPECT_EQ(f.MaskEdit(4)->text(), "1");
+  QTest::keyClick(f.SpinButton(4), Qt::Key_Down);
+  EXPECT_EQ(f.MaskEdit(4)->text(), "0");
+  EXPECT_EQ(RiskModel::StoredScore(4), "0");
+}
+
+TEST_F(MainWindowTest, HoldingAnArrowRepeatsOnlyAfterTheFirstDelay) {
+  TForm1& f = Open();
+  TSpinArrow* up = f.SpinButton(1)->UpButton();
+
+  // Released before the first repeat: one step. (A machine that stalls past the delay
+  // proves nothing either way.)
+  QElapsedTimer held;
+  held.start();
+  QTest::mousePress(up, Qt::LeftButton);
+  QTest::qWait(TSpinArrow::kFirstRepeatMs - 150);
+  QTest::mouseRelease(up, Qt::LeftButton);
+  if (held.elapsed() < TSpinArrow::kFirstRepeatMs) {
+    EXPECT_EQ(f.MaskEdit(1)->text(), "0");
+  }
+  f.MaskEdit(1)->setText(" ");
+
+  // Held well past it: the repeats carry the field on to its maximum.
+  QTest::mousePress(up, Qt::LeftButton);
+  QTest::qWait(TSpinArrow::kFirstRepeatMs + 5 * TSpinArrow::kRepeatIntervalMs + 300);
+  QTest::mouseRelease(up, Qt::LeftButton);
+  EXPECT_EQ(f.MaskEdit(1)->text(), "3");
+}
+
+TEST_F(MainWindowTest, ScoreFieldsTakeNoTyping) {
+  TForm1& f = Open();
+  f.MaskEdit(3)->setFocus();
+  QTest::keyClicks(f.MaskEdit(3), "2");
+  EXPECT_EQ(f.MaskEdit(3)->text(), " ");
+  EXPECT_EQ(f.MaskEdit(3)->maxLength(), 1);
+}
+
+struct BadTextCase {
+  int factor;
+  const char* text;
+  const char* message;
+};
+
+class BadTextTest : public MainWindowTest, public ::testing::WithParamInterface<BadTextCase> {};
+
+TEST_P(BadTextTest, IsReportedAndLeavesModelAndChartUntouched) {
+  const BadTextCase& c = GetParam();
+  TForm1& f = Open();
+  for (int k = 1; k <= 6; ++k)
+    ClickUp(k);  // seven scores: the chart is shown
+  ClickUp(c.factor);
+  ASSERT_TRUE(ChartShown());
+  const QStringList chartBefore = ChartItems();
+  const std::string storedBefore = RiskModel::StoredScore(c.factor);
+  const double chanceBefore = RiskModel::ChancePercent();
+  f.MaskEdit(7)->setFocus();
+
+  f.MaskEdit(c.factor)->setText(QString::fromLatin1(c.text));
+
+  EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.message)});
+  EXPECT_EQ(RiskModel::StoredScore(c.factor), storedBefore);
+  EXPECT_EQ(RiskModel::ChancePercent(), chanceBefore);
+  EXPECT_EQ(ChartItems(), chartBefore);
+  EXPECT_TRUE(ChartShown());
+  EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit(c.factor));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreTexts, BadTextTest,
+                         ::testing::Values(BadTextCase{1, "x", "Not a numerical value"},
+                                           BadTextCase{1, "-", "Not a numerical value"},
+                                           BadTextCase{9, "", "Not a numerical value"},
+                                           BadTextCase{1, "4", "Value out of range"},
+                                           BadTextCase{2, "3", "Value out of range"},
+                                           BadTextCase{9, "9", "Value out of range"}));
+
+TEST_F(MainWindowTest, LeavingAFieldReappliesItsText) {
+  TForm1& f = Open();
+  for (int k = 1; k <= 6; ++k)
+    ClickUp(k);
+  f.MaskEdit(2)->setFocus();
+  RiskModel::SetScore(2, " ");  // the model's copy drifts; leaving the field restores it
+  f.MaskEdit(5)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(RiskModel::StoredScore(2), "0");
+  EXPECT_TRUE(ChartShown());
+}
+
+}  // namespace
