@@ -7,8 +7,13 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include "advice/AdviceScores.h"
+#include "advice/ComposeAdvice.h"
+#include "app/About.h"
 #include "app/AdjustmentBox.h"
+#include "app/Advicedl.h"
 #include "app/ChartLines.h"
+#include "app/Helpbox.h"
 #include "app/MainLayout.h"
 #include "app/Panel.h"
 #include "app/ScoreField.h"
@@ -16,8 +21,13 @@
 #include "app/SpinButton.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
+#include "platform/Dialogs.h"
 #include "platform/Hints.h"
 #include "platform/Screen.h"
+#include "report/InputId.h"
+#include "report/NotesCommand.h"
+#include "report/PrintCommand.h"
+#include "report/Printval.h"
 
 namespace {
 
@@ -107,8 +117,8 @@ void TForm1::FormCreate() {
   // 3.
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-  // 4. The notes text store starts empty.
-  notesText_.clear();
+  // 4. The notes start empty.
+  notes_.Clear();
   // 5.
   comboBox1_->SetText(comboBox1_->itemText(0));
   comboBox2_->SetText(comboBox2_->itemText(0));
@@ -242,25 +252,65 @@ void TForm1::SpeedButton1Click(QObject*) {
 }
 
 void TForm1::SpeedButton4Click(QObject*) {
-  // New patient: wired in separately.
+  // New patient.
+  if (!dialogs_.patientIdent)
+    return;
+  NewPatientTargets targets{};
+  for (int k = 1; k <= 10; ++k)
+    targets.scoreFields[k - 1] = maskEdit_[k - 1];
+  targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
+  targets.summary = IdentificationLabels();
+  NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
-  // About: wired in separately.
+  if (dialogs_.aboutBox)
+    ShowAbout(*dialogs_.aboutBox);
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
-  // Help: wired in separately.
+  if (dialogs_.helpBox1)
+    ShowHelp(*dialogs_.helpBox1);
 }
 
 void TForm1::SpeedButton8Click(QObject*) {
-  // Patient notes: wired in separately.
+  if (dialogs_.patientIdent)
+    NotesCommand(*dialogs_.patientIdent, notes_, IdentificationLabels());
 }
 
 void TForm1::SpeedButton5Click(QObject*) {
-  // Interpretation and proposed measures: wired in separately.
+  // Interpretation and proposed measures: composed for the fields' scores and the model's
+  // chance, then shown modally; the result of the window is not used.
+  if (!dialogs_.advice)
+    return;
+  std::vector<std::string> lines;
+  ComposeAdvice(AdviceScoresFromTexts(FieldTexts()), lines);
+  dialogs_.advice->SetAdviceLines(lines);
+  platform::ExecModal(*dialogs_.advice);
 }
 
 void TForm1::SpeedButton7Click(QObject*) {
-  // Print: wired in separately.
+  if (!dialogs_.advice || !dialogs_.printDlg)
+    return;
+  report::PrintFieldTexts fields;
+  for (int k = 1; k <= 10; ++k)
+    fields.scoreText[k - 1] = maskEdit_[k - 1]->text();
+  fields.countryText = comboBox2_->currentText();
+  fields.groupText = comboBox1_->currentText();
+  TAdvice* advice = dialogs_.advice;
+  const report::AdviceMemo memo{
+      [advice](const std::vector<std::string>& lines) { advice->SetAdviceLines(lines); },
+      [advice] { return advice->DisplayedLines(); }};
+  report::RunPrintCommand(fields, notes_, *dialogs_.printDlg, memo, openPrinter_, this);
+}
+
+SummaryLabels TForm1::IdentificationLabels() const {
+  return {identLabel_[0], identLabel_[1], identLabel_[2], identLabel_[3]};
+}
+
+std::array<std::string, 10> TForm1::FieldTexts() const {
+  std::array<std::string, 10> texts;
+  for (int k = 1; k <= 10; ++k)
+    texts[k - 1] = maskEdit_[k - 1]->text().toStdString();
+  return texts;
 }

@@ -2,14 +2,24 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/PrinterService.h"
+#include "report/PatientNotes.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class TAboutBox;
 class TAdjustmentBox;
+class TAdvice;
+class THelpBox1;
+class TPatientIdent;
+class TPrintDlg;
+struct SummaryLabels;
 class TBevel;
 class TPanel;
 class TPieFlytt;
@@ -60,9 +70,22 @@ class TForm1 : public QWidget {
   // The legend swatches Shape1..Shape5.
   TShape* Shape(int n) const { return shape_[n - 1]; }
 
-  // The notes text store: created empty by FormCreate, lives until exit, filled and read by the
-  // patient notes.
-  QStringList& NotesText() { return notesText_; }
+  // The patient notes: emptied by FormCreate, live until exit, filled by the notes command and
+  // read by the print command.
+  const PatientNotes& Notes() const { return notes_; }
+
+  // The dialogs the toolbar commands show. They are created after the main window (in the
+  // start-up order) and handed over here; a command whose dialog is missing does nothing.
+  struct Dialogs {
+    TAboutBox* aboutBox = nullptr;
+    THelpBox1* helpBox1 = nullptr;
+    TPatientIdent* patientIdent = nullptr;
+    TAdvice* advice = nullptr;
+    TPrintDlg* printDlg = nullptr;
+  };
+  void AttachDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+  // Where the print command prints: the system's default printer unless a test says otherwise.
+  void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
 
   // --- Score entry ---
   // Checks the field's text against 0..maximum; an acceptable text goes to the model as factor
@@ -148,6 +171,10 @@ class TForm1 : public QWidget {
   void InstallAppHint();
   void ApplyCreationLayout();
   void ColourSwatches(int bitsPerPixel);
+  // Label33..Label36, for the notes and new-patient commands.
+  SummaryLabels IdentificationLabels() const;
+  // The ten score fields' texts, in factor order.
+  std::array<std::string, 10> FieldTexts() const;
 
   TPanel* panel2_ = nullptr;
   TPanel* panel3_ = nullptr;
@@ -177,5 +204,7 @@ class TForm1 : public QWidget {
   int factorsPanelWidth_ = 224;  // stored; FormCreate widens it
   bool created_ = false;
   QSize lastCentralSize_;
-  QStringList notesText_;
+  PatientNotes notes_;
+  Dialogs dialogs_;
+  platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
 };

@@ -2,39 +2,33 @@
 
 #include <QApplication>
 
+#include "advice/AdviceBanks.h"
 #include "platform/Fonts.h"
 
 namespace app {
-namespace {
-
-// A window that a later part of the program fills: a hidden dialog with its instance name.
-std::unique_ptr<QDialog> Shell(const char* instance) {
-  auto dialog = std::make_unique<QDialog>();
-  dialog->setObjectName(QString::fromLatin1(instance));
-  return dialog;
-}
-
-}  // namespace
 
 std::unique_ptr<Windows> CreateWindows() {
   auto w = std::make_unique<Windows>();
 
-  // The splash window is created, shown and painted before any other window exists. Until the
-  // splash window itself takes this place, an empty shell holds it and stays hidden.
-  w->SplashForm = std::make_unique<QWidget>();
-  w->SplashForm->setObjectName(QStringLiteral("SplashForm"));
+  // The splash window is created, shown and painted before any other window exists.
+  w->SplashForm = std::make_unique<TSplashForm>();
+  w->SplashForm->show();
+  w->SplashForm->repaint();
 
   w->Form1 = std::make_unique<TForm1>();
-  w->AboutBox = Shell("AboutBox");
-  w->HelpBox1 = Shell("HelpBox1");
-  w->PatientIdent = Shell("PatientIdent");
-  w->Dlg0020 = Shell("Dlg0020");
-  w->Advice = Shell("Advice");
-  w->Dlg2040 = Shell("Dlg2040");
-  w->Dlg4060 = Shell("Dlg4060");
-  w->Dlg6080 = Shell("Dlg6080");
-  w->Dlg80100 = Shell("Dlg80100");
-  w->PrintDlg = Shell("PrintDlg");
+  w->AboutBox = std::make_unique<TAboutBox>();
+  w->HelpBox1 = std::make_unique<THelpBox1>();
+  w->PatientIdent = std::make_unique<TPatientIdent>();
+  w->Dlg0020 = &BankFor(ChanceBracket::k0020);
+  w->Advice = std::make_unique<TAdvice>();
+  w->Dlg2040 = &BankFor(ChanceBracket::k2040);
+  w->Dlg4060 = &BankFor(ChanceBracket::k4060);
+  w->Dlg6080 = &BankFor(ChanceBracket::k6080);
+  w->Dlg80100 = &BankFor(ChanceBracket::k80100);
+  w->PrintDlg = std::make_unique<TPrintDlg>();
+
+  w->Form1->AttachDialogs({w->AboutBox.get(), w->HelpBox1.get(), w->PatientIdent.get(),
+                           w->Advice.get(), w->PrintDlg.get()});
   return w;
 }
 

@@ -2,31 +2,37 @@
 
 #include <memory>
 
-#include <QDialog>
-#include <QWidget>
-
+#include "app/About.h"
+#include "app/Advicedl.h"
+#include "app/Helpbox.h"
 #include "app/My_pie.h"
+#include "app/Splash.h"
+#include "report/InputId.h"
+#include "report/Printval.h"
+
+class AdviceBank;
 
 class QApplication;
 
 // Start-up: the windows of a run, created once in a fixed order and kept until exit.
 namespace app {
 
-// In creation order; released in the reverse order at exit. Windows still to be built stand
-// here as empty shells of the same name, in their place in the order.
+// In creation order; released in the reverse order at exit (members are destroyed in reverse),
+// so the dialogs go before the main window that uses them. The advice banks are plain data
+// that live until the program ends; they are created in their place in the order.
 struct Windows {
-  std::unique_ptr<QWidget> SplashForm;    // 0  TSplashForm: shown at once, closes after 5000 ms
-  std::unique_ptr<TForm1> Form1;          // 1  the main window
-  std::unique_ptr<QDialog> AboutBox;      // 2  TAboutBox
-  std::unique_ptr<QDialog> HelpBox1;      // 3  THelpBox1
-  std::unique_ptr<QDialog> PatientIdent;  // 4  TPatientIdent: patient notes
-  std::unique_ptr<QDialog> Dlg0020;       // 5  TDlg0020: advice bank 0-20
-  std::unique_ptr<QDialog> Advice;        // 6  TAdvice: advice display
-  std::unique_ptr<QDialog> Dlg2040;       // 7  TDlg2040
-  std::unique_ptr<QDialog> Dlg4060;       // 8  TDlg4060
-  std::unique_ptr<QDialog> Dlg6080;       // 9  TDlg6080
-  std::unique_ptr<QDialog> Dlg80100;      // 10 TDlg80100
-  std::unique_ptr<QDialog> PrintDlg;      // 11 TPrintDlg: print choice
+  std::unique_ptr<TSplashForm> SplashForm;      // 0  shown at once, closes after 5000 ms
+  std::unique_ptr<TForm1> Form1;                // 1  the main window
+  std::unique_ptr<TAboutBox> AboutBox;          // 2
+  std::unique_ptr<THelpBox1> HelpBox1;          // 3
+  std::unique_ptr<TPatientIdent> PatientIdent;  // 4  patient notes
+  const AdviceBank* Dlg0020 = nullptr;          // 5  advice bank 0-20
+  std::unique_ptr<TAdvice> Advice;              // 6  advice display
+  const AdviceBank* Dlg2040 = nullptr;          // 7
+  const AdviceBank* Dlg4060 = nullptr;          // 8
+  const AdviceBank* Dlg6080 = nullptr;          // 9
+  const AdviceBank* Dlg80100 = nullptr;         // 10
+  std::unique_ptr<TPrintDlg> PrintDlg;          // 11 print choice
 };
 
 // Start-up steps 2 and 3: the splash window first, then the main window and the ten dialogs,

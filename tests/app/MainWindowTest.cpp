@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, FormCreateLeavesTheWindowInItsStartState) {
     EXPECT_EQ(box->itemText(3), "");
   }
   EXPECT_TRUE(f.Memo1()->isHidden());
-  EXPECT_TRUE(f.NotesText().isEmpty());
+  EXPECT_TRUE(f.Notes().lines.isEmpty());
   EXPECT_FALSE(f.SpeedButton(5)->isEnabled());
   EXPECT_FALSE(f.SpeedButton(7)->isEnabled());
   EXPECT_TRUE(messages.isEmpty());
