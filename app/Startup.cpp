@@ -39,6 +39,10 @@ int Run(QApplication& application) {
   const std::unique_ptr<Windows> windows = CreateWindows();
   QObject::connect(windows->Form1.get(), &TForm1::Closed, &application, &QApplication::quit);
   windows->Form1->show();
+  // The splash stays above the main window until it closes itself, also where no window
+  // manager keeps it on top.
+  if (windows->SplashForm->isVisible())
+    windows->SplashForm->raise();
   application.exec();
   return 0;
 }
