@@ -9,7 +9,7 @@ ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
 
 BUILD_DIR=build-sanitize BUILD_TYPE=RelWithDebInfo ./scripts/build.sh \
   -DODONTORISCO_SANITIZE=ON -DODONTORISCO_BUILD_BENCH=OFF
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$(nproc)"

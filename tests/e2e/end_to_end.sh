@@ -29,6 +29,8 @@ trap cleanup EXIT
 
 fail() {
   echo "end-to-end: $*" >&2
+  # The program's own diagnostics (it never prints what the user entered).
+  [ -s "$work/stderr" ] && sed 's/^/  program: /' "$work/stderr" | head -n 40 >&2
   exit 1
 }
 
