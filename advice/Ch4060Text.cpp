@@ -5,7 +5,7 @@
 // continuation lines of thirteen blanks). At most 84 characters a line.
 std::vector<BankParagraph> Ch4060Text() {
   // clang-format off
-  return {
+  std::vector<BankParagraph> text = {
       {"1.1",
        {
            "  O Odontorisco indica um Risco Intermediário de cárie.",
@@ -30,12 +30,6 @@ std::vector<BankParagraph> Ch4060Text() {
            "  O Odontorisco indica um Risco Intermediário de cárie.",
            "  Recomendam-se algumas medidas para reduzir o risco.",
        }},
-      {"2.1",
-       {
-           "  Considere cada um dos fatores que receberam escore 2 ou 3: quais",
-           "  deles podem ser reduzidos a um escore mais baixo? A seguir, são",
-           "  apresentadas as medidas recomendadas para alcançar esse objetivo.",
-       }},
       {"3.1",
        {
            "        *   A dieta, tanto pelo conteúdo de carboidratos quanto",
@@ -51,11 +45,6 @@ std::vector<BankParagraph> Ch4060Text() {
        {
            "        *   A frequência de consumo (refeições e lanches) é um problema.",
            "             É aconselhável reduzi-la, diminuindo os lanches ao longo do dia.",
-       }},
-      {"3.4",
-       {
-           "        *   Recomenda-se avaliar os dois fatores da dieta",
-           "             (conteúdo e frequência) para completar a análise.",
        }},
       {"4.1",
        {
@@ -128,26 +117,6 @@ std::vector<BankParagraph> Ch4060Text() {
            "        *   A medição da secreção salivar poderia revelar",
            "             outra causa importante do risco de cárie.",
        }},
-      {"7.1",
-       {
-           "        *   A capacidade tampão está reduzida. Procure descobrir as razões:",
-           "             ela está em parte relacionada com a taxa de secreção salivar,",
-           "             que também deve ser avaliada. Considere as formas de melhorar",
-           "             a capacidade tampão. Lembre-se de que o fumo a reduz, o que",
-           "             é mais um motivo para orientar o paciente a deixar de fumar.",
-       }},
-      {"8.1",
-       {
-           "        *   Sua avaliação clínica (=2) indicou um risco de cárie",
-           "             aumentado. Aproveite todas as possibilidades de reduzir",
-           "             os fatores agravantes. O escore normal desse fator é 1.",
-       }},
-      {"8.2",
-       {
-           "        *   Uma avaliação clínica igual a 3 significa que você está convencido de",
-           "             que lesões de cárie irão se desenvolver. O escore 3 se sobrepõe ao",
-           "             peso de todos os outros fatores. O escore normal desse fator é 1.",
-       }},
       {"9.1",
        {
            "  Procure compreender POR QUE os fatores desfavoráveis estão",
@@ -167,4 +136,7 @@ std::vector<BankParagraph> Ch4060Text() {
        }},
   };
   // clang-format on
+  // These say the same as in bank 0-20.
+  AppendParagraphsOf(Ch0020Text(), {"2.1", "3.4", "7.1", "8.1", "8.2"}, text);
+  return text;
 }

@@ -5,7 +5,7 @@
 // continuation lines of thirteen blanks). At most 84 characters a line.
 std::vector<BankParagraph> Ch80100Text() {
   // clang-format off
-  return {
+  std::vector<BankParagraph> text = {
       {"1.1",
        {
            "  O Odontorisco indica um Baixo Risco de cárie. No entanto,",
@@ -26,12 +26,6 @@ std::vector<BankParagraph> Ch80100Text() {
       {"1.4",
        {
            "  O Odontorisco indica um Baixo Risco de cárie.",
-       }},
-      {"2.1",
-       {
-           "  Se o objetivo for reduzir ainda mais o risco, considere",
-           "  os fatores que receberam escore acima de 0 ou 1: seria",
-           "  possível levar alguns deles a um escore mais baixo?",
        }},
       {"3.1",
        {
@@ -69,20 +63,6 @@ std::vector<BankParagraph> Ch80100Text() {
            "             fator de risco em potencial. Enquanto os outros fatores se mantiverem",
            "             favoráveis, não é necessária nenhuma ação antimicrobiana geral.",
        }},
-      {"4.4",
-       {
-           "        *   A avaliação da quantidade de placa tornaria",
-           "             a análise do risco de cárie mais completa.",
-       }},
-      {"5.1",
-       {
-           "        *   O paciente não utiliza flúor. O dentifrício fluoretado,",
-           "             usado diariamente, é uma boa medida preventiva básica.",
-       }},
-      {"5.2",
-       {
-           "        *   Recomenda-se sempre verificar o fator \"Programa de flúor\".",
-       }},
       {"6.1",
        {
            "        *   A taxa de secreção salivar é baixa. Procure descobrir",
@@ -95,38 +75,9 @@ std::vector<BankParagraph> Ch80100Text() {
            "             as razões. É muito importante saber se existem",
            "             sinais de uma redução ainda maior da secreção.",
        }},
-      {"7.1",
-       {
-           "        *   A capacidade tampão está reduzida. Procure descobrir as",
-           "             razões: ela está em parte relacionada com a taxa de secreção",
-           "             salivar. O fumo também reduz a capacidade tampão, o que",
-           "             é mais um motivo para orientar o paciente a deixar de fumar.",
-       }},
-      {"8.1",
-       {
-           "        *   Sua avaliação clínica (=2) identificou fatores de risco",
-           "             de cárie adicionais, que não aparecem nos demais dados",
-           "             e testes. Aproveite todas as possibilidades de",
-           "             reduzi-los. O escore normal desse fator é 1.",
-       }},
-      {"8.2",
-       {
-           "        *   Uma avaliação clínica igual a 3 significa que você está convencido de",
-           "             que lesões de cárie irão se desenvolver. O escore 3 se sobrepõe ao",
-           "             peso de todos os outros fatores. O escore normal desse fator é 1.",
-       }},
-      {"9.1",
-       {
-           "  Explique ao paciente os fatores responsáveis pela situação",
-           "  favorável, para que ele possa mantê-los. Lembre-se de que o perfil",
-           "  de risco de uma única superfície dentária pode ser diferente",
-           "  daquele expresso pelo Odontorisco. Para qualquer superfície com",
-           "  lesões em progressão, devem ser estimuladas medidas preventivas.",
-           "",
-           "  O Odontorisco expressa o risco total de cárie. Ele não leva",
-           "  em conta fraturas, restaurações existentes, manchas e outras",
-           "  condições semelhantes que possam exigir novas restaurações.",
-       }},
   };
   // clang-format on
+  // These say the same as in bank 60-80.
+  AppendParagraphsOf(Ch6080Text(), {"2.1", "4.4", "5.1", "5.2", "7.1", "8.1", "8.2", "9.1"}, text);
+  return text;
 }
