@@ -15,6 +15,7 @@
 #include "platform/PrinterService.h"
 #include "platform/QPainterCanvas.h"
 #include "report/PrintReport.h"
+#include "support/ReportFixture.h"
 
 namespace {
 
@@ -49,26 +50,6 @@ QString OutputFile() {
   return QDir(dir.path()).filePath(QStringLiteral("bench.pdf"));
 }
 
-report::ReportData Fixture(const QStringList* comments, const report::PageScale& scale) {
-  report::ReportData data;
-  data.scoreText = {QStringLiteral("2"), QStringLiteral(" "), QStringLiteral("1"),
-                    QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("2"),
-                    QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
-                    QStringLiteral("1")};
-  data.countryText = QStringLiteral(" Amostra padrão");
-  data.groupText = QStringLiteral(" Alto risco");
-  data.percentText = {QStringLiteral("44"), QStringLiteral("7"), QStringLiteral("20"),
-                      QStringLiteral("13"), QStringLiteral("15")};
-  data.sector = {44.5, 7.0, 20.5, 13.2, 14.8};
-  data.name = QStringLiteral("Paciente Exemplo");
-  data.ident = QStringLiteral("12345");
-  data.date = QStringLiteral("22/12/2026");
-  data.examiner = QStringLiteral("Examinador Exemplo");
-  data.lines = comments;
-  data.scale = scale;
-  return data;
-}
-
 void BM_ReportWith80CommentLines(benchmark::State& state) {
   QStringList comments;
   for (int i = 1; i <= 80; ++i)
@@ -77,8 +58,8 @@ void BM_ReportWith80CommentLines(benchmark::State& state) {
       state.range(0) ? report::PrintColourMode::Colour : report::PrintColourMode::BlackAndWhite;
   for (auto _ : state) {
     PdfPrinter printer(OutputFile());
-    const report::ReportData data =
-        Fixture(&comments, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()));
+    const report::ReportData data = report_fixture::ReportFixture(
+        &comments, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()));
     report::PrintReport(data, mode, printer);
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/PrinterService.h"
 #include "report/PrintReport.h"
 #include "report/ReportDocumentGolden.h"
+#include "support/ReportFixture.h"
 
 namespace {
 
@@ -29,23 +30,7 @@ QStringList FixtureComments() {
 }
 
 ReportData FixtureData(const QStringList* comments) {
-  ReportData data;
-  data.scoreText = {QStringLiteral("2"), QStringLiteral(" "), QStringLiteral("1"),
-                    QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("2"),
-                    QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
-                    QStringLiteral("1")};
-  data.countryText = QStringLiteral(" Amostra padrão");
-  data.groupText = QStringLiteral(" Alto risco");
-  data.percentText = {QStringLiteral("44"), QStringLiteral("7"), QStringLiteral("20"),
-                      QStringLiteral("13"), QStringLiteral("15")};
-  data.sector = {44.5, 7.0, 20.5, 13.2, 14.8};
-  data.name = QStringLiteral("Paciente Exemplo");
-  data.ident = QStringLiteral("12345");
-  data.date = QStringLiteral("22/12/2026");
-  data.examiner = QStringLiteral("Examinador Exemplo");
-  data.lines = comments;
-  data.scale = report::PageScaleFor(kPageWidth, kPageHeight);
-  return data;
+  return report_fixture::ReportFixture(comments, report::PageScaleFor(kPageWidth, kPageHeight));
 }
 
 QStringList GoldenFor(PrintColourMode mode) {
