@@ -40,19 +40,27 @@ class SixByteReal {
   static constexpr int kMantissaBits = 40;
 
 #if LDBL_MANT_DIG == 64 && defined(__x86_64__)
-  // x87 extended format: 64-bit mantissa with an explicit integer bit, then sign and exponent.
-  // The rounded mantissa fits a double, so the result is assembled directly as a double's bits:
-  // this keeps frexp/ldexp and a reload of the x87 register off the model's hot path.
+  // x87 extended format: the low 8 bytes are the 64-bit mantissa with its explicit integer bit.
+  // The sign and the exponent are read from the value converted to double instead of from the
+  // top two bytes: both reads then come straight from a store of the same size, which keeps the
+  // rounding cheap on the model's hot path. The rounded mantissa fits a double, so the result is
+  // assembled directly as a double's bits.
   static double RoundToDouble(long double value) {
     static_assert(sizeof(long double) >= 10);
     std::uint64_t mantissa;
-    std::uint16_t signExponent;
     std::memcpy(&mantissa, &value, 8);
-    std::memcpy(&signExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-    int exponent = signExponent & 0x7fff;
-    if (exponent == 0 || exponent == 0x7fff) {
-      return static_cast<double>(value);  // zero, denormal or not finite: outside the model's range
+    const double nearest = static_cast<double>(value);
+    std::uint64_t nearestBits;
+    std::memcpy(&nearestBits, &nearest, 8);
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+    int exponent = static_cast<int>((nearestBits >> 52) & 0x7ff);  // biased by 1023
+    if (exponent == 0 || exponent == 0x7ff) {
+      return nearest;  // zero, tiny or not finite: far outside the model's range
     }
+    // Rounding to double may carry a value just below a power of two up to it (its mantissa is
+    // then close to 2, not to 1); the value's own exponent is one less.
+    if ((nearestBits & kFractionMask) == 0 && (mantissa >> 62) == 3)
+      --exponent;
     constexpr int dropped = 64 - kMantissaBits;
     std::uint64_t rounded = mantissa + (std::uint64_t{1} << (dropped - 1));
     if (rounded < mantissa) {
@@ -62,9 +70,8 @@ class SixByteReal {
     }
     // Drop the explicit integer bit and keep the top 39 fraction bits as the double's fraction.
     const std::uint64_t fraction = ((rounded << 1) >> (dropped + 1)) << (52 - (kMantissaBits - 1));
-    const std::uint64_t sign = static_cast<std::uint64_t>(signExponent >> 15) << 63;
-    const std::uint64_t bits =
-        sign | (static_cast<std::uint64_t>(exponent - 16383 + 1023) << 52) | fraction;
+    const std::uint64_t sign = nearestBits & (std::uint64_t{1} << 63);
+    const std::uint64_t bits = sign | (static_cast<std::uint64_t>(exponent) << 52) | fraction;
     double result;
     std::memcpy(&result, &bits, 8);
     return result;
