@@ -61,7 +61,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   icon->setObjectName(QStringLiteral("ProgramIcon"));
   icon->setGeometry(14, 10, 89, 75);
   icon->setScaledContents(true);
-  icon->setPixmap(QPixmap::fromImage(EmblemPicture()));
+  icon->setPixmap(QPixmap::fromImage(EmblemPicture(devicePixelRatioF())));
 
   AddLabel(panel, "ProductName", QStringLiteral("Odontorisco "), At(114, 18));
   AddLabel(panel, "Label6", QStringLiteral("Edição brasileira"), At(312, 18));

@@ -1,9 +1,15 @@
 #include "app/Glyphs.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QByteArray>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace app {
@@ -68,9 +74,11 @@ constexpr const char* kPrintSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" vie
 <path d="M8 18 H16 M8 20 H14" stroke="#808080" stroke-width="0.8"/>
 </svg>)";
 
-QImage Render(Glyph glyph) {
+// The glyph drawn at a side of `pixels` device pixels, straight from its vector art, so that it
+// is crisp at every scaling of the display.
+QImage Render(Glyph glyph, int pixels) {
   QSvgRenderer renderer(QByteArray(GlyphSvg(glyph)));
-  QImage image(kGlyphSide, kGlyphSide, QImage::Format_ARGB32_Premultiplied);
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   renderer.render(&painter);
@@ -78,8 +86,8 @@ QImage Render(Glyph glyph) {
 }
 
 // The greyed glyph: each pixel's lightness lifted into the light greys, its outline kept
-// readable by a white shadow one pixel down and right.
-QImage Greyed(const QImage& normal) {
+// readable by a white shadow one glyph pixel (`offset` device pixels) down and right.
+QImage Greyed(const QImage& normal, int offset) {
   QImage grey(normal.size(), QImage::Format_ARGB32);
   for (int y = 0; y < normal.height(); ++y) {
     for (int x = 0; x < normal.width(); ++x) {
@@ -95,10 +103,58 @@ QImage Greyed(const QImage& normal) {
   for (int y = 0; y < shadow.height(); ++y)
     for (int x = 0; x < shadow.width(); ++x)
       shadow.setPixel(x, y, qRgba(255, 255, 255, qAlpha(grey.pixel(x, y))));
-  painter.drawImage(1, 1, shadow);
+  painter.drawImage(offset, offset, shadow);
   painter.drawImage(0, 0, grey);
   return result;
 }
+
+// Draws a glyph at whatever size and device pixel ratio the button asks for, instead of
+// stretching one fixed-size pixmap.
+class GlyphIconEngine final : public QIconEngine {
+ public:
+  GlyphIconEngine(Glyph glyph, bool withDisabledGlyph)
+      : glyph_(glyph), withDisabledGlyph_(withDisabledGlyph) {}
+
+  QIconEngine* clone() const override { return new GlyphIconEngine(glyph_, withDisabledGlyph_); }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  // A pixmap of `size` device pixels: the icon asks for its logical size times the display's
+  // device pixel ratio and sets that ratio on the result itself.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const int pixels = std::max(1, actualSize(size, mode, state).width());
+    QImage image = Render(glyph_, pixels);
+    if (mode == QIcon::Disabled) {
+      if (withDisabledGlyph_) {
+        image = Greyed(image, std::max(1, qRound(pixels / double(kGlyphSide))));
+      } else {
+        // Without a greyed glyph of its own the toolkit greys the normal one.
+        QStyleOption option;
+        image = QApplication::style()
+                    ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &option)
+                    .toImage();
+      }
+    }
+    return QPixmap::fromImage(image);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize logical = actualSize(rect.size(), mode, state);
+    QPixmap pm = pixmap((QSizeF(logical) * ratio).toSize(), mode, state);
+    pm.setDevicePixelRatio(ratio);
+    QRect target(QPoint(0, 0), logical);
+    target.moveCenter(rect.center());
+    painter->drawPixmap(target, pm);
+  }
+
+ private:
+  Glyph glyph_;
+  bool withDisabledGlyph_;
+};
 
 }  // namespace
 
@@ -123,12 +179,7 @@ const char* GlyphSvg(Glyph glyph) {
 }
 
 QIcon ToolbarIcon(Glyph glyph, bool withDisabledGlyph) {
-  const QImage normal = Render(glyph);
-  QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
-  if (withDisabledGlyph)
-    icon.addPixmap(QPixmap::fromImage(Greyed(normal)), QIcon::Disabled);
-  return icon;
+  return QIcon(new GlyphIconEngine(glyph, withDisabledGlyph));
 }
 
 }  // namespace app

@@ -8,8 +8,10 @@ namespace app {
 
 enum class Glyph { Exit, NewPatient, About, Help, Notes, Advice, Print };
 
-// A 24 x 24 icon with the normal pixmap and, when asked for, the greyed one for the disabled
-// state (without it the toolkit greys the normal one itself).
+// An icon (designed at 24 x 24) with the normal glyph and, when asked for, the greyed one for the
+// disabled state (without it the toolkit greys the normal one itself). It draws the glyph from
+// its vector art at the size and device pixel ratio asked for, so it stays crisp when the
+// display is scaled.
 QIcon ToolbarIcon(Glyph glyph, bool withDisabledGlyph = true);
 
 // The SVG source of a glyph (for tests and the icon above).

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "advice/AdviceScores.h"
@@ -106,6 +107,17 @@ void TForm1::ConnectHandlers() {
     QToolButton* button = speedButton_[number - 1];
     connect(button, &QToolButton::clicked, this,
             [this, button, command = command] { (this->*command)(button); });
+  }
+
+  // Keyboard shortcuts of the commonest commands. Each one clicks its button, so a disabled
+  // button (print before there is a chart) ignores its shortcut too.
+  const std::pair<QKeySequence, int> shortcuts[] = {{QKeySequence(Qt::Key_F1), 3},
+                                                    {QKeySequence(Qt::CTRL | Qt::Key_N), 4},
+                                                    {QKeySequence(Qt::CTRL | Qt::Key_P), 7}};
+  for (const auto& [keys, number] : shortcuts) {
+    auto* shortcut = new QShortcut(keys, this);
+    QToolButton* button = speedButton_[number - 1];
+    connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
   }
 }
 

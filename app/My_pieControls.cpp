@@ -15,6 +15,7 @@
 #include "app/ScoreField.h"
 #include "app/Shape.h"
 #include "app/SpinButton.h"
+#include "app/ToolbarButton.h"
 #include "chart/PieFlytt.h"
 #include "platform/Canvas.h"
 #include "platform/Hints.h"
@@ -144,10 +145,9 @@ void TForm1::BuildToolbar() {
   panel3_ = Named(new TPanel(this), "Panel3");
   for (const ToolbarButton& b : kToolbarButtons) {
     const QString name = QStringLiteral("SpeedButton%1").arg(b.number);
-    auto* button = new QToolButton(panel3_);
+    auto* button = new TToolbarButton(panel3_);
     button->setObjectName(name);
     button->setGeometry(b.left, 5, 32, 32);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(app::ToolbarIcon(b.glyph, b.number != 2));
     button->setIconSize(QSize(24, 24));
     platform::SetHint(*button, QString::fromUtf8(b.hint));
@@ -316,7 +316,8 @@ void TForm1::BuildExplanationBox() {
 
 void TForm1::SetTabOrder() {
   // Within the factor panel field, spin, field, spin...; across the window the factor panel,
-  // the toolbar, the central area and the explanation box.
+  // the toolbar (its buttons from left to right, then the two selectors), the central area and
+  // the explanation box.
   QWidget* previous = nullptr;
   auto chain = [&previous](QWidget* next) {
     if (previous != nullptr)
@@ -327,6 +328,8 @@ void TForm1::SetTabOrder() {
     chain(maskEdit_[k]);
     chain(spinButton_[k]);
   }
+  for (const ToolbarButton& b : kToolbarButtons)
+    chain(speedButton_[b.number - 1]);
   chain(comboBox2_);
   chain(comboBox1_);
   chain(memo1_);

@@ -25,7 +25,7 @@ TSplashForm::TSplashForm(QWidget* parent)
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setGeometry(panel->contentsRect());
   image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image1_->setPixmap(QPixmap::fromImage(TitlePicture()));
+  image1_->setPixmap(QPixmap::fromImage(TitlePicture(devicePixelRatioF())));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -73,20 +73,32 @@ void DrawStylisedPie(QPainter& painter, const QRectF& box) {
   painter.restore();
 }
 
-QImage TitlePicture() {
-  QImage image(619, 592, QImage::Format_RGB888);
+// An image of the given size in picture pixels, with as many device pixels per picture pixel as
+// the display has (and that ratio set), so that the picture is drawn sharp rather than stretched.
+// Drawn in the painter's native 32-bit format.
+QImage PictureImage(const QSize& logical, qreal devicePixelRatio) {
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+QImage TitlePicture(qreal devicePixelRatio) {
+  constexpr int kWidth = 619;
+  constexpr int kHeight = 592;
+  QImage image = PictureImage(QSize(kWidth, kHeight), devicePixelRatio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
-  QLinearGradient ground(0, 0, 0, image.height());
+  QLinearGradient ground(0, 0, 0, kHeight);
   ground.setColorAt(0, QColor(255, 255, 244));
   ground.setColorAt(1, QColor(214, 232, 246));
-  painter.fillRect(image.rect(), ground);
+  painter.fillRect(QRect(0, 0, kWidth, kHeight), ground);
 
   painter.setPen(QPen(QColor(100, 169, 50), 3));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(12.5, 12.5, image.width() - 25 - 1, image.height() - 25 - 4));
+  painter.drawRect(QRectF(12.5, 12.5, kWidth - 25 - 1, kHeight - 25 - 4));
 
   DrawStylisedPie(painter, QRectF(150, 52, 320, 320));
 
@@ -105,11 +117,12 @@ QImage TitlePicture() {
   painter.setFont(PixelFont("MS Sans Serif", 15, false));
   painter.drawText(QRect(0, 530, 614, 22), Qt::AlignCenter, QStringLiteral("equipe Odontorisco"));
   painter.end();
-  return image;
+  // Drawn in the painter's native 32-bit format (far quicker), kept as a 24-bit picture.
+  return image.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage EmblemPicture() {
-  QImage image(89, 75, QImage::Format_RGB888);
+QImage EmblemPicture(qreal devicePixelRatio) {
+  QImage image = PictureImage(QSize(89, 75), devicePixelRatio);
   image.fill(QColor(255, 255, 244));
   QPainter painter(&image);
   DrawStylisedPie(painter, QRectF(10, 3, 69, 69));

@@ -23,34 +23,17 @@
 #include "report/Printval.h"
 #include "report/Tsmcode.h"
 #include "support/cups_scheduler.h"
+#include "support/pdf_pages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const fs::path& pdf) {
-  const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-  for (const QString& line : info.split(QLatin1Char('\n'))) {
-    if (line.startsWith(QStringLiteral("Pages:")))
-      return line.mid(6).trimmed().toInt();
-  }
-  return -1;
-}
+using pdf_pages::PageCount;
 
 // The text of one page (from 1), in reading order with runs of blanks as one.
 QString PageText(const fs::path& pdf, int page) {
-  const QString number = QString::number(page);
-  return Run(QStringLiteral("pdftotext"),
-             {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-              QString::fromStdString(pdf.string()), QStringLiteral("-")})
-      .simplified();
+  return pdf_pages::PageText(pdf, page, false).simplified();
 }
 
 // The scores, the group box and the notes of the patient printed below.

@@ -99,11 +99,11 @@ TEST_F(MainWindowTest, FactorRowsHaveTheirControlsCaptionsAndHints) {
             QString::fromUtf8(" Parecer do dentista, \"Visão Clínica\"."));
 }
 
-TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheSelectors) {
+TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
   TForm1& f = Open();
   f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
   QStringList order{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 21; ++i) {
+  for (int i = 0; i < 26; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* w = QApplication::focusWidget();
     // An editable box keeps the focus in its line edit.
@@ -114,7 +114,14 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheSelectors) {
   QStringList expected;
   for (int k = 1; k <= 10; ++k)
     expected << QStringLiteral("MaskEdit%1").arg(k) << QStringLiteral("SpinButton%1").arg(k);
-  expected << "ComboBox2"
+  // The enabled toolbar buttons from left to right (advice and print are disabled at start),
+  // then the selectors.
+  expected << "SpeedButton1"
+           << "SpeedButton4"
+           << "SpeedButton2"
+           << "SpeedButton3"
+           << "SpeedButton8"
+           << "ComboBox2"
            << "ComboBox1";
   EXPECT_EQ(order, expected);
 }

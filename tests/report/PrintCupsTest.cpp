@@ -18,33 +18,17 @@
 #include "report/PrintCommand.h"
 #include "report/Printval.h"
 #include "support/cups_scheduler.h"
+#include "support/pdf_pages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using pdf_pages::PageCount;
 
-int PageCount(const fs::path& pdf) {
-  const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-  for (const QString& line : info.split(QLatin1Char('\n'))) {
-    if (line.startsWith(QStringLiteral("Pages:")))
-      return line.mid(6).trimmed().toInt();
-  }
-  return -1;
-}
-
-// The text of one page (from 1) of the PDF.
+// The text of one page (from 1) of the PDF, keeping its layout.
 QString PageText(const fs::path& pdf, int page) {
-  const QString number = QString::number(page);
-  return Run(QStringLiteral("pdftotext"),
-             {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-layout"),
-              QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  return pdf_pages::PageText(pdf, page, true);
 }
 
 bool IsPdf(const fs::path& file) {
@@ -177,11 +161,11 @@ struct Tally {
 
 Tally CountColour(const fs::path& pdf, QRgb colour) {
   const fs::path stem = pdf.parent_path() / (pdf.stem().string() + "-look");
-  Run(QStringLiteral("pdftoppm"),
-      {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"), QStringLiteral("1"),
-       QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-       QStringLiteral("-png"), QString::fromStdString(pdf.string()),
-       QString::fromStdString(stem.string())});
+  pdf_pages::RunTool(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
+                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                      QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                      QString::fromStdString(pdf.string()), QString::fromStdString(stem.string())});
   const QImage image(QString::fromStdString(stem.string() + ".png"));
   Tally tally;
   for (int y = 0; y < image.height(); ++y) {
