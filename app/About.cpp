@@ -11,6 +11,7 @@
 #include "app/TitlePicture.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Labels.h"
 
 using platform::PixelFont;
 
@@ -19,12 +20,7 @@ namespace {
 // A black MS Sans Serif label of 13 pixels; with a size it wraps its words inside that box,
 // without one it takes the size of its text.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QRect bounds) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(PixelFont("MS Sans Serif", 13));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
+  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont("MS Sans Serif", 13));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (bounds.isEmpty()) {
     label->move(bounds.topLeft());

@@ -24,6 +24,7 @@
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Hints.h"
+#include "platform/Labels.h"
 #include "platform/Screen.h"
 #include "report/InputId.h"
 #include "report/NotesCommand.h"
@@ -44,9 +45,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   QFont font(QStringLiteral("System"));
   font.setPixelSize(13);
   setFont(font);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  platform::SetBlackText(*this);
 
   BuildToolbar();
   BuildFactorRows();

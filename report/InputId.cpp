@@ -12,6 +12,7 @@
 #include <QValidator>
 
 #include "platform/Fonts.h"
+#include "platform/Labels.h"
 #include "report/Tsmcode.h"
 
 using platform::PixelFont;
@@ -57,12 +58,7 @@ class CharacterLimit final : public QValidator {
 };
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(PixelFont("MS Sans Serif", 13));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
+  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont("MS Sans Serif", 13));
   label->move(left, top);
   label->adjustSize();
   return label;
