@@ -87,10 +87,10 @@ wait_until_gone() {  # name pattern
 }
 
 click_at() {
-  xdotool mousemove "$1" "$2"
+  xdotool mousemove --sync "$1" "$2"
   sleep 0.1
   xdotool click 1
-  sleep 0.3
+  sleep 0.4
 }
 
 green_pixels() {  # pixels of the chart's green in a screenshot
@@ -136,8 +136,12 @@ for k in 0 1 2 3 4 5; do
 done
 # One more step on field 3 (diet contents) makes it 1.
 click_at $((panel2_left + 155 + 12)) $((wy + 42 + ${tops[2]} + 9))
-sleep 0.3
-shot 03-seven-scores
+# The chart replaces the notice once the seventh score is in (allow for a busy machine).
+for _ in $(seq 40); do
+  sleep 0.25
+  shot 03-seven-scores
+  [ "$(green_pixels "$artefacts/03-seven-scores.png")" -gt 5000 ] && break
+done
 [ "$(green_pixels "$artefacts/03-seven-scores.png")" -gt 5000 ] || fail "no chart after seven scores"
 
 toolbar_button() {  # left of a toolbar button
