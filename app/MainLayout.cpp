@@ -7,17 +7,14 @@
 namespace app {
 namespace {
 
-int Nearest(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 int CentredTop(int centralHeight, double itemHeight) {
-  return Nearest(centralHeight / 2.0 - itemHeight / 2.0) + 1;
+  return RoundHalfEvenToInt(centralHeight / 2.0 - itemHeight / 2.0) + 1;
 }
 
 QPoint NoticePlace(QSize central, QSize legend, QSize notice) {
-  const int left = legend.width() + Nearest((central.width() - legend.width() + 5) / 2.0) -
-                   Nearest(notice.width() / 2.0);
+  const int left = legend.width() +
+                   RoundHalfEvenToInt((central.width() - legend.width() + 5) / 2.0) -
+                   RoundHalfEvenToInt(notice.width() / 2.0);
   return QPoint(left, CentredTop(central.height(), notice.height()));
 }
 
@@ -27,7 +24,7 @@ CentralLayout CreationLayout(QSize central, QSize legend, QSize notice) {
   CentralLayout layout;
   layout.legendTop = central.height() - legend.height() - 7;
   const int free = central.width() - legend.width();
-  const int side = std::max(Nearest(free * 0.75 * 1.25), 0);
+  const int side = std::max(RoundHalfEvenToInt(free * 0.75 * 1.25), 0);
   const int left = free / 2 + legend.width() - side / 2 + 8;
   layout.chart = QRect(left, CentredTop(central.height(), side), side, side);
   layout.notice = NoticePlace(central, legend, notice);
@@ -38,7 +35,7 @@ CentralLayout ResizeLayout(QSize central, QSize legend, QSize notice, int screen
   CentralLayout layout;
   layout.legendTop = central.height() - legend.height() - 7;
   const int free = central.width() - legend.width();
-  int side = Nearest((free + 5) * 0.75 * 1.25);
+  int side = RoundHalfEvenToInt((free + 5) * 0.75 * 1.25);
   const int cap = screenWidth > 800 ? 525 : 400;
   side = std::min(side, cap);
   // A central panel narrower than the legend leaves no room: the chart keeps a side of 0.

@@ -112,9 +112,8 @@ void TPieFlytt::PaintOn(platform::Canvas& canvas) {
 
   const QFont labelFont = font();
   // A pixel height goes to the canvas as a negative size, a point size as it is.
-  const int size = labelFont.pixelSize() > 0
-                       ? -labelFont.pixelSize()
-                       : static_cast<int>(RoundHalfEven(labelFont.pointSizeF()));
+  const int size = labelFont.pixelSize() > 0 ? -labelFont.pixelSize()
+                                             : RoundHalfEvenToInt(labelFont.pointSizeF());
   canvas.SetFont(labelFont.family(), size, labelFont.bold());
   const auto measure = [&canvas](const QString& text) {
     return QSize(canvas.TextWidth(text), canvas.TextHeight(text));

@@ -16,19 +16,15 @@ constexpr double kSkipSectorSweep = 0.15;
 constexpr double kSkipLabelSweep = 0.13;
 constexpr int kColourCount = 6;
 
-int Nearest(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 int Inset(QSize size) {
-  return Nearest(size.width() * 0.1);
+  return RoundHalfEvenToInt(size.width() * 0.1);
 }
 
 }  // namespace
 
 QPoint PointAt(QPoint centre, double theta, double radius) {
-  return QPoint(centre.x() + Nearest(radius * std::cos(theta)),
-                centre.y() - Nearest(radius * std::sin(theta)));
+  return QPoint(centre.x() + RoundHalfEvenToInt(radius * std::cos(theta)),
+                centre.y() - RoundHalfEvenToInt(radius * std::sin(theta)));
 }
 
 QPoint ChartCentre(QSize size) {
@@ -49,8 +45,8 @@ std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& value
   const double firstValue = values.front();
   const double shiftAngle = firstValue / 100 * std::numbers::pi;
   const double shiftDistance = w * 0.1 / 2;
-  const int dx = Nearest(std::cos(shiftAngle) * shiftDistance);
-  const int dy = Nearest(std::sin(shiftAngle) * shiftDistance);
+  const int dx = RoundHalfEvenToInt(std::cos(shiftAngle) * shiftDistance);
+  const int dy = RoundHalfEvenToInt(std::sin(shiftAngle) * shiftDistance);
 
   double start = 0;
   QPoint previous(centre.x() + static_cast<int>(kBoundaryRadius), centre.y());
@@ -94,7 +90,7 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
   // The colour cycle after the sector pass is back at its start exactly when the item count is a
   // multiple of six; then the labels go out to the full half size.
   const bool cycleComplete = values.size() % kColourCount == 0;
-  const int r0 = cycleComplete ? m / 2 : Nearest(m * 0.75) / 2;
+  const int r0 = cycleComplete ? m / 2 : RoundHalfEvenToInt(m * 0.75) / 2;
 
   double start = 0;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
@@ -113,7 +109,7 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
             QPoint(first.x() - hw, first.y() + hh), QPoint(first.x() + hw, first.y() + hh)}) {
         const double ddx = corner.x() - centre.x();
         const double ddy = corner.y() - centre.y();
-        maxd = std::max(maxd, Nearest(std::sqrt(ddx * ddx + ddy * ddy)));
+        maxd = std::max(maxd, RoundHalfEvenToInt(std::sqrt(ddx * ddx + ddy * ddy)));
       }
       // Pulled in so that the farthest corner ends up about R0 from the centre.
       const double r1 = 2.0 * r0 - maxd;

@@ -5,11 +5,11 @@
 namespace report {
 
 int PageScale::X(double u) const {
-  return static_cast<int>(RoundHalfEven(sx * u));
+  return RoundHalfEvenToInt(sx * u);
 }
 
 int PageScale::Y(double u) const {
-  return static_cast<int>(RoundHalfEven(sy * u));
+  return RoundHalfEvenToInt(sy * u);
 }
 
 PageScale PageScaleFor(int pageWidthPixels, int pageHeightPixels) {

@@ -37,7 +37,7 @@ void PrintPage(platform::Canvas& canvas, const PageScale& s, const Identificatio
   for (int i = 0; i < rows.size(); ++i) {
     // The line offset is rounded by itself; the top margin is added unrounded.
     const long long offset = RoundHalfEven(300 * s.sy * i);
-    canvas.TextOut(textX, static_cast<int>(RoundHalfEven(offset + 1120 * s.sy)), rows[i]);
+    canvas.TextOut(textX, RoundHalfEvenToInt(offset + 1120 * s.sy), rows[i]);
   }
 }
 

@@ -31,17 +31,13 @@ bool HoldsVisibleText(const QStringList& lines) {
   return false;
 }
 
-int Round(double value) {
-  return static_cast<int>(RoundHalfEven(value));
-}
-
 // ---- Diagram geometry, report units ----
 constexpr int kCX = 6939;
 constexpr int kCY = 4670;
 constexpr int kR = 1510;
-const int kLX0 = kCX - Round(std::cos(std::numbers::pi / 4) * kR * 0.3);  // 6619
-const int kLY0 = kCY - Round(std::sin(std::numbers::pi / 4) * kR * 0.1);  // 4563
-const int kLR = Round(kR * 1.25);                                         // 1888
+const int kLX0 = kCX - RoundHalfEvenToInt(std::cos(std::numbers::pi / 4) * kR * 0.3);  // 6619
+const int kLY0 = kCY - RoundHalfEvenToInt(std::sin(std::numbers::pi / 4) * kR * 0.1);  // 4563
+const int kLR = RoundHalfEvenToInt(kR * 1.25);                                         // 1888
 
 struct Fill {
   BrushKind kind;
@@ -160,26 +156,28 @@ struct Point {
 };
 
 Point OnCircle(const PageScale& s, int cx, int cy, double a) {
-  return Point{Round((std::cos(a) * kR + cx) * s.sx), Round((cy - std::sin(a) * kR) * s.sy)};
+  return Point{RoundHalfEvenToInt((std::cos(a) * kR + cx) * s.sx),
+               RoundHalfEvenToInt((cy - std::sin(a) * kR) * s.sy)};
 }
 
 Point AtAngleZero(const PageScale& s, int cx, int cy) {
-  return Point{Round((cx + kR) * s.sx), Round(cy * s.sy)};
+  return Point{RoundHalfEvenToInt((cx + kR) * s.sx), RoundHalfEvenToInt(cy * s.sy)};
 }
 
 void DrawSector(Canvas& canvas, const PageScale& s, int cx, int cy, const Fill& fill, Point start,
                 Point end) {
   canvas.SetBrush(fill.kind, fill.colour);
-  canvas.Pie(Round((cx - kR) * s.sx), Round((cy - kR) * s.sy), Round((cx + kR) * s.sx),
-             Round((cy + kR) * s.sy), start.x, start.y, end.x, end.y);
+  canvas.Pie(RoundHalfEvenToInt((cx - kR) * s.sx), RoundHalfEvenToInt((cy - kR) * s.sy),
+             RoundHalfEvenToInt((cx + kR) * s.sx), RoundHalfEvenToInt((cy + kR) * s.sy), start.x,
+             start.y, end.x, end.y);
 }
 
 void DrawSectors(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   const PageScale& s = data.scale;
   const Angles a = AnglesOf(data.sector);
   // The chance sector moves outward along its bisector by a fifth of the radius.
-  const int dx = kCX + Round(std::cos(a.a1 / 2) * (kR * 0.2));
-  const int dy = kCY - Round(std::sin(a.a1 / 2) * (kR * 0.2));
+  const int dx = kCX + RoundHalfEvenToInt(std::cos(a.a1 / 2) * (kR * 0.2));
+  const int dy = kCY - RoundHalfEvenToInt(std::sin(a.a1 / 2) * (kR * 0.2));
 
   canvas.SetPen(5, kBlack);
   DrawSector(canvas, s, dx, dy, FillOf(mode, kChance), AtAngleZero(s, dx, dy),
@@ -203,8 +201,8 @@ void DrawDiagramPercentages(Canvas& canvas, const ReportData& data) {
   canvas.SetFont(kLegendFont, 12, true);
 
   const double half = a.a1 / 2;
-  canvas.TextOut(Round((std::cos(half) * kLR * 1.2 + kLX0) * s.sx),
-                 Round((kLY0 - std::sin(half) * kLR * 1.2) * s.sy),
+  canvas.TextOut(RoundHalfEvenToInt((std::cos(half) * kLR * 1.2 + kLX0) * s.sx),
+                 RoundHalfEvenToInt((kLY0 - std::sin(half) * kLR * 1.2) * s.sy),
                  WithPercentSign(data.percentText[kChance]));
 
   const std::array<std::pair<int, double>, 4> middles = {{
@@ -214,8 +212,8 @@ void DrawDiagramPercentages(Canvas& canvas, const ReportData& data) {
       {kDiet, (2 * pi - a.a4) / 2 + a.a4},
   }};
   for (const auto& [slot, m] : middles) {
-    canvas.TextOut(Round((std::cos(m) * kLR + kLX0) * s.sx),
-                   Round((kLY0 - std::sin(m) * kLR) * s.sy),
+    canvas.TextOut(RoundHalfEvenToInt((std::cos(m) * kLR + kLX0) * s.sx),
+                   RoundHalfEvenToInt((kLY0 - std::sin(m) * kLR) * s.sy),
                    WithPercentSign(data.percentText[slot]));
   }
 }
@@ -226,7 +224,7 @@ void DrawFactorTable(Canvas& canvas, const ReportData& data) {
   const int ty = s.Y(3647);
   const int lh = s.Y(350);
   const int cw = s.X(1475);
-  const auto row = [&](double f) { return ty + Round(f * lh); };
+  const auto row = [&](double f) { return ty + RoundHalfEvenToInt(f * lh); };
   const int bottom = row(11.5) + s.Y(360);
 
   canvas.SetPen(6, kBlack);
