@@ -80,18 +80,18 @@ std::string SelectByScore(std::span<const ScoreRow> table, std::int16_t score) {
 }
 
 std::vector<std::string> SelectAdviceKeys(const AdviceScores& scores, const AdviceRules& rules) {
-  using S = AdviceScores;
+  using S = RiskFactor;
   std::vector<std::string> keys;
-  keys.push_back(OpeningKey(scores.Of(S::kSalivaSecretion), scores.Of(S::kFluorideProgramme)));
+  keys.push_back(OpeningKey(scores.Of(S::SalivaSecretion), scores.Of(S::FluorideProgramme)));
   keys.emplace_back("2.1");
-  AddIfAny(keys, SelectPairKey("3", scores.Of(S::kDietContents), scores.Of(S::kDietFrequency),
+  AddIfAny(keys, SelectPairKey("3", scores.Of(S::DietContents), scores.Of(S::DietFrequency),
                                PairRule::kEitherMissing));
-  AddIfAny(keys, SelectPairKey("4", scores.Of(S::kPlaqueAmount), scores.Of(S::kMutansStreptococci),
+  AddIfAny(keys, SelectPairKey("4", scores.Of(S::PlaqueAmount), scores.Of(S::MutansStreptococci),
                                rules.bacteria));
-  AddIfAny(keys, SelectByScore(rules.fluoride, scores.Of(S::kFluorideProgramme)));
-  AddIfAny(keys, SelectByScore(rules.salivaSecretion, scores.Of(S::kSalivaSecretion)));
-  AddIfAny(keys, SelectByScore(rules.bufferCapacity, scores.Of(S::kBufferCapacity)));
-  AddIfAny(keys, SelectByScore(kClinicalJudgement, scores.Of(S::kClinicalJudgement)));
+  AddIfAny(keys, SelectByScore(rules.fluoride, scores.Of(S::FluorideProgramme)));
+  AddIfAny(keys, SelectByScore(rules.salivaSecretion, scores.Of(S::SalivaSecretion)));
+  AddIfAny(keys, SelectByScore(rules.bufferCapacity, scores.Of(S::BufferCapacity)));
+  AddIfAny(keys, SelectByScore(kClinicalJudgement, scores.Of(S::ClinicalJudgement)));
   keys.emplace_back("9.1");
   return keys;
 }

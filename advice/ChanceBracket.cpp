@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/Rounding.h"
+#include "common/Rounding.h"
 
 ChanceBracket BracketOfRounded(long long roundedChance) {
   if (roundedChance <= 20)

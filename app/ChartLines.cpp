@@ -1,21 +1,25 @@
 #include "app/ChartLines.h"
 
-#include "model/Rounding.h"
+#include "common/Rounding.h"
 
 namespace app {
 
 QString ChartLine(double percent) {
   return QString::number(percent, 'f', 2) + QLatin1Char(' ') +
-         QString::number(RoundHalfEven(percent)) + QLatin1Char('%');
+         QString::fromStdString(RoundedPercentText(percent)) + QLatin1Char('%');
 }
 
-QStringList ChartLines(double chance, double circumstances, double susceptibility, double bacteria,
-                       double diet) {
-  // A chance below half a percent is drawn as half a percent, so the green sector never
-  // vanishes.
-  const double shownChance = chance < 0.5 ? 0.5 : chance;
-  return {ChartLine(shownChance), ChartLine(circumstances), ChartLine(susceptibility),
-          ChartLine(bacteria), ChartLine(diet)};
+QStringList ChartLines(const std::array<double, kSectorCount>& percents) {
+  QStringList lines;
+  for (const Sector sector : kChartOrder) {
+    double percent = percents[IndexOf(sector)];
+    // A chance below half a percent is drawn as half a percent, so the green sector never
+    // vanishes.
+    if (sector == Sector::Chance && percent < 0.5)
+      percent = 0.5;
+    lines << ChartLine(percent);
+  }
+  return lines;
 }
 
 }  // namespace app

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <QStringList>
+
+#include "common/Sectors.h"
 
 // The chart's input lines from the five sector percentages.
 namespace app {
 
-// One line: the value with exactly two decimals, a blank, its nearest integer (halves to even)
-// and "%", e.g. "37.46 37%".
+// One line: the value with exactly two decimals, a blank, its rounded percentage text and "%",
+// e.g. "37.46 37%".
 QString ChartLine(double percent);
 
-// The five lines in sector order: chance (raised to 0.5 when below it), circumstances,
-// susceptibility, bacteria, diet.
-QStringList ChartLines(double chance, double circumstances, double susceptibility, double bacteria,
-                       double diet);
+// The five lines in the chart's order (kChartOrder) from the percentages indexed by
+// IndexOf(Sector); the chance is raised to 0.5 when below it.
+QStringList ChartLines(const std::array<double, kSectorCount>& percents);
 
 }  // namespace app

@@ -1,42 +1,44 @@
 #include "app/FactorRows.h"
 
-// Captions, scales and hint texts of the ten factor rows, as the user reads them.
+// Places, start texts and hint texts of the factor rows, as the user reads them.
 namespace app {
 
-const std::array<FactorRow, 10>& FactorRows() {
-  static const std::array<FactorRow, 10> rows = {{
-      {16, R"(Experiência de cárie)", R"(0-3)", 3, R"( )",
+const std::array<FactorRow, kFactorCount>& FactorRows() {
+  static const std::array<FactorRow, kFactorCount> rows = {{
+      {16, R"( )",
        R"( Experiência de cárie anterior, incluindo cavidades, @ restaurações e dentes extraídos devido à cárie. @ As novas cavidades de cárie que apareceram no @ decorrer do ano anterior devem receber escore "3", @ mesmo ue o número de restaurações seja baixo.)",
        R"( 0 = Livre de cárie, sem restaurações @ 1 = Melhor que o normal @ 2 = Normal para a faixa etária @ 3 = Pior que o normal)"},
-      {63, R"(Doenças relacionadas)", R"(0-2)", 2, R"( )",
-       R"( Doenças sistêmicas ou condições @ associadas à cárie.)",
+      {63, R"( )", R"( Doenças sistêmicas ou condições @ associadas à cárie.)",
        R"( 0 = Sem doença@ 1 = Doença/condições, grau suave @ 2 = Grau severo, duradouro )"},
-      {109, R"(Dieta, conteúdo)", R"(0-3)", 3, R"( )",
+      {109, R"( )",
        R"( Estimativa da cariogenicidade dos alimentos,@ epecialmente o conteúdo de carboidratos fermentáveis. )",
        R"( Conteúdo de carboidratos fermentáveis:@ 0 = Muito baixo (a mais baixa contagem de lactobacillus) @ 1 = Baixo, dieta "não-cariogênica" @ 2 = Conteúdo moderado @ 3 = Alto, dieta imprópria)"},
-      {156, R"(Dieta, frequência)", R"(0-3)", 3, R"( )",
+      {156, R"( )",
        R"( Estimativa do número de refeições e lanches @ ao dia, média em "dias normais".)",
        R"( Refeições por dia, incluindo entre refeições: @ 0 =   0 - 3 refeições@ 1 =   4 - 5 refeições@ 2 =   6 - 7   refeições@ 3 =   Mais de sete refeições)"},
-      {202, R"(Quantidade de placa)", R"(0-3)", 3, R"( )",
+      {202, R"( )",
        R"( Estimativa de higiene bucal, por exemplo, de acôrdo com @ o Índice de Placa de  Silness-Loe (IP). Dentes apinhados@ que dificultam a remoção e placa interproximal devem ser @ considerados. )",
        R"( 0 = Higiene bucal excelente, Índice Placa = 0 @ 1 = Boa higiene bucal, IP = 1 @ 2 = Higiene bucal de qualidade regular, IP = 2 @ 3 = Higiene bucal ruim, IP= 3 )"},
-      {249, R"(Mutans streptococci)", R"(0-3)", 3, R"( )",
+      {249, R"( )",
        R"( A estimativa dos níveis salivares de Mutans streptococci @ (Streptococcus mutans, Streptococcus sobrinus) utilizando @ por exemplo, o teste Strip mutans.)",
        R"( 0 = Strip mutans classe 0 @ 1 = Strip mutans classe 1 @ 2 = Strip mutans classe 2 @ 3 = Strip mutans classe 3 )"},
-      {295, R"(Programa de flúor)", R"(0-3)", 3, R"( )",
+      {295, R"( )",
        R"( Estimativa  da quantidade disponível de flúor @ na cavidade bucal por um determinado período @ de tempo.)",
        R"( 0 = Recebe o programa "máximo" de flúor @ 1 = Meios adicionais de F, ocasionalmente @ 2 = Dentifrício fluoretado, sem suplementos @ 3 = Não utiliza flúor, sem dentifrício fluoretado )"},
-      {342, R"(Secreção salivar)", R"(0-3)", 3, R"( )",
+      {342, R"( )",
        R"( Estimativa da quantidade de saliva utilizando por @ exemplo, a secreção salivar estimulada pela parafina, @ com resultados expressos em ml de saliva / minuto. )",
        R"( (Valores abaixo são para adultos) @ 0 = Secreção salivar normal @ 1 = Baixa, 0,9 - 1,1 ml de saliva estimulada /min @ 2 = Baixa, 0,5 - 0,9 ml de saliva estimulada/min @ 3 = Muito baixa, Xerostomia, <0,5 ml, duradoura )"},
-      {388, R"(Capacidade tampão)", R"(0-2)", 2, R"( )",
+      {388, R"( )",
        R"( Estimativa da capacidade tampão da saliva, @ por exemplo, através do teste Dentobuff.)",
        R"( 0 = Adequada, azul do teste Dentobuff @ 1 = Reduzida, verde do teste Dentobuff @ 2 = Baixa, amarela do teste Dentobuff )"},
-      {435, R"(Avaliação clínica)", R"(0-3)", 3, R"(1)",
-       R"( Parecer do dentista, "Visão Clínica".)",
+      {435, R"(1)", R"( Parecer do dentista, "Visão Clínica".)",
        R"(0 = Mais positiva do que aquela indicada pelos dados e testes acima@1 = Padrão normal. O risco está de acordo com os dados@2 = Risco aumentado se comparada aos dados e testes@3 = Risco muito alto, o examinador está convencido de que cárie irá ocorrer )"},
   }};
   return rows;
+}
+
+QString ScaleText(RiskFactor factor) {
+  return QStringLiteral("0-%1").arg(FactsOf(factor).maximum);
 }
 
 const char* CountryBoxHint() {

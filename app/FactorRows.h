@@ -2,20 +2,25 @@
 
 #include <array>
 
-// The ten factor rows of the main window's right-hand panel, by entry number (element [k - 1]).
+#include <QString>
+
+#include "common/Factors.h"
+
+// The factor rows of the main window's right-hand panel, by factor number (element [k - 1]). The
+// caption and the scale come from the factor table.
 namespace app {
 
 struct FactorRow {
   int fieldTop;             // top of the score field and of its spin button
-  const char* caption;      // caption label Label<k>
-  const char* scale;        // scale label Label<10 + k>
-  int maximum;              // top of the factor's scale
-  const char* startText;    // the score field's text at start
+  const char* startText;    // the score field's text at start and after a new patient
   const char* captionHint;  // what the factor measures
   const char* scaleHint;    // what each score value means
 };
 
-const std::array<FactorRow, 10>& FactorRows();
+const std::array<FactorRow, kFactorCount>& FactorRows();
+
+// The scale label's text of a factor ("0-3").
+QString ScaleText(RiskFactor factor);
 
 // Hints of the "Pais /Area" and "Grupo" labels.
 const char* CountryBoxHint();

@@ -1,5 +1,7 @@
 #include "app/My_pie.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,7 +18,9 @@
 #include "app/ChartLines.h"
 #include "app/Helpbox.h"
 #include "app/MainLayout.h"
+#include "app/NotesCommand.h"
 #include "app/Panel.h"
+#include "app/PrintCommand.h"
 #include "app/ScoreField.h"
 #include "app/Shape.h"
 #include "app/SpinButton.h"
@@ -27,8 +31,6 @@
 #include "platform/Labels.h"
 #include "platform/Screen.h"
 #include "report/InputId.h"
-#include "report/NotesCommand.h"
-#include "report/PrintCommand.h"
 #include "report/Printval.h"
 
 namespace {
@@ -71,27 +73,13 @@ QToolButton* TForm1::SpeedButton(int n) const {
 }
 
 void TForm1::ConnectHandlers() {
-  using Handler = void (TForm1::*)();
-  static constexpr Handler kChange[10] = {
-      &TForm1::MaskEdit1Change_Exit, &TForm1::MaskEdit2Change_Exit, &TForm1::MaskEdit3Change_Exit,
-      &TForm1::MaskEdit4Change_Exit, &TForm1::MaskEdit5Change_Exit, &TForm1::MaskEdit6Change_Exit,
-      &TForm1::MaskEdit7Change_Exit, &TForm1::MaskEdit8Change_Exit, &TForm1::MaskEdit9Change_Exit,
-      &TForm1::MaskEdit10Change_Exit};
-  static constexpr Handler kUp[10] = {&TForm1::SpinButton1UpClick, &TForm1::SpinButton2UpClick,
-                                      &TForm1::SpinButton3UpClick, &TForm1::SpinButton4UpClick,
-                                      &TForm1::SpinButton5UpClick, &TForm1::SpinButton6UpClick,
-                                      &TForm1::SpinButton7UpClick, &TForm1::SpinButton8UpClick,
-                                      &TForm1::SpinButton9UpClick, &TForm1::SpinButton10UpClick};
-  static constexpr Handler kDown[10] = {
-      &TForm1::SpinButton1DownClick, &TForm1::SpinButton2DownClick, &TForm1::SpinButton3DownClick,
-      &TForm1::SpinButton4DownClick, &TForm1::SpinButton5DownClick, &TForm1::SpinButton6DownClick,
-      &TForm1::SpinButton7DownClick, &TForm1::SpinButton8DownClick, &TForm1::SpinButton9DownClick,
-      &TForm1::SpinButton10DownClick};
-  for (int k = 0; k < 10; ++k) {
-    connect(maskEdit_[k], &QLineEdit::textChanged, this, kChange[k]);
-    connect(maskEdit_[k], &TScoreField::Exited, this, kChange[k]);
-    connect(spinButton_[k], &TSpinButton::UpClick, this, kUp[k]);
-    connect(spinButton_[k], &TSpinButton::DownClick, this, kDown[k]);
+  for (int k = 1; k <= kFactorCount; ++k) {
+    TScoreField* field = maskEdit_[k - 1];
+    TSpinButton* spin = spinButton_[k - 1];
+    connect(field, &QLineEdit::textChanged, this, [this, k] { MaskEditChange_Exit(k); });
+    connect(field, &TScoreField::Exited, this, [this, k] { MaskEditChange_Exit(k); });
+    connect(spin, &TSpinButton::UpClick, this, [this, k] { SpinButtonUpClick(k); });
+    connect(spin, &TSpinButton::DownClick, this, [this, k] { SpinButtonDownClick(k); });
   }
   connect(comboBox1_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox1Change);
   connect(comboBox2_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox2Change);
@@ -121,48 +109,44 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-  // 1. The display's colour depth, for the swatches below.
+  // The colour depth is read before anything is shown: the swatches follow it.
   const int bitsPerPixel = platform::DisplayBitsPerPixel();
-  // 2.
+  // The explanation of the yellow sector shows only while its legend row's hint is current.
   memo1_->hide();
-  // 3.
+  // Both selectors start on the standard sample, in the model and on screen.
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-  // 4. The notes start empty.
   notes_.Clear();
-  // 5.
   comboBox1_->SetText(comboBox1_->itemText(0));
   comboBox2_->SetText(comboBox2_->itemText(0));
-  // 6. The preset clinical judgement reaches the model; with nine blanks the notice shows.
-  ValidateAndApply(*maskEdit_[9], 3, 10);
-  // 7.
+  // The preset clinical judgement reaches the model; with nine blanks the notice shows.
+  MaskEditChange_Exit(NumberOf(RiskFactor::ClinicalJudgement));
   ApplyCreationLayout();
-  // 8. Widening the factor panel shrinks the central panel, whose resize rules then apply.
+  // Widening the factor panel shrinks the central panel, whose resize rules then apply.
   created_ = true;
   SetFactorsPanelWidth(kFactorsPanelWidth);
-  // 9.
   InstallAppHint();
   platform::HintFacility::Instance().SetHintColour(kHintColour);
-  // 10., 11.
-  memo1_->hide();
   PlaceExplanationBox();
-  // 12.
   ColourSwatches(bitsPerPixel);
 }
 
 void TForm1::ColourSwatches(int bitsPerPixel) {
-  if (bitsPerPixel >= 16) {
-    // A 12-pixel outline in the chart's sector colours covers nearly the whole swatch.
-    shape_[0]->SetPen(12, QColor(100, 169, 50));
-    shape_[1]->SetPen(12, QColor(102, 102, 255));
-    shape_[2]->SetPen(12, QColor(255, 102, 102));
-    shape_[3]->SetPen(12, QColor(117, 219, 249));
-  } else {
-    shape_[0]->SetBrushColour(QColor(0, 128, 0));
-    shape_[1]->SetBrushColour(QColor(0, 0, 255));
-    shape_[2]->SetBrushColour(QColor(255, 0, 0));
-    shape_[3]->SetBrushColour(QColor(0, 128, 255));
-    shape_[3]->SetPen(0, shape_[3]->PenColour());
+  for (const SectorFacts& sector : kSectors) {
+    TShape& swatch = *shape_[IndexOf(sector.sector)];
+    // A swatch keeps its stored look where the colour does not depend on the depth.
+    if (sector.colour == sector.simpleColour)
+      continue;
+    if (bitsPerPixel >= 16) {
+      // A 12-pixel outline in the chart's sector colour covers nearly the whole swatch.
+      swatch.SetPen(12, platform::ToQColor(sector.colour));
+    } else {
+      swatch.SetBrushColour(platform::ToQColor(sector.simpleColour));
+    }
+  }
+  if (bitsPerPixel < 16) {
+    TShape& susceptibility = *shape_[IndexOf(Sector::Susceptibility)];
+    susceptibility.SetPen(0, susceptibility.PenColour());
   }
 }
 
@@ -234,26 +218,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::PaintPie(std::uint8_t missingCount) {
   // The model has adjustment values only for the three items; with the empty fourth item or an
   // edited text the results are not recomputed, so the notice is shown.
-  const bool chart = missingCount < 4 && RiskModel::ChoicesDefined();
-  if (chart) {
-    for (QLabel* line : noticeLabel_)
-      line->hide();
-    pieFlytt1_->show();
-    panel7_->hide();
-    speedButton_[7 - 1]->setEnabled(true);
-    speedButton_[5 - 1]->setEnabled(true);
-    pieFlytt1_->LoadValues(app::ChartLines(RiskModel::ChancePercent(),
-                                           RiskModel::CircumstancesPercent(),
-                                           RiskModel::SusceptibilityPercent(),
-                                           RiskModel::BacteriaPercent(), RiskModel::DietPercent()));
-  } else {
-    for (QLabel* line : noticeLabel_)
-      line->show();
-    pieFlytt1_->hide();
-    panel7_->show();
-    speedButton_[7 - 1]->setEnabled(false);
-    speedButton_[5 - 1]->setEnabled(false);
-  }
+  const bool chart = RiskModel::ChartShown(missingCount);
+  for (QLabel* line : noticeLabel_)
+    line->setVisible(!chart);
+  pieFlytt1_->setVisible(chart);
+  panel7_->setVisible(!chart);
+  speedButton_[7 - 1]->setEnabled(chart);
+  speedButton_[5 - 1]->setEnabled(chart);
+  if (chart)
+    pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
 }
 
 // --- Toolbar commands ---
@@ -267,8 +240,7 @@ void TForm1::SpeedButton4Click(QObject*) {
   if (!dialogs_.patientIdent)
     return;
   NewPatientTargets targets{};
-  for (int k = 1; k <= 10; ++k)
-    targets.scoreFields[k - 1] = maskEdit_[k - 1];
+  std::copy(maskEdit_.begin(), maskEdit_.end(), targets.scoreFields.begin());
   targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
   targets.summary = IdentificationLabels();
   NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
@@ -303,25 +275,25 @@ void TForm1::SpeedButton5Click(QObject*) {
 void TForm1::SpeedButton7Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
-  report::PrintFieldTexts fields;
-  for (int k = 1; k <= 10; ++k)
+  app::PrintFieldTexts fields;
+  for (int k = 1; k <= kFactorCount; ++k)
     fields.scoreText[k - 1] = maskEdit_[k - 1]->text();
   fields.countryText = comboBox2_->currentText();
   fields.groupText = comboBox1_->currentText();
   TAdvice* advice = dialogs_.advice;
-  const report::AdviceMemo memo{
+  const app::AdviceMemo memo{
       [advice](const std::vector<std::string>& lines) { advice->SetAdviceLines(lines); },
       [advice] { return advice->DisplayedLines(); }};
-  report::RunPrintCommand(fields, notes_, *dialogs_.printDlg, memo, openPrinter_, this);
+  app::RunPrintCommand(fields, notes_, *dialogs_.printDlg, memo, openPrinter_, this);
 }
 
 SummaryLabels TForm1::IdentificationLabels() const {
   return {identLabel_[0], identLabel_[1], identLabel_[2], identLabel_[3]};
 }
 
-std::array<std::string, 10> TForm1::FieldTexts() const {
-  std::array<std::string, 10> texts;
-  for (int k = 1; k <= 10; ++k)
+std::array<std::string, kFactorCount> TForm1::FieldTexts() const {
+  std::array<std::string, kFactorCount> texts;
+  for (int k = 1; k <= kFactorCount; ++k)
     texts[k - 1] = maskEdit_[k - 1]->text().toStdString();
   return texts;
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "common/Factors.h"
+#include "common/Sectors.h"
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
@@ -102,36 +104,32 @@ class TForm1 : public QWidget {
   void Panel4Resize();
   void AppHint();
 
-  void MaskEdit1Change_Exit();
-  void MaskEdit2Change_Exit();
-  void MaskEdit3Change_Exit();
-  void MaskEdit4Change_Exit();
-  void MaskEdit5Change_Exit();
-  void MaskEdit6Change_Exit();
-  void MaskEdit7Change_Exit();
-  void MaskEdit8Change_Exit();
-  void MaskEdit9Change_Exit();
-  void MaskEdit10Change_Exit();
-  void SpinButton1UpClick();
-  void SpinButton2UpClick();
-  void SpinButton3UpClick();
-  void SpinButton4UpClick();
-  void SpinButton5UpClick();
-  void SpinButton6UpClick();
-  void SpinButton7UpClick();
-  void SpinButton8UpClick();
-  void SpinButton9UpClick();
-  void SpinButton10UpClick();
-  void SpinButton1DownClick();
-  void SpinButton2DownClick();
-  void SpinButton3DownClick();
-  void SpinButton4DownClick();
-  void SpinButton5DownClick();
-  void SpinButton6DownClick();
-  void SpinButton7DownClick();
-  void SpinButton8DownClick();
-  void SpinButton9DownClick();
-  void SpinButton10DownClick();
+  // The per-field handlers of the score fields 1..kFactorCount: a change or exit of the field's
+  // text, and the up and down arrows of its spin button. The numbered ones only forward.
+  void MaskEditChange_Exit(int k);
+  void SpinButtonUpClick(int k);
+  void SpinButtonDownClick(int k);
+#define ODONTORISCO_FACTOR_HANDLERS(k) \
+  void MaskEdit##k##Change_Exit() {    \
+    MaskEditChange_Exit(k);            \
+  }                                    \
+  void SpinButton##k##UpClick() {      \
+    SpinButtonUpClick(k);              \
+  }                                    \
+  void SpinButton##k##DownClick() {    \
+    SpinButtonDownClick(k);            \
+  }
+  ODONTORISCO_FACTOR_HANDLERS(1)
+  ODONTORISCO_FACTOR_HANDLERS(2)
+  ODONTORISCO_FACTOR_HANDLERS(3)
+  ODONTORISCO_FACTOR_HANDLERS(4)
+  ODONTORISCO_FACTOR_HANDLERS(5)
+  ODONTORISCO_FACTOR_HANDLERS(6)
+  ODONTORISCO_FACTOR_HANDLERS(7)
+  ODONTORISCO_FACTOR_HANDLERS(8)
+  ODONTORISCO_FACTOR_HANDLERS(9)
+  ODONTORISCO_FACTOR_HANDLERS(10)
+#undef ODONTORISCO_FACTOR_HANDLERS
   void ComboBox1Change();
   void ComboBox2Change();
 
@@ -174,7 +172,7 @@ class TForm1 : public QWidget {
   // Label33..Label36, for the notes and new-patient commands.
   SummaryLabels IdentificationLabels() const;
   // The ten score fields' texts, in factor order.
-  std::array<std::string, 10> FieldTexts() const;
+  std::array<std::string, kFactorCount> FieldTexts() const;
 
   TPanel* panel2_ = nullptr;
   TPanel* panel3_ = nullptr;
@@ -189,16 +187,16 @@ class TForm1 : public QWidget {
   QLabel* label22_ = nullptr;
   TAdjustmentBox* comboBox1_ = nullptr;
   TAdjustmentBox* comboBox2_ = nullptr;
-  std::array<QLabel*, 10> captionLabel_{};
-  std::array<TScoreField*, 10> maskEdit_{};
-  std::array<TSpinButton*, 10> spinButton_{};
-  std::array<QLabel*, 10> scaleLabel_{};
+  std::array<QLabel*, kFactorCount> captionLabel_{};
+  std::array<TScoreField*, kFactorCount> maskEdit_{};
+  std::array<TSpinButton*, kFactorCount> spinButton_{};
+  std::array<QLabel*, kFactorCount> scaleLabel_{};
   std::array<QLabel*, 4> identLabel_{};
   TPieFlytt* pieFlytt1_ = nullptr;
-  std::array<TPanel*, 5> legendRow_{};  // Panel1, Panel8, Panel9, Panel10, Panel11
-  std::array<TShape*, 5> shape_{};
-  std::array<QLabel*, 5> legendCaption_{};  // Label23..Label27
-  std::array<QLabel*, 5> noticeLabel_{};    // Label28..Label32
+  std::array<TPanel*, kSectorCount> legendRow_{};  // Panel1, Panel8, Panel9, Panel10, Panel11
+  std::array<TShape*, kSectorCount> shape_{};
+  std::array<QLabel*, kSectorCount> legendCaption_{};  // Label23..Label27
+  std::array<QLabel*, 5> noticeLabel_{};               // Label28..Label32
   QPlainTextEdit* memo1_ = nullptr;
 
   int factorsPanelWidth_ = 224;  // stored; FormCreate widens it

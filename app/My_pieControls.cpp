@@ -18,18 +18,16 @@
 #include "app/ToolbarButton.h"
 #include "chart/PieFlytt.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/MemoLines.h"
 
 namespace {
 
-// A font of the windows' sans face; a negative height in the window's terms is the character
-// height in pixels.
-QFont SansFont(int pixelHeight) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixelHeight);
-  return font;
-}
+using platform::PixelFont;
+
+// The windows' sans face.
+constexpr const char* kSans = "MS Sans Serif";
 
 template <typename T>
 T* Named(T* widget, const char* name) {
@@ -40,7 +38,7 @@ T* Named(T* widget, const char* name) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
                   int left, int top) {
   auto* label = Named(new QLabel(caption, parent), name);
-  label->setFont(SansFont(pixelHeight));
+  label->setFont(PixelFont(kSans, pixelHeight));
   label->adjustSize();
   label->move(left, top);
   return label;
@@ -51,7 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
                          const QRect& bounds) {
   auto* label = Named(new QLabel(caption, parent), name);
-  label->setFont(SansFont(pixelHeight));
+  label->setFont(PixelFont(kSans, pixelHeight));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QRect r = bounds;
   const int needed = label->sizeHint().width();
@@ -80,36 +78,32 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {7, 193, " Imprimir ", app::Glyph::Print},
 };
 
+// The legend's rows, one per sector in the legend's order; the swatch and the caption come from
+// the sector's definition.
 struct LegendRow {
   const char* panel;
   QRect bounds;
   const char* shape;
   QPoint shapeAt;
-  QColor stored;
   const char* label;
-  const char* caption;
   const char* hint;
 };
 
-const LegendRow kLegendRows[] = {
-    {"Panel1", QRect(8, 4, 183, 47), "Shape1", QPoint(3, 9), QColor(0, 128, 0), "Label23",
-     "Possibilidade real de evitar novas cavidades",
+const LegendRow kLegendRows[kSectorCount] = {
+    {"Panel1", QRect(8, 4, 183, 47), "Shape1", QPoint(3, 9), "Label23",
      " O setor verde estima a possibilidade real de evitar @ novas cavidades de cárie. Quanto "
      "maior, melhor. @ Um setor verde pequeno indica pouca possibilidade, @ isto é, um alto "
      "risco de cárie. "},
-    {"Panel8", QRect(8, 62, 171, 29), "Shape2", QPoint(3, 2), QColor(0, 0, 255), "Label24", "Dieta",
+    {"Panel8", QRect(8, 62, 171, 29), "Shape2", QPoint(3, 2), "Label24",
      " O setor azul, Dieta, combina o conteúdo e a @ frequência da dieta. Quanto menor, "
      "melhor. "},
-    {"Panel9", QRect(8, 92, 171, 28), "Shape3", QPoint(3, 2), QColor(255, 0, 0), "Label25",
-     "Bactéria",
+    {"Panel9", QRect(8, 92, 171, 28), "Shape3", QPoint(3, 2), "Label25",
      " O setor vermelho, Bactéria, combina a quantidade de @ placa e os Mutans streptococci. "
      "Quanto menor, melhor. "},
-    {"Panel10", QRect(8, 123, 171, 25), "Shape4", QPoint(3, 1), QColor(0, 128, 255), "Label26",
-     "Suscetibilidade",
+    {"Panel10", QRect(8, 123, 171, 25), "Shape4", QPoint(3, 1), "Label26",
      " O setor azul-claro, Suscetibilidade, combina o programa @ de flúor, a secreção salivar "
      "e a capacidade tampão @ da saliva. Quanto menor, melhor. "},
-    {"Panel11", QRect(8, 152, 131, 25), "Shape5", QPoint(3, 2), QColor(255, 255, 0), "Label27",
-     "Circunstâncias", "M1"},
+    {"Panel11", QRect(8, 152, 131, 25), "Shape5", QPoint(3, 2), "Label27", "M1"},
 };
 
 struct NoticeLine {
@@ -161,11 +155,11 @@ void TForm1::BuildToolbar() {
   label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("Pais /Area"), 13, 42, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
   comboBox2_->setGeometry(112, 9, 130, 24);
-  comboBox2_->setFont(SansFont(13));
+  comboBox2_->setFont(PixelFont(kSans, 13));
   label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 261, 13);
   comboBox1_ = Named(new TAdjustmentBox(panel5_), "ComboBox1");
   comboBox1_->setGeometry(304, 9, 130, 24);
-  comboBox1_->setFont(SansFont(13));
+  comboBox1_->setFont(PixelFont(kSans, 13));
   platform::SetHint(*label22_, QString::fromUtf8(app::CountryBoxHint()));
   platform::SetHint(*label21_, QString::fromUtf8(app::GroupBoxHint()));
   platform::SetShowHint(*label22_, true);
@@ -174,25 +168,27 @@ void TForm1::BuildToolbar() {
 
 void TForm1::BuildFactorRows() {
   panel2_ = Named(new TPanel(this), "Panel2");
-  panel2_->setFont(SansFont(16));
+  panel2_->setFont(PixelFont(kSans, 16));
   const auto& rows = app::FactorRows();
   // A caption ends two pixels before its score field. The captions in the common size share
-  // one width, so that they read alike.
+  // one width, so that they read alike; the diet contents' caption is larger.
   constexpr int kCaptionRoom = 129 - 11 - 2;
+  constexpr RiskFactor kLargeCaption = RiskFactor::DietContents;
   QStringList commonCaptions;
-  for (int k = 1; k <= 10; ++k)
-    if (k != 3)
-      commonCaptions << QString::fromUtf8(rows[k - 1].caption);
-  const QFont captionFont = app::CondensedToFit(SansFont(13), commonCaptions, kCaptionRoom);
-  const QFont largeCaptionFont =
-      app::CondensedToFit(SansFont(15), {QString::fromUtf8(rows[2].caption)}, kCaptionRoom);
-  for (int k = 1; k <= 10; ++k) {
+  for (const FactorFacts& factor : kFactors)
+    if (factor.factor != kLargeCaption)
+      commonCaptions << QString::fromUtf8(factor.caption);
+  const QFont captionFont = app::CondensedToFit(PixelFont(kSans, 13), commonCaptions, kCaptionRoom);
+  const QFont largeCaptionFont = app::CondensedToFit(
+      PixelFont(kSans, 15), {QString::fromUtf8(FactsOf(kLargeCaption).caption)}, kCaptionRoom);
+  for (int k = 1; k <= kFactorCount; ++k) {
     const app::FactorRow& row = rows[k - 1];
+    const RiskFactor factor = FactorNumbered(k);
     const int top = row.fieldTop;
 
-    auto* caption = new QLabel(QString::fromUtf8(row.caption), panel2_);
+    auto* caption = new QLabel(QString::fromUtf8(FactsOf(factor).caption), panel2_);
     caption->setObjectName(QStringLiteral("Label%1").arg(k));
-    caption->setFont(k == 3 ? largeCaptionFont : captionFont);
+    caption->setFont(factor == kLargeCaption ? largeCaptionFont : captionFont);
     caption->adjustSize();
     caption->move(11, top + (37 - caption->height()) / 2);
     platform::SetHint(*caption, QString::fromUtf8(row.captionHint));
@@ -202,7 +198,7 @@ void TForm1::BuildFactorRows() {
     auto* field = new TScoreField(panel2_);
     field->setObjectName(QStringLiteral("MaskEdit%1").arg(k));
     field->setGeometry(129, top, 28, 37);
-    field->setFont(SansFont(24));
+    field->setFont(PixelFont(kSans, 24));
     field->setText(QString::fromUtf8(row.startText));
     maskEdit_[k - 1] = field;
 
@@ -211,9 +207,9 @@ void TForm1::BuildFactorRows() {
     spin->setGeometry(155, top, 25, 37);
     spinButton_[k - 1] = spin;
 
-    auto* scale = new QLabel(QString::fromUtf8(row.scale), panel2_);
-    scale->setObjectName(QStringLiteral("Label%1").arg(10 + k));
-    scale->setFont(SansFont(16));
+    auto* scale = new QLabel(app::ScaleText(factor), panel2_);
+    scale->setObjectName(QStringLiteral("Label%1").arg(kFactorCount + k));
+    scale->setFont(PixelFont(kSans, 16));
     scale->setGeometry(187, top + (37 - 20) / 2, 23, 20);
     platform::SetHint(*scale, QString::fromUtf8(row.scaleHint));
     platform::SetShowHint(*scale, true);
@@ -231,13 +227,15 @@ void TForm1::BuildCentralArea() {
 
   pieFlytt1_ = Named(new TPieFlytt(panel4_), "PieFlytt1");
   pieFlytt1_->setGeometry(212, 100, 291, 293);
-  pieFlytt1_->SetColour1(3320164);
-  pieFlytt1_->SetColour2(platform::RgbColour(255, 255, 0));
-  pieFlytt1_->SetColour3(16374645);
-  pieFlytt1_->SetColour4(6711039);
-  pieFlytt1_->SetColour5(16737894);
-  pieFlytt1_->SetColour6(16769279);
-  pieFlytt1_->setFont(SansFont(20));
+  // The chart's colour cycle holds the sectors in the chart's order; the sixth colour is never
+  // reached by five items.
+  pieFlytt1_->SetColour1(FactsOf(kChartOrder[0]).colour);
+  pieFlytt1_->SetColour2(FactsOf(kChartOrder[1]).colour);
+  pieFlytt1_->SetColour3(FactsOf(kChartOrder[2]).colour);
+  pieFlytt1_->SetColour4(FactsOf(kChartOrder[3]).colour);
+  pieFlytt1_->SetColour5(FactsOf(kChartOrder[4]).colour);
+  pieFlytt1_->SetColour6(platform::RgbColour(255, 224, 255));
+  pieFlytt1_->setFont(PixelFont(kSans, 20));
 
   panel12_ = Named(new TPanel(panel4_, TPanel::Bevel::None), "Panel12");
   panel12_->setGeometry(4, 4, 173, 131);
@@ -264,12 +262,14 @@ void TForm1::BuildLegend() {
     // Only the row's own area pops its hint up; the swatch and the caption show none.
     platform::SetShowHint(*panel, i + 1 < std::size(kLegendRows));
 
-    auto* shape = Named(new TShape(panel, row.stored), row.shape);
+    const SectorFacts& sector = kSectors[i];
+    // The stored swatch is the colour of the simplest displays; FormCreate adapts it.
+    auto* shape = Named(new TShape(panel, platform::ToQColor(sector.simpleColour)), row.shape);
     shape->setGeometry(QRect(row.shapeAt, QSize(21, 21)));
     platform::SetShowHint(*shape, false);
 
-    auto* caption = Named(new QLabel(QString::fromUtf8(row.caption), panel), row.label);
-    caption->setFont(SansFont(13));
+    auto* caption = Named(new QLabel(QString::fromUtf8(sector.caption), panel), row.label);
+    caption->setFont(PixelFont(kSans, 13));
     platform::SetShowHint(*caption, false);
     if (i == 0) {
       caption->setWordWrap(true);
@@ -310,7 +310,8 @@ void TForm1::BuildExplanationBox() {
   memo1_->setPalette(palette);
   memo1_->document()->setDocumentMargin(1);
   // Each line on one line of the box: three lines fill its height.
-  memo1_->setFont(app::CondensedToFit(SansFont(11), lines, platform::MemoTextWidth(*memo1_)));
+  memo1_->setFont(
+      app::CondensedToFit(PixelFont(kSans, 11), lines, platform::MemoTextWidth(*memo1_)));
   memo1_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -324,7 +325,7 @@ void TForm1::SetTabOrder() {
       QWidget::setTabOrder(previous, next);
     previous = next;
   };
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < kFactorCount; ++k) {
     chain(maskEdit_[k]);
     chain(spinButton_[k]);
   }

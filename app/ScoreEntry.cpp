@@ -1,47 +1,36 @@
-// Score entry of the main window: checking and applying a score field, the spin steps, and the
-// per-control handlers that forward to them.
-#include <optional>
+// Score entry of the main window: checking and applying a score field and the spin steps.
 #include <string>
 
 #include "app/AdjustmentBox.h"
-#include "app/FactorRows.h"
 #include "app/My_pie.h"
 #include "app/ScoreField.h"
+#include "common/Factors.h"
 #include "model/RiskModel.h"
 #include "model/ScoreText.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
-bool IsBlank(const QString& text) {
-  return text == QLatin1String(RiskModel::kBlankScore.data(), RiskModel::kBlankScore.size());
-}
-
-// The top of factor k's scale.
+// The top of the scale of the factor with the field number k.
 std::uint8_t Maximum(int k) {
-  return static_cast<std::uint8_t>(app::FactorRows()[k - 1].maximum);
-}
-
-std::optional<int> ReadWholeNumber(const QString& text) {
-  return RiskModel::ReadWholeNumber(text.toStdString());
+  return static_cast<std::uint8_t>(FactsOf(FactorNumbered(k)).maximum);
 }
 
 }  // namespace
 
 void TForm1::ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uint8_t factor) {
   const QString text = field.text();
-  if (!IsBlank(text)) {
-    const std::optional<int> number = ReadWholeNumber(text);
-    if (!number) {
+  switch (RiskModel::CheckScoreText(text.toStdString(), maximum)) {
+    case RiskModel::ScoreCheck::NotANumber:
       platform::ShowStopMessage(this, QStringLiteral("Not a numerical value"));
       field.setFocus();
       return;
-    }
-    if (*number < 0 || *number > maximum) {
+    case RiskModel::ScoreCheck::OutOfRange:
       platform::ShowStopMessage(this, QStringLiteral("Value out of range"));
       field.setFocus();
       return;
-    }
+    case RiskModel::ScoreCheck::Acceptable:
+      break;
   }
   const std::uint8_t missing = RiskModel::SetScore(factor, text.toStdString());
   PaintPie(missing);
@@ -49,60 +38,36 @@ void TForm1::ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uin
 
 void TForm1::StepUp(TScoreField& field, std::uint8_t maximum) {
   field.setFocus();
-  const QString text = field.text();
-  if (IsBlank(text)) {
-    field.setText(QStringLiteral("0"));
-    return;
-  }
-  const std::optional<int> number = ReadWholeNumber(text);
-  if (!number) {
-    field.setText(QStringLiteral(" "));
-  } else if (*number < maximum) {
-    field.setText(QString::number(*number + 1));
-  }
+  const QString stepped =
+      QString::fromStdString(RiskModel::SteppedUp(field.text().toStdString(), maximum));
+  // At the top of the scale the text stays as it is, without a change event.
+  if (stepped != field.text())
+    field.setText(stepped);
 }
 
 void TForm1::StepDown(TScoreField& field) {
   field.setFocus();
-  const std::optional<int> number = ReadWholeNumber(field.text());
-  if (number && *number > 0)
-    field.setText(QString::number(*number - 1));
-  else
-    field.setText(QStringLiteral(" "));
+  field.setText(QString::fromStdString(RiskModel::SteppedDown(field.text().toStdString())));
+}
+
+void TForm1::MaskEditChange_Exit(int k) {
+  ValidateAndApply(*maskEdit_[k - 1], Maximum(k), static_cast<std::uint8_t>(k));
+}
+
+void TForm1::SpinButtonUpClick(int k) {
+  StepUp(*maskEdit_[k - 1], Maximum(k));
+}
+
+void TForm1::SpinButtonDownClick(int k) {
+  StepDown(*maskEdit_[k - 1]);
 }
 
 void TForm1::ComboBox2Change() {
   RiskModel::SetCountryChoice(static_cast<std::uint8_t>(comboBox2_->ItemIndex() + 1));
-  ValidateAndApply(*maskEdit_[0], Maximum(1), 1);
+  MaskEdit1Change_Exit();
 }
 
 void TForm1::ComboBox1Change() {
   RiskModel::SetGroupChoice(static_cast<std::uint8_t>(comboBox1_->ItemIndex() + 1));
-  ValidateAndApply(*maskEdit_[0], Maximum(1), 1);
+  MaskEdit1Change_Exit();
 }
-
-// One handler per control and event, each forwarding to the shared routine with its field's
-// maximum and entry number.
-#define ODONTORISCO_FACTOR_HANDLERS(k)                  \
-  void TForm1::MaskEdit##k##Change_Exit() {             \
-    ValidateAndApply(*maskEdit_[k - 1], Maximum(k), k); \
-  }                                                     \
-  void TForm1::SpinButton##k##UpClick() {               \
-    StepUp(*maskEdit_[k - 1], Maximum(k));              \
-  }                                                     \
-  void TForm1::SpinButton##k##DownClick() {             \
-    StepDown(*maskEdit_[k - 1]);                        \
-  }
-
-ODONTORISCO_FACTOR_HANDLERS(1)
-ODONTORISCO_FACTOR_HANDLERS(2)
-ODONTORISCO_FACTOR_HANDLERS(3)
-ODONTORISCO_FACTOR_HANDLERS(4)
-ODONTORISCO_FACTOR_HANDLERS(5)
-ODONTORISCO_FACTOR_HANDLERS(6)
-ODONTORISCO_FACTOR_HANDLERS(7)
-ODONTORISCO_FACTOR_HANDLERS(8)
-ODONTORISCO_FACTOR_HANDLERS(9)
-ODONTORISCO_FACTOR_HANDLERS(10)
-
-#undef ODONTORISCO_FACTOR_HANDLERS

@@ -7,30 +7,17 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "common/Sectors.h"
+#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
 using platform::PixelFont;
 
 namespace {
 
-struct Sector {
-  double percent;
-  QColor colour;
-};
-
-// Counterclockwise from three o'clock, in the chart's order: chance, circumstances,
+// The drawn pie's share of each sector, in the chart's order: chance, circumstances,
 // susceptibility, bacteria, diet.
-constexpr int kSectorCount = 5;
-const std::array<Sector, kSectorCount>& Sectors() {
-  static const std::array<Sector, kSectorCount> sectors = {{
-      {52.0, QColor(100, 169, 50)},
-      {9.0, QColor(255, 255, 0)},
-      {12.0, QColor(117, 219, 249)},
-      {14.0, QColor(255, 102, 102)},
-      {13.0, QColor(102, 102, 255)},
-  }};
-  return sectors;
-}
+constexpr std::array<double, kSectorCount> kShares = {52.0, 9.0, 12.0, 14.0, 13.0};
 
 }  // namespace
 
@@ -40,11 +27,10 @@ void DrawStylisedPie(QPainter& painter, const QRectF& box) {
   const double shift = box.width() * 0.06;
   const QRectF pie = box.adjusted(shift, shift, -shift, -shift);
   // Sweep in degrees, counterclockwise from three o'clock, the first sector centred on it.
-  double start = -Sectors()[0].percent * 3.6 / 2;
+  double start = -kShares[0] * 3.6 / 2;
   QPainterPath outline;
-  for (int i = 0; i < kSectorCount; ++i) {
-    const Sector& sector = Sectors()[i];
-    const double span = sector.percent * 3.6;
+  for (std::size_t i = 0; i < kChartOrder.size(); ++i) {
+    const double span = kShares[i] * 3.6;
     QRectF where = pie;
     if (i == 0)
       where.translate(shift, 0);  // the chance sector set off outward, to the right
@@ -56,7 +42,7 @@ void DrawStylisedPie(QPainter& painter, const QRectF& box) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawPath(path.translated(shift * 0.35, shift * 0.35));
-    painter.setBrush(sector.colour);
+    painter.setBrush(platform::ToQColor(FactsOf(kChartOrder[i]).colour));
     painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, box.width() / 150)));
     painter.drawPath(path);
     outline.addPath(path);
@@ -96,7 +82,7 @@ QImage TitlePicture(qreal devicePixelRatio) {
   ground.setColorAt(1, QColor(214, 232, 246));
   painter.fillRect(QRect(0, 0, kWidth, kHeight), ground);
 
-  painter.setPen(QPen(QColor(100, 169, 50), 3));
+  painter.setPen(QPen(platform::ToQColor(FactsOf(Sector::Chance).colour), 3));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(12.5, 12.5, kWidth - 25 - 1, kHeight - 25 - 4));
 

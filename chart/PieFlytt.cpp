@@ -7,7 +7,8 @@
 
 #include "chart/ChartLineParser.h"
 #include "chart/PieGeometry.h"
-#include "model/Rounding.h"
+#include "common/Rounding.h"
+#include "common/Sectors.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/Screen.h"
 
@@ -20,17 +21,14 @@ namespace {
 
 constexpr int kDefaultSize = 65;
 
-// The four cycle colours that follow the display's colour depth; Colour2 and Colour6 keep
-// their stored values.
-struct DepthColours {
-  Colour colour1, colour3, colour4, colour5;
-};
-
-DepthColours ColoursForDepth(int bitsPerPixel) {
-  if (bitsPerPixel >= 16)
-    return {RgbColour(100, 169, 50), RgbColour(117, 219, 249), RgbColour(255, 102, 102),
-            RgbColour(102, 102, 255)};
-  return {RgbColour(0, 128, 0), RgbColour(0, 128, 255), RgbColour(255, 0, 0), RgbColour(0, 0, 255)};
+// The cycle colours of the sectors whose colour follows the display's colour depth, in the chart's
+// order; the others (Colour2, the yellow, and Colour6) keep their stored values.
+void FollowDepth(Colour (&colours)[6], int bitsPerPixel) {
+  for (int i = 0; i < kSectorCount; ++i) {
+    const SectorFacts& sector = FactsOf(kChartOrder[static_cast<std::size_t>(i)]);
+    if (sector.colour != sector.simpleColour)
+      colours[i] = DisplayColour(sector.sector, bitsPerPixel);
+  }
 }
 
 }  // namespace
@@ -99,11 +97,7 @@ void TPieFlytt::PaintOn(platform::Canvas& canvas) {
     labels.push_back(chart::LineLabel(valueList_.Strings(i)));
   }
 
-  const DepthColours depth = ColoursForDepth(displayBitsPerPixel_);
-  colours_[0] = depth.colour1;
-  colours_[2] = depth.colour3;
-  colours_[3] = depth.colour4;
-  colours_[4] = depth.colour5;
+  FollowDepth(colours_, displayBitsPerPixel_);
   for (const chart::SectorDraw& sector : chart::PlanSectors(size(), values, total_)) {
     canvas.SetBrush(platform::BrushKind::Solid, colours_[sector.colourIndex]);
     canvas.Pie(sector.box.left, sector.box.top, sector.box.right, sector.box.bottom,

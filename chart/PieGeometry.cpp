@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/Rounding.h"
+#include "common/Rounding.h"
 
 namespace chart {
 namespace {

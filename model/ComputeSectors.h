@@ -2,27 +2,29 @@
 
 #include <array>
 
+#include "common/Factors.h"
 #include "model/SixByteReal.h"
 
 namespace RiskModel {
 
-// Model positions of the ten factors (the computation's own order, 1-based).
+// Model positions of the ten factors (the computation's own order, 1-based), as the factor table
+// maps them.
 enum ModelPosition : int {
-  kCariesExperience = 1,
-  kRelatedDiseases = 2,
-  kClinicalJudgement = 3,
-  kDietContents = 4,
-  kDietFrequency = 5,
-  kPlaqueAmount = 6,
-  kMutansStreptococci = 7,
-  kFluorideProgramme = 8,
-  kSalivaSecretion = 9,
-  kBufferCapacity = 10,
+  kCariesExperience = FactsOf(RiskFactor::CariesExperience).modelPosition,
+  kRelatedDiseases = FactsOf(RiskFactor::RelatedDiseases).modelPosition,
+  kClinicalJudgement = FactsOf(RiskFactor::ClinicalJudgement).modelPosition,
+  kDietContents = FactsOf(RiskFactor::DietContents).modelPosition,
+  kDietFrequency = FactsOf(RiskFactor::DietFrequency).modelPosition,
+  kPlaqueAmount = FactsOf(RiskFactor::PlaqueAmount).modelPosition,
+  kMutansStreptococci = FactsOf(RiskFactor::MutansStreptococci).modelPosition,
+  kFluorideProgramme = FactsOf(RiskFactor::FluorideProgramme).modelPosition,
+  kSalivaSecretion = FactsOf(RiskFactor::SalivaSecretion).modelPosition,
+  kBufferCapacity = FactsOf(RiskFactor::BufferCapacity).modelPosition,
 };
 
 // The ten normalised scores by model position: element [p - 1] holds position p.
 template <class Real>
-using BasicNormalisedScores = std::array<Real, 10>;
+using BasicNormalisedScores = std::array<Real, kFactorCount>;
 using NormalisedScores = BasicNormalisedScores<SixByteReal>;
 
 // Five percentages adding up to 100, unrounded.

@@ -8,25 +8,6 @@
 namespace RiskModel {
 namespace {
 
-struct FactorRow {
-  int modelPosition;
-  int defaultScore;
-};
-
-// By entry number 1..10 (element [n - 1]).
-constexpr std::array<FactorRow, 10> kFactors = {{
-    {kCariesExperience, 2},
-    {kRelatedDiseases, 1},
-    {kDietContents, 2},
-    {kDietFrequency, 2},
-    {kPlaqueAmount, 2},
-    {kMutansStreptococci, 2},
-    {kFluorideProgramme, 2},
-    {kSalivaSecretion, 1},
-    {kBufferCapacity, 1},
-    {kClinicalJudgement, 1},
-}};
-
 // Adjustment values by choice 1..3 (element [choice - 1]). High risk differs between the boxes.
 constexpr std::array<int, 3> kCountryValues = {5, 10, 3};
 constexpr std::array<int, 3> kGroupValues = {5, 10, 2};
@@ -37,7 +18,7 @@ bool Defined(std::uint8_t choice) {
 
 struct Store {
   Store() { scores.fill(std::string(kBlankScore)); }
-  std::array<std::string, 10> scores;
+  std::array<std::string, kFactorCount> scores;
   NormalisedScores normalised{};
   std::uint8_t country = 0;
   std::uint8_t group = 0;
@@ -75,7 +56,7 @@ std::uint8_t SetScore(std::uint8_t factor, const std::string& text) {
   std::uint8_t missing = 0;
   for (std::size_t entry = 0; entry < kFactors.size(); ++entry) {
     const std::string& stored = s.scores[entry];
-    int value = kMissingMarker;
+    int value = kScoreNotGiven;
     if (stored == kBlankScore) {
       ++missing;
     } else if (const std::optional<int> number = ReadWholeNumber(stored)) {
@@ -86,12 +67,12 @@ std::uint8_t SetScore(std::uint8_t factor, const std::string& text) {
       ++missing;
     }
     // The test is on the value: a stored "9" also takes the default, without being counted.
-    if (value == kMissingMarker)
+    if (value == kScoreNotGiven)
       value = kFactors[entry].defaultScore;
     s.normalised[kFactors[entry].modelPosition - 1] = SixByteReal::Round(value);
   }
 
-  if (missing < 4 && ChoicesDefined()) {
+  if (ChartShown(missing)) {
     s.result = ComputeSectors(s.normalised, s.adjustmentSum, s.quantities);
   }
   return missing;
@@ -116,6 +97,9 @@ std::uint8_t GroupChoice() {
 bool ChoicesDefined() {
   return Defined(TheStore().country) && Defined(TheStore().group);
 }
+bool ChartShown(std::uint8_t missingCount) {
+  return missingCount < 4 && ChoicesDefined();
+}
 
 double ChancePercent() {
   return TheStore().result.Chance;
@@ -133,6 +117,16 @@ double CircumstancesPercent() {
   return TheStore().result.Circumstances;
 }
 
+std::array<double, kSectorCount> SectorPercents() {
+  std::array<double, kSectorCount> percents{};
+  percents[IndexOf(Sector::Chance)] = ChancePercent();
+  percents[IndexOf(Sector::Diet)] = DietPercent();
+  percents[IndexOf(Sector::Bacteria)] = BacteriaPercent();
+  percents[IndexOf(Sector::Susceptibility)] = SusceptibilityPercent();
+  percents[IndexOf(Sector::Circumstances)] = CircumstancesPercent();
+  return percents;
+}
+
 const std::string& StoredScore(std::uint8_t factor) {
   return TheStore().scores[factor - 1];
 }
@@ -144,9 +138,6 @@ SixByteReal AdjustmentSum() {
 }
 const SectorQuantities& LastQuantities() {
   return TheStore().quantities;
-}
-int ModelPositionOf(std::uint8_t factor) {
-  return kFactors[factor - 1].modelPosition;
 }
 
 }  // namespace RiskModel

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "common/Sectors.h"
 #include "model/ComputeSectors.h"
 
-// The factor store: one program-wide instance holding the ten score texts by entry number, the
+// The factor store: one program-wide instance holding the score texts by entry number, the
 // two adjustment choices and the last sector result.
 namespace RiskModel {
 
@@ -14,11 +16,8 @@ inline constexpr std::uint8_t kStandardSample = 1;
 inline constexpr std::uint8_t kLowRisk = 2;
 inline constexpr std::uint8_t kHighRisk = 3;
 
-// A factor not given holds this value during normalisation, before its default replaces it.
-inline constexpr int kMissingMarker = 9;
-
 void Reset();
-// factor is the entry number 1..10; returns the count of factors not given.
+// factor is the entry number 1..kFactorCount; returns the count of factors not given.
 std::uint8_t SetScore(std::uint8_t factor, const std::string& text);
 void SetCountryChoice(std::uint8_t choice);
 void SetGroupChoice(std::uint8_t choice);
@@ -34,13 +33,17 @@ double CircumstancesPercent();
 // True while both choices are 1..3, the only choices the model has adjustment values for.
 bool ChoicesDefined();
 
+// Whether the diagram shows for a count of factors not given (what SetScore returned): with at
+// most three missing and both choices defined; otherwise the notice asking for more scores.
+bool ChartShown(std::uint8_t missingCount);
+
+// The five percentages of the last result, indexed by IndexOf(Sector).
+std::array<double, kSectorCount> SectorPercents();
+
 // Read-only views of the store's state for the chart, the report and the tests.
-const std::string& StoredScore(std::uint8_t factor);  // entry number 1..10
+const std::string& StoredScore(std::uint8_t factor);  // entry number 1..kFactorCount
 const NormalisedScores& Normalised();
 SixByteReal AdjustmentSum();
 const SectorQuantities& LastQuantities();
-
-// The model position (1..10) of an entry number (1..10).
-int ModelPositionOf(std::uint8_t factor);
 
 }  // namespace RiskModel

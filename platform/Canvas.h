@@ -1,29 +1,25 @@
 #pragma once
 
-#include <cstdint>
-
 #include <QColor>
 #include <QString>
+
+#include "common/Colour.h"
 
 // The drawing surface the chart and the printed documents draw on, in device pixels. One
 // realisation paints through QPainter on any paint device (widget, image, printer); another
 // records every call as a line of text for tests.
 namespace platform {
 
-// A colour in the toolkit encoding: red in the low byte, then green, then blue.
-using Colour = std::uint32_t;
+using ::BrushKind;
+using ::Colour;
+using ::kBlack;
+using ::kWhite;
+using ::RgbColour;
 
-constexpr Colour RgbColour(int red, int green, int blue) {
-  return static_cast<Colour>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
-}
 QColor ToQColor(Colour colour);
 // "#rrggbb", lower case.
 QString ColourName(Colour colour);
 
-inline constexpr Colour kBlack = RgbColour(0, 0, 0);
-inline constexpr Colour kWhite = RgbColour(255, 255, 255);
-
-enum class BrushKind { Solid, Clear, Horizontal, Cross, DiagCross, BDiagonal, FDiagonal, Vertical };
 // The brush kind's name in the recorded text form ("solid", "diagcross", ...).
 QString BrushKindName(BrushKind kind);
 

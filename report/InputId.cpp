@@ -29,24 +29,9 @@ class CharacterLimit final : public QValidator {
 
   State validate(QString& input, int& pos) const override {
     if (CharacterCount(input) > maxCharacters_) {
-      // The part that differs from the last accepted text is the insertion; keep what fits of it.
-      const qsizetype shorter = std::min(input.size(), previous_.size());
-      qsizetype head = 0;
-      while (head < shorter && input[head] == previous_[head])
-        ++head;
-      qsizetype tail = 0;
-      while (tail < shorter - head &&
-             input[input.size() - 1 - tail] == previous_[previous_.size() - 1 - tail])
-        ++tail;
-      const QString kept = input.left(head) + input.right(tail);
-      const QString inserted = input.mid(head, input.size() - head - tail);
-      const QString fitting =
-          LeftCharacters(inserted, std::max(0, maxCharacters_ - CharacterCount(kept)));
-      QString result = input.left(head) + fitting + input.right(tail);
-      if (CharacterCount(result) > maxCharacters_)
-        result = LeftCharacters(result, maxCharacters_);
-      input = result;
-      pos = static_cast<int>(std::min(head + fitting.size(), input.size()));
+      const LimitedEdit limited = LimitInsertion(previous_, input, maxCharacters_);
+      input = limited.text;
+      pos = static_cast<int>(limited.cursor);
     }
     previous_ = input;
     return Acceptable;

@@ -1,6 +1,6 @@
 #include "report/PageScale.h"
 
-#include "model/Rounding.h"
+#include "common/Rounding.h"
 
 namespace report {
 

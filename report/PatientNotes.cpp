@@ -1,5 +1,7 @@
 #include "report/PatientNotes.h"
 
+#include <algorithm>
+
 #include <QTextBoundaryFinder>
 
 void PatientNotes::Clear() {
@@ -11,9 +13,9 @@ void PatientNotes::Clear() {
 }
 
 int CommentPageOfLine(int lineIndex) {
-  if (lineIndex < 25)
+  if (lineIndex < kFirstCommentPageLines)
     return 1;
-  return (lineIndex - 25) / 55 + 2;
+  return (lineIndex - kFirstCommentPageLines) / kFurtherCommentPageLines + 2;
 }
 
 namespace {
@@ -47,4 +49,24 @@ QString LeftCharacters(const QString& text, int maxCharacters) {
   if (maxCharacters <= 0)
     return QString();
   return text.left(EndOfCharacters(text, maxCharacters));
+}
+
+LimitedEdit LimitInsertion(const QString& previous, const QString& edited, int maxCharacters) {
+  const qsizetype shorter = std::min(edited.size(), previous.size());
+  qsizetype head = 0;
+  while (head < shorter && edited[head] == previous[head])
+    ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head &&
+         edited[edited.size() - 1 - tail] == previous[previous.size() - 1 - tail])
+    ++tail;
+  const QString kept = edited.left(head) + edited.right(tail);
+  const QString inserted = edited.mid(head, edited.size() - head - tail);
+  const QString fitting =
+      LeftCharacters(inserted, std::max(0, maxCharacters - CharacterCount(kept)));
+  QString result = edited.left(head) + fitting + edited.right(tail);
+  if (CharacterCount(result) > maxCharacters)
+    result = LeftCharacters(result, maxCharacters);
+  const qsizetype cursor = std::min(head + fitting.size(), result.size());
+  return {result, cursor};
 }

@@ -22,12 +22,26 @@ struct PatientNotes {
   void Clear();
 };
 
+// How many comment lines the report prints on its first page, and on each further page.
+inline constexpr int kFirstCommentPageLines = 25;
+inline constexpr int kFurtherCommentPageLines = 55;
+
 // The page of the printed comments on which the comment line with the 0-based index lies: page 1
-// holds lines 0-24, every further page 55 lines. Given a line count instead of an index it yields
-// the number of pages the notes dialog reports.
+// holds the first kFirstCommentPageLines lines, every further page kFurtherCommentPageLines. Given
+// a line count instead of an index it yields the number of pages the notes dialog reports.
 int CommentPageOfLine(int lineIndex);
 
 // Number of characters (user-perceived: a letter with its accents, a surrogate pair) in the text.
 int CharacterCount(const QString& text);
 // The text cut to at most maxCharacters characters, never inside a character.
 QString LeftCharacters(const QString& text, int maxCharacters);
+
+// An edit of a text limited to maxCharacters characters: previous is the text before the edit,
+// edited the text after it. The part of edited that differs from previous is the insertion; what
+// fits of it is kept, the rest dropped, and the text never exceeds the limit. Returns the text
+// and the cursor position after the kept insertion.
+struct LimitedEdit {
+  QString text;
+  qsizetype cursor = 0;
+};
+LimitedEdit LimitInsertion(const QString& previous, const QString& edited, int maxCharacters);

@@ -1,6 +1,6 @@
 #include "report/PrintInterpretation.h"
 
-#include "model/Rounding.h"
+#include "common/Rounding.h"
 #include "platform/PrinterService.h"
 #include "report/PageScale.h"
 

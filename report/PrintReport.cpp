@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/Rounding.h"
+#include "common/Factors.h"
+#include "common/Rounding.h"
+#include "common/Sectors.h"
 #include "platform/PrinterService.h"
+#include "report/PatientNotes.h"
 
 namespace report {
 namespace {
@@ -39,29 +42,10 @@ const int kLX0 = kCX - RoundHalfEvenToInt(std::cos(std::numbers::pi / 4) * kR * 
 const int kLY0 = kCY - RoundHalfEvenToInt(std::sin(std::numbers::pi / 4) * kR * 0.1);  // 4563
 const int kLR = RoundHalfEvenToInt(kR * 1.25);                                         // 1888
 
-struct Fill {
-  BrushKind kind;
-  Colour colour;
-};
-
-// Sector fills by SectorSlot.
-constexpr std::array<Fill, 5> kBlackAndWhiteFill = {{
-    {BrushKind::Solid, kWhite},       // chance
-    {BrushKind::DiagCross, kBlack},   // diet
-    {BrushKind::Solid, kBlack},       // bacteria
-    {BrushKind::Horizontal, kBlack},  // susceptibility
-    {BrushKind::Cross, kBlack},       // circumstances
-}};
-constexpr std::array<Fill, 5> kColourFill = {{
-    {BrushKind::Solid, RgbColour(100, 169, 50)},
-    {BrushKind::Solid, RgbColour(102, 102, 255)},
-    {BrushKind::Solid, RgbColour(255, 102, 102)},
-    {BrushKind::Solid, RgbColour(117, 219, 249)},
-    {BrushKind::Solid, RgbColour(255, 255, 0)},
-}};
-
-const Fill& FillOf(PrintColourMode mode, int slot) {
-  return mode == PrintColourMode::Colour ? kColourFill[slot] : kBlackAndWhiteFill[slot];
+SectorFill FillOf(PrintColourMode mode, Sector sector) {
+  const SectorFacts& facts = FactsOf(sector);
+  return mode == PrintColourMode::Colour ? SectorFill{BrushKind::Solid, facts.colour}
+                                         : facts.blackAndWhite;
 }
 
 // The sector boundaries in radians, counterclockwise from three o'clock: chance ends at a1,
@@ -70,13 +54,16 @@ struct Angles {
   double a1, a2, a3, a4;
 };
 
-Angles AnglesOf(const std::array<double, 5>& s) {
+Angles AnglesOf(const std::array<double, kSectorCount>& percents) {
   const double pi = std::numbers::pi;
+  const auto p = [&percents](Sector sector) { return percents[IndexOf(sector)]; };
   return Angles{
-      s[kChance] * 2 * pi / 100,
-      (s[kCircumstances] + s[kChance]) * 2 * pi / 100,
-      (s[kSusceptibility] + s[kCircumstances] + s[kChance]) * 2 * pi / 100,
-      (s[kBacteria] + s[kSusceptibility] + s[kCircumstances] + s[kChance]) * 2 * pi / 100,
+      p(Sector::Chance) * 2 * pi / 100,
+      (p(Sector::Circumstances) + p(Sector::Chance)) * 2 * pi / 100,
+      (p(Sector::Susceptibility) + p(Sector::Circumstances) + p(Sector::Chance)) * 2 * pi / 100,
+      (p(Sector::Bacteria) + p(Sector::Susceptibility) + p(Sector::Circumstances) +
+       p(Sector::Chance)) *
+          2 * pi / 100,
   };
 }
 
@@ -103,9 +90,9 @@ void DrawLegend(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   const int lx = x0 + s.X(465);
   const int to = s.Y(20);
   const int px = lx + s.X(1775);
-  // Row tops by SectorSlot; a full swatch height of space lies between the first two.
-  const std::array<int, 5> top = {y0, y0 + 2 * sh, y0 + 3 * sh + gap, y0 + 4 * sh + 2 * gap,
-                                  y0 + 5 * sh + 3 * gap};
+  // Row tops by sector; a full swatch height of space lies between the first two.
+  const std::array<int, kSectorCount> top = {y0, y0 + 2 * sh, y0 + 3 * sh + gap,
+                                             y0 + 4 * sh + 2 * gap, y0 + 5 * sh + 3 * gap};
 
   canvas.SetPen(6, kBlack);
   canvas.Rectangle(fx, fy, fx + fw, fy + fh);
@@ -113,28 +100,31 @@ void DrawLegend(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   canvas.MoveTo(x0 + s.X(2100), fy);
   canvas.LineTo(x0 + s.X(2100), fy + fh);
 
-  for (int slot = kChance; slot <= kCircumstances; ++slot) {
-    const Fill& fill = FillOf(mode, slot);
+  for (const SectorFacts& sector : kSectors) {
+    const SectorFill fill = FillOf(mode, sector.sector);
+    const int y = top[IndexOf(sector.sector)];
     canvas.SetBrush(fill.kind, fill.colour);
-    canvas.Rectangle(x0, top[slot], x0 + sw, top[slot] + sh);
+    canvas.Rectangle(x0, y, x0 + sw, y + sh);
   }
   canvas.SetBrush(BrushKind::Solid, kWhite);
   if (mode == PrintColourMode::BlackAndWhite)
     canvas.SetBrush(BrushKind::Clear, kWhite);
 
   canvas.SetFont(kLegendFont, 10, false);
+  // The chance's long caption is set in three lines of its own beside its swatch.
   canvas.TextOut(lx, y0 - s.Y(90), QStringLiteral("Possibilidade real "));
   canvas.TextOut(lx, y0 + s.Y(110), QStringLiteral("de evitar novas"));
   canvas.TextOut(lx, y0 + s.Y(300), QStringLiteral("cavidades"));
-  canvas.TextOut(lx, top[kDiet] + to, QStringLiteral("Dieta"));
-  canvas.TextOut(lx, top[kBacteria] + to, QStringLiteral("Bactéria"));
-  canvas.TextOut(lx, top[kSusceptibility] + to, QStringLiteral("Suscetibilidade"));
-  canvas.TextOut(lx, top[kCircumstances] + to, QStringLiteral("Circunstâncias"));
+  for (const SectorFacts& sector : kSectors) {
+    if (sector.sector != Sector::Chance)
+      canvas.TextOut(lx, top[IndexOf(sector.sector)] + to, QString::fromUtf8(sector.caption));
+  }
 
-  for (int slot = kChance; slot <= kCircumstances; ++slot) {
-    const QString& text = data.percentText[slot];
+  for (const SectorFacts& sector : kSectors) {
+    const int i = IndexOf(sector.sector);
+    const QString& text = data.percentText[i];
     const int x = text.size() == 1 ? px + s.X(104) : px;
-    const int y = slot == kChance ? y0 : top[slot] + to;
+    const int y = sector.sector == Sector::Chance ? y0 : top[i] + to;
     canvas.TextOut(x, y, WithPercentSign(text));
   }
 }
@@ -164,8 +154,8 @@ Point AtAngleZero(const PageScale& s, int cx, int cy) {
   return Point{RoundHalfEvenToInt((cx + kR) * s.sx), RoundHalfEvenToInt(cy * s.sy)};
 }
 
-void DrawSector(Canvas& canvas, const PageScale& s, int cx, int cy, const Fill& fill, Point start,
-                Point end) {
+void DrawSector(Canvas& canvas, const PageScale& s, int cx, int cy, const SectorFill& fill,
+                Point start, Point end) {
   canvas.SetBrush(fill.kind, fill.colour);
   canvas.Pie(RoundHalfEvenToInt((cx - kR) * s.sx), RoundHalfEvenToInt((cy - kR) * s.sy),
              RoundHalfEvenToInt((cx + kR) * s.sx), RoundHalfEvenToInt((cy + kR) * s.sy), start.x,
@@ -180,18 +170,18 @@ void DrawSectors(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   const int dy = kCY - RoundHalfEvenToInt(std::sin(a.a1 / 2) * (kR * 0.2));
 
   canvas.SetPen(5, kBlack);
-  DrawSector(canvas, s, dx, dy, FillOf(mode, kChance), AtAngleZero(s, dx, dy),
+  DrawSector(canvas, s, dx, dy, FillOf(mode, Sector::Chance), AtAngleZero(s, dx, dy),
              OnCircle(s, dx, dy, a.a1));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, kCircumstances), OnCircle(s, kCX, kCY, a.a1),
+  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Circumstances), OnCircle(s, kCX, kCY, a.a1),
              OnCircle(s, kCX, kCY, a.a2));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, kSusceptibility), OnCircle(s, kCX, kCY, a.a2),
+  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Susceptibility), OnCircle(s, kCX, kCY, a.a2),
              OnCircle(s, kCX, kCY, a.a3));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, kBacteria), OnCircle(s, kCX, kCY, a.a3),
+  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Bacteria), OnCircle(s, kCX, kCY, a.a3),
              OnCircle(s, kCX, kCY, a.a4));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, kDiet), OnCircle(s, kCX, kCY, a.a4),
+  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Diet), OnCircle(s, kCX, kCY, a.a4),
              AtAngleZero(s, kCX, kCY));
   // The texts that follow have no background.
-  canvas.SetBrush(BrushKind::Clear, FillOf(mode, kDiet).colour);
+  canvas.SetBrush(BrushKind::Clear, FillOf(mode, Sector::Diet).colour);
 }
 
 void DrawDiagramPercentages(Canvas& canvas, const ReportData& data) {
@@ -203,19 +193,45 @@ void DrawDiagramPercentages(Canvas& canvas, const ReportData& data) {
   const double half = a.a1 / 2;
   canvas.TextOut(RoundHalfEvenToInt((std::cos(half) * kLR * 1.2 + kLX0) * s.sx),
                  RoundHalfEvenToInt((kLY0 - std::sin(half) * kLR * 1.2) * s.sy),
-                 WithPercentSign(data.percentText[kChance]));
+                 WithPercentSign(data.percentText[IndexOf(Sector::Chance)]));
 
-  const std::array<std::pair<int, double>, 4> middles = {{
-      {kCircumstances, (a.a2 - a.a1) / 2 + a.a1},
-      {kSusceptibility, (a.a3 - a.a2) / 2 + a.a2},
-      {kBacteria, (a.a4 - a.a3) / 2 + a.a3},
-      {kDiet, (2 * pi - a.a4) / 2 + a.a4},
+  const std::array<std::pair<Sector, double>, kSectorCount - 1> middles = {{
+      {Sector::Circumstances, (a.a2 - a.a1) / 2 + a.a1},
+      {Sector::Susceptibility, (a.a3 - a.a2) / 2 + a.a2},
+      {Sector::Bacteria, (a.a4 - a.a3) / 2 + a.a3},
+      {Sector::Diet, (2 * pi - a.a4) / 2 + a.a4},
   }};
-  for (const auto& [slot, m] : middles) {
+  for (const auto& [sector, m] : middles) {
     canvas.TextOut(RoundHalfEvenToInt((std::cos(m) * kLR + kLX0) * s.sx),
                    RoundHalfEvenToInt((kLY0 - std::sin(m) * kLR) * s.sy),
-                   WithPercentSign(data.percentText[slot]));
+                   WithPercentSign(data.percentText[IndexOf(sector)]));
   }
+}
+
+// The factors whose caption the score table sets in two lines, its first word above the rest.
+bool CaptionInTwoLines(RiskFactor factor) {
+  switch (factor) {
+    case RiskFactor::CariesExperience:
+    case RiskFactor::RelatedDiseases:
+    case RiskFactor::PlaqueAmount:
+    case RiskFactor::MutansStreptococci:
+    case RiskFactor::BufferCapacity:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The score table's row of each factor's first line, in units of the line height: each factor
+// takes a row, and half a row more when its caption takes two lines.
+std::array<double, kFactorCount> FactorRows() {
+  std::array<double, kFactorCount> rows{};
+  double row = 0;
+  for (const FactorFacts& factor : kFactors) {
+    rows[static_cast<std::size_t>(NumberOf(factor.factor) - 1)] = row;
+    row += CaptionInTwoLines(factor.factor) ? 1.5 : 1.0;
+  }
+  return rows;
 }
 
 void DrawFactorTable(Canvas& canvas, const ReportData& data) {
@@ -225,7 +241,8 @@ void DrawFactorTable(Canvas& canvas, const ReportData& data) {
   const int lh = s.Y(350);
   const int cw = s.X(1475);
   const auto row = [&](double f) { return ty + RoundHalfEvenToInt(f * lh); };
-  const int bottom = row(11.5) + s.Y(360);
+  const std::array<double, kFactorCount> rows = FactorRows();
+  const int bottom = row(rows.back()) + s.Y(360);
 
   canvas.SetPen(6, kBlack);
   canvas.Rectangle(tx - s.X(110), ty - s.Y(110), tx + cw + s.X(520), bottom);
@@ -234,26 +251,22 @@ void DrawFactorTable(Canvas& canvas, const ReportData& data) {
   canvas.LineTo(tx + cw + s.X(120), bottom);
   canvas.SetFont(kLegendFont, 10, false);
 
-  struct Label {
-    const char* text;
-    double row;
-  };
-  static const Label kLabels[] = {
-      {"Experiência", 0},    {"de cárie", 0.5},          {"Doenças", 1.5},
-      {"relacionadas", 2},   {"Dieta, conteúdo", 3},     {"Dieta, frequência", 4},
-      {"Quantidade", 5},     {"de placa", 5.5},          {"Mutans", 6.5},
-      {"streptococci", 7.0}, {"Programa de flúor", 8.0}, {"Secreção salivar", 9.0},
-      {"Capacidade", 10.0},  {"tampão", 10.5},           {"Avaliação clínica", 11.5},
-  };
-  for (const Label& label : kLabels)
-    canvas.TextOut(tx, row(label.row), QString::fromUtf8(label.text));
-
-  // The row of each factor's score, by RiskFactor 1..10: the first line of its label.
-  static const double kScoreRows[10] = {0, 1.5, 3, 4, 5, 6.5, 8.0, 9.0, 10.0, 11.5};
-  const int scoreX = tx + cw + s.X(235);
-  for (int factor = 0; factor < 10; ++factor) {
-    canvas.TextOut(scoreX, row(kScoreRows[factor]), data.scoreText[factor]);
+  for (const FactorFacts& factor : kFactors) {
+    const QString caption = QString::fromUtf8(factor.caption);
+    const double first = rows[static_cast<std::size_t>(NumberOf(factor.factor) - 1)];
+    if (CaptionInTwoLines(factor.factor)) {
+      const qsizetype blank = caption.indexOf(QLatin1Char(' '));
+      canvas.TextOut(tx, row(first), caption.left(blank));
+      canvas.TextOut(tx, row(first + 0.5), caption.mid(blank + 1));
+    } else {
+      canvas.TextOut(tx, row(first), caption);
+    }
   }
+
+  // Each factor's score stands on the first line of its caption.
+  const int scoreX = tx + cw + s.X(235);
+  for (int factor = 0; factor < kFactorCount; ++factor)
+    canvas.TextOut(scoreX, row(rows[static_cast<std::size_t>(factor)]), data.scoreText[factor]);
 }
 
 void DrawIdentification(Canvas& canvas, const ReportData& data) {
@@ -280,18 +293,16 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data) {
   if (data.lines == nullptr || !HoldsVisibleText(*data.lines))
     return;
 
-  constexpr int kFirstPageLines = 25;
-  constexpr int kFurtherPageLines = 55;
   const int pitch = s.Y(255);
   printer.canvas().SetFont(kCommentFont, 10, false);
   int k = 0;  // line counter of a continuation page
   for (int i = 0; i < data.lines->size(); ++i) {
     const QString& line = data.lines->at(i);
-    if (i < kFirstPageLines) {
+    if (i < kFirstCommentPageLines) {
       printer.canvas().TextOut(x, s.Y(8670) + i * pitch, line);
       continue;
     }
-    if ((i - kFirstPageLines) % kFurtherPageLines == 0) {
+    if ((i - kFirstCommentPageLines) % kFurtherCommentPageLines == 0) {
       printer.NewPage();
       printer.canvas().SetFont(kCommentFont, 12, true);
       printer.canvas().TextOut(x, s.Y(300), QStringLiteral("Commentários (cont.)"));

@@ -19,8 +19,8 @@ inline constexpr std::array<ChanceBracket, 5> kAllBrackets = {
     ChanceBracket::k80100};
 
 // Scores with every factor given as `value`, then the overrides (factor, score) applied.
-inline AdviceScores ScoresOf(std::int16_t value,
-                             std::initializer_list<std::pair<int, std::int16_t>> overrides = {}) {
+inline AdviceScores ScoresOf(
+    std::int16_t value, std::initializer_list<std::pair<RiskFactor, std::int16_t>> overrides = {}) {
   AdviceScores scores;
   scores.byFactor.fill(value);
   for (const auto& [factor, score] : overrides)

@@ -42,8 +42,8 @@ TEST(AdviceScoresTest, FieldTextsBecomeScoresWithNineForNotGiven) {
   const AdviceScores scores =
       AdviceScoresFromTexts({" ", "0", "1", "2", "3", " ", "3", "0", "2", "1"});
   EXPECT_EQ(scores.byFactor, (std::array<std::int16_t, 10>{9, 0, 1, 2, 3, 9, 3, 0, 2, 1}));
-  EXPECT_EQ(scores.Of(AdviceScores::kCariesExperience), 9);
-  EXPECT_EQ(scores.Of(AdviceScores::kClinicalJudgement), 1);
+  EXPECT_EQ(scores.Of(RiskFactor::CariesExperience), 9);
+  EXPECT_EQ(scores.Of(RiskFactor::ClinicalJudgement), 1);
 
   // Texts the fields never hold are taken as not given instead of failing.
   const AdviceScores odd =

@@ -20,7 +20,7 @@ namespace {
 using advice_test::kAllBrackets;
 using advice_test::ScoresOf;
 using advice_test::TextOf;
-using S = AdviceScores;
+using S = RiskFactor;
 
 std::vector<std::string> Composed(const AdviceScores& scores, double chance) {
   std::vector<std::string> target;
@@ -29,11 +29,11 @@ std::vector<std::string> Composed(const AdviceScores& scores, double chance) {
 }
 
 TEST(ComposeAdviceTest, FavourableScoresInBank80100GiveOpeningBridgeAndClosingOnly) {
-  const AdviceScores scores = ScoresOf(0, {{S::kDietContents, 1},
-                                           {S::kDietFrequency, 1},
-                                           {S::kPlaqueAmount, 1},
-                                           {S::kMutansStreptococci, 1},
-                                           {S::kClinicalJudgement, 1}});
+  const AdviceScores scores = ScoresOf(0, {{S::DietContents, 1},
+                                           {S::DietFrequency, 1},
+                                           {S::PlaqueAmount, 1},
+                                           {S::MutansStreptococci, 1},
+                                           {S::ClinicalJudgement, 1}});
   const AdviceBank& bank = BankFor(ChanceBracket::k80100);
   const std::vector<std::string> text = Composed(scores, 92.0);
   EXPECT_EQ(text, TextOf(bank, {"1.4", "2.1", "9.1"}));
@@ -69,7 +69,7 @@ TEST(ComposeAdviceTest, TheLastLineIsTheClosingsAndItsEmptyLinesAreKept) {
     const std::vector<std::string>& closing = bank.Paragraph("9.1");
     // A text with every topic present, and one with none.
     for (const AdviceScores& scores :
-         {ScoresOf(3, {{S::kBufferCapacity, 2}}), ScoresOf(0, {{S::kClinicalJudgement, 1}})}) {
+         {ScoresOf(3, {{S::BufferCapacity, 2}}), ScoresOf(0, {{S::ClinicalJudgement, 1}})}) {
       std::vector<std::string> text;
       bank.AppendAdvice(scores, text);
       ASSERT_GE(text.size(), closing.size());
@@ -84,7 +84,7 @@ TEST(ComposeAdviceTest, TheLastLineIsTheClosingsAndItsEmptyLinesAreKept) {
 }
 
 TEST(ComposeAdviceTest, TheChanceChoosesTheBankAtTheRoundedBoundaries) {
-  const AdviceScores scores = ScoresOf(1, {{S::kSalivaSecretion, 2}, {S::kFluorideProgramme, 2}});
+  const AdviceScores scores = ScoresOf(1, {{S::SalivaSecretion, 2}, {S::FluorideProgramme, 2}});
   const struct {
     double chance;
     ChanceBracket bank;
@@ -104,7 +104,7 @@ TEST(ComposeAdviceTest, TheChanceChoosesTheBankAtTheRoundedBoundaries) {
 }
 
 TEST(ComposeAdviceTest, ComposingReplacesTheTargetSoTwiceGivesTheSameText) {
-  const AdviceScores scores = ScoresOf(2, {{S::kClinicalJudgement, 3}});
+  const AdviceScores scores = ScoresOf(2, {{S::ClinicalJudgement, 3}});
   std::vector<std::string> target = {"texto anterior", " ", "mais uma linha"};
   ComposeAdvice(scores, 30.0, target);
   const std::vector<std::string> first = target;
@@ -125,8 +125,8 @@ TEST(ComposeAdviceTest, CariesExperienceAndRelatedDiseasesNeverChangeTheText) {
       for (const std::int16_t experience : {0, 1, 2, 3, 9}) {
         for (const std::int16_t diseases : {0, 1, 2, 9}) {
           AdviceScores scores = base;
-          scores.Set(S::kCariesExperience, experience);
-          scores.Set(S::kRelatedDiseases, diseases);
+          scores.Set(S::CariesExperience, experience);
+          scores.Set(S::RelatedDiseases, diseases);
           std::vector<std::string> text;
           BankFor(bracket).AppendAdvice(scores, text);
           EXPECT_EQ(text, reference)

@@ -18,7 +18,7 @@ namespace {
 
 using advice_test::kAllBrackets;
 using advice_test::ScoresOf;
-using S = AdviceScores;
+using S = RiskFactor;
 
 constexpr std::int16_t kMissing = AdviceScores::kNotGiven;
 
@@ -35,7 +35,7 @@ const std::vector<ChanceBracket> kFrom60 = {ChanceBracket::k6080, ChanceBracket:
 struct RuleCase {
   const char* rule;
   std::vector<ChanceBracket> banks;
-  std::vector<std::pair<int, std::int16_t>> overrides;
+  std::vector<std::pair<RiskFactor, std::int16_t>> overrides;
   char group;
   const char* key;
 };
@@ -50,62 +50,62 @@ std::vector<std::string> KeysOfGroup(const std::vector<std::string>& keys, char 
 // clang-format off
 const std::vector<RuleCase> kRuleCases = {
     // Opening.
-    {"saliva 3, fluoride 3", kAll, {{S::kSalivaSecretion, 3}, {S::kFluorideProgramme, 3}}, '1', "1.1"},
-    {"saliva 3, fluoride 2", kAll, {{S::kSalivaSecretion, 3}, {S::kFluorideProgramme, 2}}, '1', "1.2"},
-    {"saliva 3, fluoride missing", kAll, {{S::kSalivaSecretion, 3}, {S::kFluorideProgramme, kMissing}}, '1', "1.2"},
-    {"saliva missing, fluoride 3", kAll, {{S::kSalivaSecretion, kMissing}, {S::kFluorideProgramme, 3}}, '1', "1.3"},
-    {"saliva 2, fluoride 0", kAll, {{S::kSalivaSecretion, 2}}, '1', "1.4"},
-    {"saliva and fluoride missing", kAll, {{S::kSalivaSecretion, kMissing}, {S::kFluorideProgramme, kMissing}}, '1', "1.4"},
+    {"saliva 3, fluoride 3", kAll, {{S::SalivaSecretion, 3}, {S::FluorideProgramme, 3}}, '1', "1.1"},
+    {"saliva 3, fluoride 2", kAll, {{S::SalivaSecretion, 3}, {S::FluorideProgramme, 2}}, '1', "1.2"},
+    {"saliva 3, fluoride missing", kAll, {{S::SalivaSecretion, 3}, {S::FluorideProgramme, kMissing}}, '1', "1.2"},
+    {"saliva missing, fluoride 3", kAll, {{S::SalivaSecretion, kMissing}, {S::FluorideProgramme, 3}}, '1', "1.3"},
+    {"saliva 2, fluoride 0", kAll, {{S::SalivaSecretion, 2}}, '1', "1.4"},
+    {"saliva and fluoride missing", kAll, {{S::SalivaSecretion, kMissing}, {S::FluorideProgramme, kMissing}}, '1', "1.4"},
     // Bridge, always.
     {"bridge", kAll, {}, '2', "2.1"},
     // Diet.
-    {"diet both low", kAll, {{S::kDietContents, 1}, {S::kDietFrequency, 1}}, '3', ""},
-    {"diet both high", kAll, {{S::kDietContents, 2}, {S::kDietFrequency, 3}}, '3', "3.1"},
-    {"diet contents high", kAll, {{S::kDietContents, 3}, {S::kDietFrequency, 1}}, '3', "3.2"},
-    {"diet frequency high", kAll, {{S::kDietContents, 1}, {S::kDietFrequency, 2}}, '3', "3.3"},
-    {"diet contents missing", kAll, {{S::kDietContents, kMissing}, {S::kDietFrequency, 0}}, '3', "3.4"},
-    {"diet frequency missing", kAll, {{S::kDietContents, 3}, {S::kDietFrequency, kMissing}}, '3', "3.4"},
-    {"diet both missing", kAll, {{S::kDietContents, kMissing}, {S::kDietFrequency, kMissing}}, '3', "3.4"},
+    {"diet both low", kAll, {{S::DietContents, 1}, {S::DietFrequency, 1}}, '3', ""},
+    {"diet both high", kAll, {{S::DietContents, 2}, {S::DietFrequency, 3}}, '3', "3.1"},
+    {"diet contents high", kAll, {{S::DietContents, 3}, {S::DietFrequency, 1}}, '3', "3.2"},
+    {"diet frequency high", kAll, {{S::DietContents, 1}, {S::DietFrequency, 2}}, '3', "3.3"},
+    {"diet contents missing", kAll, {{S::DietContents, kMissing}, {S::DietFrequency, 0}}, '3', "3.4"},
+    {"diet frequency missing", kAll, {{S::DietContents, 3}, {S::DietFrequency, kMissing}}, '3', "3.4"},
+    {"diet both missing", kAll, {{S::DietContents, kMissing}, {S::DietFrequency, kMissing}}, '3', "3.4"},
     // Bacteria, the rows every bank shares.
-    {"bacteria both low", kAll, {{S::kPlaqueAmount, 0}, {S::kMutansStreptococci, 1}}, '4', ""},
-    {"bacteria both high", kAll, {{S::kPlaqueAmount, 3}, {S::kMutansStreptococci, 2}}, '4', "4.1"},
-    {"plaque high", kAll, {{S::kPlaqueAmount, 2}, {S::kMutansStreptococci, 0}}, '4', "4.2"},
-    {"mutans high", kAll, {{S::kPlaqueAmount, 1}, {S::kMutansStreptococci, 3}}, '4', "4.3"},
-    {"plaque missing, mutans given", kAll, {{S::kPlaqueAmount, kMissing}, {S::kMutansStreptococci, 2}}, '4', "4.4"},
+    {"bacteria both low", kAll, {{S::PlaqueAmount, 0}, {S::MutansStreptococci, 1}}, '4', ""},
+    {"bacteria both high", kAll, {{S::PlaqueAmount, 3}, {S::MutansStreptococci, 2}}, '4', "4.1"},
+    {"plaque high", kAll, {{S::PlaqueAmount, 2}, {S::MutansStreptococci, 0}}, '4', "4.2"},
+    {"mutans high", kAll, {{S::PlaqueAmount, 1}, {S::MutansStreptococci, 3}}, '4', "4.3"},
+    {"plaque missing, mutans given", kAll, {{S::PlaqueAmount, kMissing}, {S::MutansStreptococci, 2}}, '4', "4.4"},
     // Bacteria: a missing mutans score.
-    {"mutans missing, up to 60", kUpTo60, {{S::kPlaqueAmount, 2}, {S::kMutansStreptococci, kMissing}}, '4', "4.4"},
-    {"mutans missing, from 60", kFrom60, {{S::kPlaqueAmount, 2}, {S::kMutansStreptococci, kMissing}}, '4', ""},
-    {"bacteria both missing, up to 60", kUpTo60, {{S::kPlaqueAmount, kMissing}, {S::kMutansStreptococci, kMissing}}, '4', "4.4"},
-    {"bacteria both missing, from 60", kFrom60, {{S::kPlaqueAmount, kMissing}, {S::kMutansStreptococci, kMissing}}, '4', ""},
+    {"mutans missing, up to 60", kUpTo60, {{S::PlaqueAmount, 2}, {S::MutansStreptococci, kMissing}}, '4', "4.4"},
+    {"mutans missing, from 60", kFrom60, {{S::PlaqueAmount, 2}, {S::MutansStreptococci, kMissing}}, '4', ""},
+    {"bacteria both missing, up to 60", kUpTo60, {{S::PlaqueAmount, kMissing}, {S::MutansStreptococci, kMissing}}, '4', "4.4"},
+    {"bacteria both missing, from 60", kFrom60, {{S::PlaqueAmount, kMissing}, {S::MutansStreptococci, kMissing}}, '4', ""},
     // Fluoride programme.
-    {"fluoride 0, up to 60", kUpTo60, {{S::kFluorideProgramme, 0}}, '5', "5.4"},
-    {"fluoride 1, up to 60", kUpTo60, {{S::kFluorideProgramme, 1}}, '5', "5.3"},
-    {"fluoride 2, up to 60", kUpTo60, {{S::kFluorideProgramme, 2}}, '5', "5.2"},
-    {"fluoride 3", kAll, {{S::kFluorideProgramme, 3}}, '5', "5.1"},
-    {"fluoride missing, up to 60", kUpTo60, {{S::kFluorideProgramme, kMissing}}, '5', "5.5"},
-    {"fluoride 0, from 60", kFrom60, {{S::kFluorideProgramme, 0}}, '5', ""},
-    {"fluoride 1, from 60", kFrom60, {{S::kFluorideProgramme, 1}}, '5', ""},
-    {"fluoride 2, from 60", kFrom60, {{S::kFluorideProgramme, 2}}, '5', ""},
-    {"fluoride missing, from 60", kFrom60, {{S::kFluorideProgramme, kMissing}}, '5', "5.2"},
+    {"fluoride 0, up to 60", kUpTo60, {{S::FluorideProgramme, 0}}, '5', "5.4"},
+    {"fluoride 1, up to 60", kUpTo60, {{S::FluorideProgramme, 1}}, '5', "5.3"},
+    {"fluoride 2, up to 60", kUpTo60, {{S::FluorideProgramme, 2}}, '5', "5.2"},
+    {"fluoride 3", kAll, {{S::FluorideProgramme, 3}}, '5', "5.1"},
+    {"fluoride missing, up to 60", kUpTo60, {{S::FluorideProgramme, kMissing}}, '5', "5.5"},
+    {"fluoride 0, from 60", kFrom60, {{S::FluorideProgramme, 0}}, '5', ""},
+    {"fluoride 1, from 60", kFrom60, {{S::FluorideProgramme, 1}}, '5', ""},
+    {"fluoride 2, from 60", kFrom60, {{S::FluorideProgramme, 2}}, '5', ""},
+    {"fluoride missing, from 60", kFrom60, {{S::FluorideProgramme, kMissing}}, '5', "5.2"},
     // Saliva secretion.
-    {"saliva 0", kAll, {{S::kSalivaSecretion, 0}}, '6', ""},
-    {"saliva 1", kAll, {{S::kSalivaSecretion, 1}}, '6', "6.2"},
-    {"saliva 2", kAll, {{S::kSalivaSecretion, 2}}, '6', "6.1"},
-    {"saliva 3", kAll, {{S::kSalivaSecretion, 3}}, '6', "6.1"},
-    {"saliva missing, up to 60", kUpTo60, {{S::kSalivaSecretion, kMissing}}, '6', "6.3"},
-    {"saliva missing, from 60", kFrom60, {{S::kSalivaSecretion, kMissing}}, '6', ""},
+    {"saliva 0", kAll, {{S::SalivaSecretion, 0}}, '6', ""},
+    {"saliva 1", kAll, {{S::SalivaSecretion, 1}}, '6', "6.2"},
+    {"saliva 2", kAll, {{S::SalivaSecretion, 2}}, '6', "6.1"},
+    {"saliva 3", kAll, {{S::SalivaSecretion, 3}}, '6', "6.1"},
+    {"saliva missing, up to 60", kUpTo60, {{S::SalivaSecretion, kMissing}}, '6', "6.3"},
+    {"saliva missing, from 60", kFrom60, {{S::SalivaSecretion, kMissing}}, '6', ""},
     // Saliva buffer capacity.
-    {"buffer 0", kAll, {{S::kBufferCapacity, 0}}, '7', ""},
-    {"buffer 1", kAll, {{S::kBufferCapacity, 1}}, '7', "7.1"},
-    {"buffer 2", kAll, {{S::kBufferCapacity, 2}}, '7', "7.1"},
-    {"buffer missing, up to 40", kUpTo40, {{S::kBufferCapacity, kMissing}}, '7', "7.2"},
-    {"buffer missing, from 40", kFrom40, {{S::kBufferCapacity, kMissing}}, '7', ""},
+    {"buffer 0", kAll, {{S::BufferCapacity, 0}}, '7', ""},
+    {"buffer 1", kAll, {{S::BufferCapacity, 1}}, '7', "7.1"},
+    {"buffer 2", kAll, {{S::BufferCapacity, 2}}, '7', "7.1"},
+    {"buffer missing, up to 40", kUpTo40, {{S::BufferCapacity, kMissing}}, '7', "7.2"},
+    {"buffer missing, from 40", kFrom40, {{S::BufferCapacity, kMissing}}, '7', ""},
     // Clinical judgement.
-    {"judgement 0", kAll, {{S::kClinicalJudgement, 0}}, '8', ""},
+    {"judgement 0", kAll, {{S::ClinicalJudgement, 0}}, '8', ""},
     {"judgement 1", kAll, {}, '8', ""},
-    {"judgement 2", kAll, {{S::kClinicalJudgement, 2}}, '8', "8.1"},
-    {"judgement 3", kAll, {{S::kClinicalJudgement, 3}}, '8', "8.2"},
-    {"judgement missing", kAll, {{S::kClinicalJudgement, kMissing}}, '8', ""},
+    {"judgement 2", kAll, {{S::ClinicalJudgement, 2}}, '8', "8.1"},
+    {"judgement 3", kAll, {{S::ClinicalJudgement, 3}}, '8', "8.2"},
+    {"judgement missing", kAll, {{S::ClinicalJudgement, kMissing}}, '8', ""},
     // Closing, always.
     {"closing", kAll, {}, '9', "9.1"},
 };
@@ -113,7 +113,7 @@ const std::vector<RuleCase> kRuleCases = {
 
 TEST(SelectionRulesTest, EachRuleSelectsItsParagraphInItsBanks) {
   for (const RuleCase& c : kRuleCases) {
-    AdviceScores scores = ScoresOf(0, {{S::kClinicalJudgement, 1}});
+    AdviceScores scores = ScoresOf(0, {{S::ClinicalJudgement, 1}});
     for (const auto& [factor, score] : c.overrides)
       scores.Set(factor, score);
     for (const ChanceBracket bracket : c.banks) {
@@ -149,7 +149,7 @@ TEST(SelectionRulesTest, EverySelectionIsWellFormedInEveryBank) {
     while (!done && failures < 5) {
       AdviceScores scores = ScoresOf(0);
       for (std::size_t i = 0; i < index.size(); ++i)
-        scores.Set(static_cast<int>(i) + 3, (*values[i])[index[i]]);
+        scores.Set(FactorNumbered(static_cast<int>(i) + 3), (*values[i])[index[i]]);
       ++combinations;
       const std::vector<std::string> keys = bank.SelectedKeys(scores);
       bool ok = keys.size() >= 3 && keys.front().front() == '1' && keys[1] == "2.1" &&

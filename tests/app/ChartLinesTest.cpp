@@ -23,12 +23,25 @@ INSTANTIATE_TEST_SUITE_P(Values, ChartLineTest,
                                            LineCase{0.0, "0.00 0%"}, LineCase{-1.25, "-1.25 -1%"},
                                            LineCase{1234.5, "1234.50 1234%"}));
 
+// The chart's lines for percentages given in the chart's order: chance, circumstances,
+// susceptibility, bacteria, diet.
+QStringList ChartLines(double chance, double circumstances, double susceptibility, double bacteria,
+                       double diet) {
+  std::array<double, kSectorCount> percents{};
+  percents[IndexOf(Sector::Chance)] = chance;
+  percents[IndexOf(Sector::Circumstances)] = circumstances;
+  percents[IndexOf(Sector::Susceptibility)] = susceptibility;
+  percents[IndexOf(Sector::Bacteria)] = bacteria;
+  percents[IndexOf(Sector::Diet)] = diet;
+  return app::ChartLines(percents);
+}
+
 TEST(ChartLinesTest, RaisesOnlyTheChanceToHalfAPercentAndKeepsSectorOrder) {
-  EXPECT_EQ(app::ChartLines(-3.2, 0.3, 0.3, 2, 1),
+  EXPECT_EQ(ChartLines(-3.2, 0.3, 0.3, 2, 1),
             (QStringList{"0.50 0%", "0.30 0%", "0.30 0%", "2.00 2%", "1.00 1%"}));
-  EXPECT_EQ(app::ChartLines(0.3, 10, 20, 30, 39.7).first(), "0.50 0%");
-  EXPECT_EQ(app::ChartLines(0.5, 10, 20, 30, 39.5).first(), "0.50 0%");
-  EXPECT_EQ(app::ChartLines(50, 1.5, 2.5, 3.5, 42.5),
+  EXPECT_EQ(ChartLines(0.3, 10, 20, 30, 39.7).first(), "0.50 0%");
+  EXPECT_EQ(ChartLines(0.5, 10, 20, 30, 39.5).first(), "0.50 0%");
+  EXPECT_EQ(ChartLines(50, 1.5, 2.5, 3.5, 42.5),
             (QStringList{"50.00 50%", "1.50 2%", "2.50 2%", "3.50 4%", "42.50 42%"}));
 }
 

@@ -29,9 +29,13 @@ class ChartUpdateTest : public MainWindowTest {
   }
   // The lines the chart must hold for the model's present results, in sector order.
   static QStringList ExpectedLines() {
-    return app::ChartLines(RiskModel::ChancePercent(), RiskModel::CircumstancesPercent(),
-                           RiskModel::SusceptibilityPercent(), RiskModel::BacteriaPercent(),
-                           RiskModel::DietPercent());
+    std::array<double, kSectorCount> percents{};
+    percents[IndexOf(Sector::Chance)] = RiskModel::ChancePercent();
+    percents[IndexOf(Sector::Circumstances)] = RiskModel::CircumstancesPercent();
+    percents[IndexOf(Sector::Susceptibility)] = RiskModel::SusceptibilityPercent();
+    percents[IndexOf(Sector::Bacteria)] = RiskModel::BacteriaPercent();
+    percents[IndexOf(Sector::Diet)] = RiskModel::DietPercent();
+    return app::ChartLines(percents);
   }
   // The user steps a selector to an item with the arrow keys; returns the number of steps,
   // each of which is a change of the box.

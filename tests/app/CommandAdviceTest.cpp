@@ -31,7 +31,7 @@ AdviceScores Entered(const char* scores) {
   AdviceScores entered;
   for (int k = 1; k <= 10; ++k) {
     if (scores[k - 1] != ' ')
-      entered.Set(k, static_cast<std::int16_t>(scores[k - 1] - '0'));
+      entered.Set(FactorNumbered(k), static_cast<std::int16_t>(scores[k - 1] - '0'));
   }
   return entered;
 }

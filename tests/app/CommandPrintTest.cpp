@@ -184,7 +184,7 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
   AdviceScores scores;
   for (int k = 1; k <= 10; ++k) {
     if (kScores[k - 1] != ' ')
-      scores.Set(k, static_cast<std::int16_t>(kScores[k - 1] - '0'));
+      scores.Set(FactorNumbered(k), static_cast<std::int16_t>(kScores[k - 1] - '0'));
   }
   std::vector<std::string> composed;
   ComposeAdvice(scores, RiskModel::ChancePercent(), composed);

@@ -12,6 +12,7 @@
 
 #include "app/AdjustmentBox.h"
 #include "app/My_pie.h"
+#include "app/NotesCommand.h"
 #include "app/Panel.h"
 #include "app/ScoreField.h"
 #include "chart/PieFlytt.h"
@@ -19,7 +20,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "report/InputId.h"
-#include "report/NotesCommand.h"
 #include "report/Tsmcode.h"
 
 namespace {

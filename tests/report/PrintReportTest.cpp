@@ -126,7 +126,7 @@ TEST(PrintReportTest, SingleCharacterPercentagesAreMovedRightInTheLegend) {
                                                       {QStringLiteral("100"), 1830}};
   for (const auto& [text, x] : cases) {
     ReportData data = FixtureData(nullptr);
-    data.percentText[report::kBacteria] = text;
+    data.percentText[IndexOf(Sector::Bacteria)] = text;
     EXPECT_TRUE(Print(data).contains(QStringLiteral("text %1 2821 %2 %").arg(x).arg(text)))
         << text.toStdString();
   }
@@ -136,7 +136,7 @@ TEST(PrintReportTest, DietSectorClosesTheCircleWhateverTheDietPercentage) {
   // Only chance, circumstances, susceptibility and bacteria place the boundaries; the diet sector
   // ends at three o'clock even when the five do not add up to 100.
   ReportData data = FixtureData(nullptr);
-  data.sector[report::kDiet] = 0.0;
+  data.sector[IndexOf(Sector::Diet)] = 0.0;
   const QStringList ops = Print(data);
   EXPECT_TRUE(ops.contains(QStringLiteral("pie 2714 1580 4224 3090 4153 2656 4224 2335")));
 }

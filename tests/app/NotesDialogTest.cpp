@@ -6,7 +6,7 @@
 #include <QTextLayout>
 
 #include "NotesTestSupport.h"
-#include "report/NotesCommand.h"
+#include "app/NotesCommand.h"
 #include "report/Tsmcode.h"
 
 namespace {

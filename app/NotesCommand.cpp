@@ -1,4 +1,4 @@
-#include "report/NotesCommand.h"
+#include "app/NotesCommand.h"
 
 #include <utility>
 
@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/FactorRows.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "report/InputId.h"
@@ -56,16 +57,14 @@ void NotesCommand(TPatientIdent& dialog, PatientNotes& notes, const SummaryLabel
 
 void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
                        const NewPatientTargets& targets) {
-  notes.lines.clear();
   ShowCaptions(targets.summary, InitialCaptions());
   notes.Clear();
-  for (std::size_t i = 0; i + 1 < targets.scoreFields.size(); ++i)
-    targets.scoreFields[i]->setText(QStringLiteral(" "));
-  targets.scoreFields.back()->setText(QStringLiteral("1"));
+  for (std::size_t i = 0; i < targets.scoreFields.size(); ++i)
+    targets.scoreFields[i]->setText(QString::fromUtf8(app::FactorRows()[i].startText));
   // Not a user's choice: the box's change handling (which would re-apply the scores) does not
   // run, and the new group takes effect at the next score change.
   targets.setGroupText(QStringLiteral(" Amostra padrão"));
-  RiskModel::SetGroupChoice(1);
+  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
   dialog.Label6()->setText(QStringLiteral("Page 1/1"));
   dialog.Label6()->adjustSize();
 }

@@ -8,10 +8,11 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 
+#include "app/PrintCommand.h"
+#include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
-#include "report/PrintCommand.h"
 #include "report/Printval.h"
 
 namespace {
@@ -40,7 +41,7 @@ class LoggedPrinter : public RecordingPrinter {
 
 struct Memo {
   std::vector<std::string> lines;
-  report::AdviceMemo Access() {
+  app::AdviceMemo Access() {
     return {[this](const std::vector<std::string>& composed) { lines = composed; },
             [this] {
               QStringList shown;
@@ -85,7 +86,7 @@ class PrintCommandTest : public ::testing::Test {
       adviceWhenDialogOpened_ = memo_.lines;
       return answer(static_cast<TPrintDlg&>(dialog));
     });
-    report::RunPrintCommand(
+    app::RunPrintCommand(
         fields_, notes_, dialog_, memo_.Access(),
         [&] {
           ++log.printersOpened;
@@ -100,7 +101,7 @@ class PrintCommandTest : public ::testing::Test {
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
-  report::PrintFieldTexts fields_;
+  app::PrintFieldTexts fields_;
   PatientNotes notes_;
   TPrintDlg dialog_;
   Memo memo_;
@@ -148,7 +149,7 @@ TEST_F(PrintCommandTest, BothDocumentsPrintAsTwoJobsReportFirstUnderTheHourglass
 
 TEST_F(PrintCommandTest, ReportCarriesTheModelsRoundedPercentages) {
   const PrintLog log = Run(Ok);
-  const QString chance = report::PercentText(RiskModel::ChancePercent());
+  const QString chance = QString::fromStdString(RoundedPercentText(RiskModel::ChancePercent()));
   const QStringList report = Documents(log.ops).at(0);
   const qsizetype at = report.indexOf(QStringLiteral("font times new roman;12;bold"));
   ASSERT_GE(at, 0);
@@ -231,7 +232,7 @@ TEST(PercentTextTest, RoundsHalvesToEven) {
   const std::vector<std::pair<double, const char*>> cases = {
       {44.5, "44"}, {45.5, "46"}, {7.49, "7"}, {99.5, "100"}, {-0.4, "0"}, {-1.5, "-2"}};
   for (const auto& [percent, text] : cases)
-    EXPECT_EQ(report::PercentText(percent), text) << percent;
+    EXPECT_EQ(QString::fromStdString(RoundedPercentText(percent)), text) << percent;
 }
 
 }  // namespace

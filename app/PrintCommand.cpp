@@ -1,16 +1,17 @@
-#include "report/PrintCommand.h"
+#include "app/PrintCommand.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 
 #include "advice/ComposeAdvice.h"
+#include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"
 #include "report/Printval.h"
 
-namespace report {
+namespace app {
 namespace {
 
 // The hourglass while the documents are drawn; the default cursor again when it goes.
@@ -22,14 +23,8 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The sector percentages of the model, by SectorSlot.
-std::array<double, 5> ModelSectors() {
-  return {RiskModel::ChancePercent(), RiskModel::DietPercent(), RiskModel::BacteriaPercent(),
-          RiskModel::SusceptibilityPercent(), RiskModel::CircumstancesPercent()};
-}
-
 void ComposeAdviceInto(const PrintFieldTexts& fields, const AdviceMemo& memo) {
-  std::array<std::string, 10> texts;
+  std::array<std::string, kFactorCount> texts;
   for (std::size_t i = 0; i < texts.size(); ++i)
     texts[i] = fields.scoreText[i].toStdString();
   std::vector<std::string> lines;
@@ -44,12 +39,13 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
                      QWidget* messageOwner) {
   try {
     const std::unique_ptr<platform::PrinterService> printer = openPrinter();
-    const PageScale scale = PageScaleFor(printer->PageWidth(), printer->PageHeight());
+    const report::PageScale scale =
+        report::PageScaleFor(printer->PageWidth(), printer->PageHeight());
 
-    std::array<QString, 5> percentText;
-    const std::array<double, 5> shown = ModelSectors();
-    for (std::size_t i = 0; i < shown.size(); ++i)
-      percentText[i] = PercentText(shown[i]);
+    const std::array<double, kSectorCount> percents = RiskModel::SectorPercents();
+    std::array<QString, kSectorCount> percentText;
+    for (std::size_t i = 0; i < percents.size(); ++i)
+      percentText[i] = QString::fromStdString(RoundedPercentText(percents[i]));
 
     ComposeAdviceInto(fields, memo);
 
@@ -58,7 +54,7 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
 
     const WaitCursor hourglass;
     if (dialog.ReportChosen()) {
-      ReportData data;
+      report::ReportData data;
       data.scoreText = fields.scoreText;
       data.countryText = fields.countryText;
       data.groupText = fields.groupText;
@@ -68,13 +64,13 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
       data.date = notes.date;
       data.examiner = notes.examiner;
       data.lines = &notes.lines;
-      data.sector = ModelSectors();
+      data.sector = percents;
       data.scale = scale;
-      PrintReport(data, dialog.ColourMode(), *printer);
+      report::PrintReport(data, dialog.ColourMode(), *printer);
     }
     if (dialog.InterpretationChosen()) {
-      PrintInterpretation(notes.name, notes.ident, notes.date, notes.examiner,
-                          memo.displayedLines(), *printer);
+      report::PrintInterpretation(notes.name, notes.ident, notes.date, notes.examiner,
+                                  memo.displayedLines(), *printer);
     }
   } catch (const platform::PrinterError& error) {
     platform::ShowStopMessage(messageOwner, QStringLiteral("Não foi possível imprimir.\n\n") +
@@ -82,4 +78,4 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
   }
 }
 
-}  // namespace report
+}  // namespace app

@@ -14,7 +14,7 @@
 #include <QUuid>
 
 #include "NotesTestSupport.h"
-#include "report/NotesCommand.h"
+#include "app/NotesCommand.h"
 #include "report/Tsmcode.h"
 
 namespace {

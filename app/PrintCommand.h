@@ -8,19 +8,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/Factors.h"
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
 class QWidget;
 class TPrintDlg;
 
-namespace report {
+namespace app {
 
 // The main window's texts the print command reads, as they are shown.
 struct PrintFieldTexts {
-  std::array<QString, 10> scoreText;  // MaskEdit1..MaskEdit10: a digit or a single blank
-  QString countryText;                // ComboBox2, "Pais /Area"
-  QString groupText;                  // ComboBox1, "Grupo"
+  std::array<QString, kFactorCount> scoreText;  // MaskEdit1..: a digit or the blank
+  QString countryText;                          // ComboBox2, "Pais /Area"
+  QString groupText;                            // ComboBox1, "Grupo"
 };
 
 // The advice memo: where the composed advice goes, and its lines as the memo displays them.
@@ -39,4 +40,4 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
                      const AdviceMemo& memo, const platform::PrinterFactory& openPrinter,
                      QWidget* messageOwner);
 
-}  // namespace report
+}  // namespace app

@@ -12,10 +12,10 @@
 #include <QProcess>
 #include <QRadioButton>
 
+#include "app/PrintCommand.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
-#include "report/PrintCommand.h"
 #include "report/Printval.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
@@ -70,19 +70,19 @@ class PrintCupsTest : public ::testing::Test {
       ++dialogOpenings_;
       return answer(static_cast<TPrintDlg&>(dialog));
     });
-    report::AdviceMemo memo{[this](const std::vector<std::string>& lines) { advice_ = lines; },
-                            [this] {
-                              QStringList shown;
-                              for (const std::string& l : advice_)
-                                shown.append(QString::fromStdString(l));
-                              return shown;
-                            }};
-    report::RunPrintCommand(fields_, notes_, dialog_, memo, platform::OpenDefaultPrinter, nullptr);
+    app::AdviceMemo memo{[this](const std::vector<std::string>& lines) { advice_ = lines; },
+                         [this] {
+                           QStringList shown;
+                           for (const std::string& l : advice_)
+                             shown.append(QString::fromStdString(l));
+                           return shown;
+                         }};
+    app::RunPrintCommand(fields_, notes_, dialog_, memo, platform::OpenDefaultPrinter, nullptr);
   }
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
-  report::PrintFieldTexts fields_;
+  app::PrintFieldTexts fields_;
   PatientNotes notes_;
   TPrintDlg dialog_;
   std::vector<std::string> advice_;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "common/Factors.h"
 #include "report/PatientNotes.h"
 
 class QLabel;
@@ -46,14 +47,15 @@ void NotesCommand(TPatientIdent& dialog, PatientNotes& notes, const SummaryLabel
 
 // What the new-patient command resets on the main window.
 struct NewPatientTargets {
-  std::array<QLineEdit*, 10> scoreFields;  // MaskEdit1 to MaskEdit10
+  std::array<QLineEdit*, kFactorCount> scoreFields;  // MaskEdit1, MaskEdit2, ...
   // Sets the text of ComboBox1 ("Grupo") as a program step, without its change handling.
   std::function<void(const QString& text)> setGroupText;
   SummaryLabels summary;  // Label33 to Label36
 };
 
-// The new-patient command, in its order: empties the notes, resets the summary captions, sets the
-// score fields 1-9 to " " and 10 to "1" (each through the field's own change handling), puts the
+// The new-patient command, in its order: empties the notes, resets the summary captions, puts the
+// score fields back to their start texts (the blank, and "1" for the clinical judgement), each
+// through the field's own change handling, puts the
 // group box back to its first item and the group setting to StandardSample (the country/area box
 // and setting are left alone), and sets the notes dialog's page label to "Page 1/1".
 void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
