@@ -3,10 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-AdviceBank::AdviceBank(ChanceBracket bracket, std::string caption, const AdviceRules& rules,
-                       std::vector<BankParagraph> paragraphs)
-    : bracket_(bracket), caption_(std::move(caption)), rules_(rules) {
-  for (BankParagraph& paragraph : paragraphs) {
+AdviceBank::AdviceBank(const AdviceBankRow& row)
+    : bracket_(row.bracket), caption_(row.caption), rules_(row.rules) {
+  for (BankParagraph& paragraph : row.text()) {
     const bool inserted =
         paragraphs_.emplace(std::move(paragraph.key), std::move(paragraph.lines)).second;
     if (!inserted)
@@ -34,8 +33,8 @@ std::vector<std::string> AdviceBank::Keys() const {
   return keys;
 }
 
-void AdviceBank::AppendParagraphs(const std::vector<std::string>& keys,
-                                  std::vector<std::string>& target) const {
+void AdviceBank::AppendAdvice(const AdviceScores& scores, std::vector<std::string>& target) const {
+  const std::vector<std::string> keys = SelectedKeys(scores);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const std::vector<std::string>& lines = Paragraph(keys[i]);
     target.insert(target.end(), lines.begin(), lines.end());

@@ -19,17 +19,26 @@ struct BankParagraph {
 // The line appended after every paragraph of the advice text except the closing one.
 inline constexpr std::string_view kAdviceSeparator = " ";
 
+// What makes one bank: its bracket, its caption, its selection rules and the function that gives
+// its paragraphs. The banks differ only in these; the program's rows are in AdviceBanks.cpp.
+struct AdviceBankRow {
+  ChanceBracket bracket;
+  // The caption the bank carries as a window ("Chance 0020", "Dlg2040", ...).
+  std::string_view caption;
+  const AdviceRules& rules;
+  std::vector<BankParagraph> (*text)();
+};
+
 // A bank of fixed advice paragraphs for one chance bracket, addressed by page key. A bank is
-// filled when it is created and never changes. Each bank class adds its own advice method, which
-// appends the paragraphs its rules select for a set of scores.
-class AdviceBank {
+// filled when it is created and never changes.
+class AdviceBank final {
  public:
-  virtual ~AdviceBank() = default;
+  // Reads the row's paragraphs once; throws std::logic_error for a page key given twice.
+  explicit AdviceBank(const AdviceBankRow& row);
   AdviceBank(const AdviceBank&) = delete;
   AdviceBank& operator=(const AdviceBank&) = delete;
 
   ChanceBracket Bracket() const { return bracket_; }
-  // The caption the bank carries as a window ("Chance 0020", "Dlg2040", ...).
   const std::string& Caption() const { return caption_; }
 
   bool Holds(std::string_view key) const;
@@ -48,18 +57,10 @@ class AdviceBank {
     return SelectAdviceKeys(scores, rules_);
   }
 
-  // Appends the advice for the scores to target (the bank's own advice method); neither clears
-  // target nor reads anything but the scores and the bank's paragraphs.
-  virtual void AppendAdvice(const AdviceScores& scores, std::vector<std::string>& target) const = 0;
-
- protected:
-  AdviceBank(ChanceBracket bracket, std::string caption, const AdviceRules& rules,
-             std::vector<BankParagraph> paragraphs);
-
-  // Appends the paragraphs of the keys in order, each followed by a separator line except the
-  // last (the closing paragraph).
-  void AppendParagraphs(const std::vector<std::string>& keys,
-                        std::vector<std::string>& target) const;
+  // Appends the advice for the scores to target: the selected paragraphs in order, each followed
+  // by a separator line except the last (the closing paragraph). Neither clears target nor reads
+  // anything but the scores and the bank's paragraphs.
+  void AppendAdvice(const AdviceScores& scores, std::vector<std::string>& target) const;
 
  private:
   ChanceBracket bracket_;

@@ -14,11 +14,6 @@
 
 #include "AdviceTestSupport.h"
 #include "advice/AdviceBanks.h"
-#include "advice/Ch0020.h"
-#include "advice/Ch2040.h"
-#include "advice/Ch4060.h"
-#include "advice/Ch6080.h"
-#include "advice/Ch80100.h"
 
 namespace {
 
@@ -97,11 +92,11 @@ TEST(BankContentsTest, EachBankHoldsExactlyItsKeysWithTheirLineCounts) {
 }
 
 TEST(BankContentsTest, BankObjectsCarryTheirCaptionsAndLinesByIndex) {
-  EXPECT_EQ(TDlg0020().Caption(), "Chance 0020");
-  EXPECT_EQ(TDlg2040().Caption(), "Dlg2040");
-  EXPECT_EQ(TDlg4060().Caption(), "Chance 4060");
-  EXPECT_EQ(TDlg6080().Caption(), "Chance 6080");
-  EXPECT_EQ(TDlg80100().Caption(), "Chance 80100");
+  EXPECT_EQ(BankFor(ChanceBracket::k0020).Caption(), "Chance 0020");
+  EXPECT_EQ(BankFor(ChanceBracket::k2040).Caption(), "Dlg2040");
+  EXPECT_EQ(BankFor(ChanceBracket::k4060).Caption(), "Chance 4060");
+  EXPECT_EQ(BankFor(ChanceBracket::k6080).Caption(), "Chance 6080");
+  EXPECT_EQ(BankFor(ChanceBracket::k80100).Caption(), "Chance 80100");
 
   const AdviceBank& bank = BankFor(ChanceBracket::k4060);
   EXPECT_EQ(bank.Line("9.1", 0), bank.Paragraph("9.1").front());

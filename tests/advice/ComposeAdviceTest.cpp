@@ -11,7 +11,6 @@
 
 #include "AdviceTestSupport.h"
 #include "advice/AdviceBanks.h"
-#include "advice/Ch6080.h"
 #include "advice/ComposeAdvice.h"
 #include "model/RiskModel.h"
 
@@ -56,7 +55,7 @@ TEST(ComposeAdviceTest, ScoresOneEverywhereInBank6080) {
 
   // The named method of the bank appends the same lines, after whatever the list held.
   std::vector<std::string> appended = {"kept"};
-  dynamic_cast<const TDlg6080&>(bank).Advice6080(ScoresOf(1), appended);
+  Advice6080(ScoresOf(1), appended);
   ASSERT_FALSE(appended.empty());
   EXPECT_EQ(appended.front(), "kept");
   EXPECT_EQ(std::vector<std::string>(appended.begin() + 1, appended.end()), text);
