@@ -7,12 +7,11 @@
 #include "common/Factors.h"
 
 // The factor rows of the main window's right-hand panel, by factor number (element [k - 1]). The
-// caption and the scale come from the factor table.
+// caption, the scale and the start text come from the factor table.
 namespace app {
 
 struct FactorRow {
   int fieldTop;             // top of the score field and of its spin button
-  const char* startText;    // the score field's text at start and after a new patient
   const char* captionHint;  // what the factor measures
   const char* scaleHint;    // what each score value means
 };

@@ -199,7 +199,7 @@ void TForm1::BuildFactorRows() {
     field->setObjectName(QStringLiteral("MaskEdit%1").arg(k));
     field->setGeometry(129, top, 28, 37);
     field->setFont(PixelFont(kSans, 24));
-    field->setText(QString::fromUtf8(row.startText));
+    field->setText(QString::fromUtf8(FactsOf(factor).startText));
     maskEdit_[k - 1] = field;
 
     auto* spin = new TSpinButton(panel2_);

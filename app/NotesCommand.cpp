@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/FactorRows.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "report/InputId.h"
@@ -60,7 +59,7 @@ void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
   ShowCaptions(targets.summary, InitialCaptions());
   notes.Clear();
   for (std::size_t i = 0; i < targets.scoreFields.size(); ++i)
-    targets.scoreFields[i]->setText(QString::fromUtf8(app::FactorRows()[i].startText));
+    targets.scoreFields[i]->setText(QString::fromUtf8(kFactors[i].startText));
   // Not a user's choice: the box's change handling (which would re-apply the scores) does not
   // run, and the new group takes effect at the next score change.
   targets.setGroupText(QStringLiteral(" Amostra padrão"));

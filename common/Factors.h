@@ -28,23 +28,24 @@ inline constexpr int kScoreNotGiven = 9;
 
 struct FactorFacts {
   RiskFactor factor;
-  int maximum;          // the top of the factor's scale 0..maximum; 0 is the most favourable
-  const char* caption;  // as the main window names the factor, UTF-8
-  int modelPosition;    // 1..10 in the risk model's own order
-  int defaultScore;     // what the model takes for a score not given
+  int maximum;                 // the top of the factor's scale 0..maximum; 0 is the most favourable
+  const char* caption;         // as the main window names the factor, UTF-8
+  int modelPosition;           // 1..10 in the risk model's own order
+  int defaultScore;            // what the model takes for a score not given
+  std::string_view startText;  // the score field's text at start and for a new patient
 };
 
 inline constexpr std::array<FactorFacts, kFactorCount> kFactors = {{
-    {RiskFactor::CariesExperience, 3, "Experiência de cárie", 1, 2},
-    {RiskFactor::RelatedDiseases, 2, "Doenças relacionadas", 2, 1},
-    {RiskFactor::DietContents, 3, "Dieta, conteúdo", 4, 2},
-    {RiskFactor::DietFrequency, 3, "Dieta, frequência", 5, 2},
-    {RiskFactor::PlaqueAmount, 3, "Quantidade de placa", 6, 2},
-    {RiskFactor::MutansStreptococci, 3, "Mutans streptococci", 7, 2},
-    {RiskFactor::FluorideProgramme, 3, "Programa de flúor", 8, 2},
-    {RiskFactor::SalivaSecretion, 3, "Secreção salivar", 9, 1},
-    {RiskFactor::BufferCapacity, 2, "Capacidade tampão", 10, 1},
-    {RiskFactor::ClinicalJudgement, 3, "Avaliação clínica", 3, 1},
+    {RiskFactor::CariesExperience, 3, "Experiência de cárie", 1, 2, kBlankScore},
+    {RiskFactor::RelatedDiseases, 2, "Doenças relacionadas", 2, 1, kBlankScore},
+    {RiskFactor::DietContents, 3, "Dieta, conteúdo", 4, 2, kBlankScore},
+    {RiskFactor::DietFrequency, 3, "Dieta, frequência", 5, 2, kBlankScore},
+    {RiskFactor::PlaqueAmount, 3, "Quantidade de placa", 6, 2, kBlankScore},
+    {RiskFactor::MutansStreptococci, 3, "Mutans streptococci", 7, 2, kBlankScore},
+    {RiskFactor::FluorideProgramme, 3, "Programa de flúor", 8, 2, kBlankScore},
+    {RiskFactor::SalivaSecretion, 3, "Secreção salivar", 9, 1, kBlankScore},
+    {RiskFactor::BufferCapacity, 2, "Capacidade tampão", 10, 1, kBlankScore},
+    {RiskFactor::ClinicalJudgement, 3, "Avaliação clínica", 3, 1, "1"},
 }};
 
 // The factor's number 1..kFactorCount, the order of the score fields.

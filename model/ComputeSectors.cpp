@@ -59,11 +59,11 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   const Ext bc = X(s[kBufferCapacity - 1]);
   const Stored zero = Store(0);
 
-  // 1. Derived sums.
+  // Derived sums.
   q.CircumstancesBase = Store((ce + rd) / C(1.54L));
   q.BiologicalSum = Store(dc + df + pa + ms + fp + ss + bc);
 
-  // 2.-5. Point tables: each row that holds adds its points, in the order of the rows.
+  // Point tables: each row that holds adds its points, in the order of the rows.
   Ext points = 0;
   if (dc == 2)
     points += 5;
@@ -129,7 +129,7 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   const Ext pairAndGroup = X(q.PairPoints) + X(q.GroupPoints);
   q.CombinedPoints = pairAndGroup < 8 ? Store(1) : Store(pairAndGroup);
 
-  // 6. Fluoride credit.
+  // Fluoride credit.
   if (fp == 0) {
     q.FluorideCredit = Store(
         (X(q.BiologicalSum) + (X(q.LevelTwoPoints) + X(q.LevelThreePoints)) + C(1.73L)) * C(0.51L));
@@ -139,14 +139,14 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
     q.FluorideCredit = zero;
   }
 
-  // 7. Weighted sum and surcharges.
+  // Weighted sum and surcharges.
   q.DietBacteriaScore = Store(dc + df + pa + ms);
   q.WeightedBiologicalSum = X(q.DietBacteriaScore) < 7 ? Store(X(q.BiologicalSum) * C(1.63L))
                                                        : Store(X(q.BiologicalSum) * 1);
   q.DryMouthSurcharge = ss == 3 ? q.WeightedBiologicalSum : zero;
   q.NoFluorideSurcharge = fp == 3 ? Store(C(1.04L) * dc + df + pa + ms + fp + ss) : zero;
 
-  // 8. Raw sector values, each with a fixed value in place of 0.
+  // Raw sector values, each with a fixed value in place of 0.
   q.DietValue = Store(dc + df);
   if (X(q.DietValue) == 0)
     q.DietValue = A::ThreeTenths();
@@ -160,7 +160,7 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   if (X(q.CircumstancesValue) == 0)
     q.CircumstancesValue = Store(C(0.5L));
 
-  // 9. Raw chance.
+  // Raw chance.
   q.RiskValueSum = Store(X(q.DietValue) + X(q.BacteriaValue) + X(q.SusceptibilityValue) +
                          X(q.CircumstancesValue));
   q.NetRiskValue = Store(X(q.RiskValueSum) - X(q.FluorideCredit));
@@ -169,7 +169,7 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   const Ext quotient = X(adjustmentSum) / X(q.RiskPoints);  // formed before the product
   q.RawChance = Store((X(q.ChanceBase) - X(q.NetRiskValue)) * quotient);
 
-  // 10. Clinical judgement: four products, each stored before the sum.
+  // Clinical judgement: four products, each stored before the sum.
   const Ext raw = X(q.RawChance);
   const Stored judgedZero = cj == 0 ? Store(raw * C(2.37L)) : zero;
   const Stored judgedOne = cj == 1 ? Store(raw * 1) : zero;
@@ -178,7 +178,7 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   q.JudgedChance = Store(X(judgedZero) + X(judgedOne) + X(judgedTwo) + X(cariesFree));
   q.ChanceValue = cj == 3 ? A::OneTenth() : q.JudgedChance;
 
-  // 11. Percentages: the product with 100 first, then the quotient.
+  // Percentages: the product with 100 first, then the quotient.
   q.SectorTotal = Store(X(q.ChanceValue) + X(q.DietValue) + X(q.BacteriaValue) +
                         X(q.SusceptibilityValue) + X(q.CircumstancesValue));
   const Ext total = X(q.SectorTotal);

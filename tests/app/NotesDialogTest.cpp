@@ -211,23 +211,6 @@ TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   EXPECT_EQ(date->text(), stored.date);
 }
 
-TEST(NotesCharacters, CountAndCutByCharacters) {
-  const QString accented = QStringLiteral("Conceição");
-  EXPECT_EQ(CharacterCount(accented), 9);
-  EXPECT_EQ(LeftCharacters(accented, 7), QStringLiteral("Conceiç"));
-  EXPECT_EQ(LeftCharacters(accented, 31), accented);
-  EXPECT_EQ(LeftCharacters(QStringLiteral("a\u0301b"), 1), QStringLiteral("a\u0301"));
-  EXPECT_EQ(CharacterCount(QString()), 0);
-  EXPECT_EQ(LeftCharacters(accented, 0), QString());
-}
-
-TEST(NotesPages, CommentPageOfLine) {
-  const std::pair<int, int> cases[] = {{0, 1},  {24, 1},  {25, 2},  {79, 2},
-                                       {80, 3}, {134, 3}, {135, 4}, {32767, 597}};
-  for (const auto& [index, page] : cases)
-    EXPECT_EQ(CommentPageOfLine(index), page) << "line index " << index;
-}
-
 // The page label after a key release with the caret on a given line of a memo of given lines.
 struct CaretCase {
   int lines;

@@ -120,3 +120,16 @@ TEST(RiskModelStore, ChoicesOutsideTheTableAreKeptButComputeNothing) {
 }
 
 }  // namespace
+
+TEST(RiskModelStore, TheChartShowsWithAtMostThreeMissingAndBothChoicesDefined) {
+  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+  RiskModel::SetGroupChoice(RiskModel::kHighRisk);
+  EXPECT_TRUE(RiskModel::ChartShown(0));
+  EXPECT_TRUE(RiskModel::ChartShown(3));
+  EXPECT_FALSE(RiskModel::ChartShown(4));
+  RiskModel::SetGroupChoice(4);  // the empty fourth item
+  EXPECT_FALSE(RiskModel::ChartShown(0));
+  RiskModel::SetGroupChoice(0);
+  EXPECT_FALSE(RiskModel::ChartShown(0));
+  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+}

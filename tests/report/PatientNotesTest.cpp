@@ -1,0 +1,57 @@
+// The notes' pure rules: characters, comment pages and the character limit of an edit.
+#include <gtest/gtest.h>
+
+#include "report/PatientNotes.h"
+
+namespace {
+
+TEST(NotesCharacters, CountAndCutByCharacters) {
+  const QString accented = QStringLiteral("Conceição");
+  EXPECT_EQ(CharacterCount(accented), 9);
+  EXPECT_EQ(LeftCharacters(accented, 7), QStringLiteral("Conceiç"));
+  EXPECT_EQ(LeftCharacters(accented, 31), accented);
+  EXPECT_EQ(LeftCharacters(QStringLiteral("a\u0301b"), 1), QStringLiteral("a\u0301"));
+  EXPECT_EQ(CharacterCount(QString()), 0);
+  EXPECT_EQ(LeftCharacters(accented, 0), QString());
+}
+
+TEST(NotesPages, CommentPageOfLine) {
+  const std::pair<int, int> cases[] = {{0, 1},  {24, 1},  {25, 2},  {79, 2},
+                                       {80, 3}, {134, 3}, {135, 4}, {32767, 597}};
+  for (const auto& [index, page] : cases)
+    EXPECT_EQ(CommentPageOfLine(index), page) << "line index " << index;
+}
+
+struct LimitCase {
+  const char* what;
+  QString previous;
+  QString edited;
+  int maximum;
+  QString text;
+  qsizetype cursor;
+};
+
+TEST(NotesLimit, AnEditKeepsWhatFitsOfItsInsertion) {
+  const QString tooth = QString::fromUcs4(U"\U0001F9B7");
+  const QString accent = QStringLiteral("e\u0301");
+  const LimitCase cases[] = {
+      {"insertion in the middle cut to what fits", "abcdef", "abcXYZdef", 7, "abcXdef", 4},
+      {"insertion at the end", "abcde", "abcdeXYZ", 6, "abcdeX", 6},
+      {"insertion at the start", "abcde", "XYZabcde", 6, "Xabcde", 1},
+      {"nothing fits: the earlier text stays", "abcdef", "abXcdef", 6, "abcdef", 2},
+      {"a surrogate pair is kept whole or dropped", "abcd", "ab" + tooth + tooth + "cd", 5,
+       "ab" + tooth + "cd", 4},
+      {"a combining accent stays with its letter", "abcd", "ab" + accent + accent + "cd", 5,
+       "ab" + accent + "cd", 4},
+      {"a replacement that is still too long", "abc", "XXXXXXXX", 4, "XXXX", 4},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LimitedEdit limited = LimitInsertion(c.previous, c.edited, c.maximum);
+    EXPECT_EQ(limited.text, c.text);
+    EXPECT_EQ(limited.cursor, c.cursor);
+    EXPECT_LE(CharacterCount(limited.text), c.maximum);
+  }
+}
+
+}  // namespace
