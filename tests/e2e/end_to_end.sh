@@ -36,17 +36,10 @@ fail() {
   exit 1
 }
 
-# The controls' places and the splash's size, by name.
-declare -A layout=()
-QT_QPA_PLATFORM=offscreen "$layout_tool" >"$work/layout" 2>"$work/layout.log" ||
-  { cat "$work/layout.log" >&2; fail "the layout tool failed"; }
-while read -r name x y; do
-  layout[$name]="$x $y"
-done <"$work/layout"
-place() {  # name: sets px and py
-  [ -n "${layout[$1]:-}" ] || fail "the layout tool does not name $1"
-  read -r px py <<<"${layout[$1]}"
-}
+# The controls' places and the splash's size, from the program's own layout.
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
+load_layout "$layout_tool" "$work/layout"
 place SplashForm.size
 splash_size="$px $py"
 
@@ -61,16 +54,7 @@ CUPS_SERVER=$("$scheduler" start "$work/cups")
 export CUPS_SERVER
 
 # Private display.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_display "$work"
 
 shot() { import -window root "$artefacts/$1.png"; }
 
@@ -81,37 +65,6 @@ windows_of_size() {  # width height
     eval "$(xdotool getwindowgeometry --shell "$id")"
     if [ "$WIDTH" = "$w" ] && [ "$HEIGHT" = "$h" ]; then echo "$id"; fi
   done
-}
-
-wait_for_window() {  # name pattern; prints the window id
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && break
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "window '$1' did not appear"
-  echo "$id"
-}
-
-wait_until_gone() {  # name pattern
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "window '$1' did not close"
-}
-
-click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.4
-}
-
-click_on() {  # window-x window-y control: clicks the control of the window at that place
-  place "$3"
-  click_at $(($1 + px)) $(($2 + py))
 }
 
 green_pixels() {  # pixels of the chart's green in a screenshot
