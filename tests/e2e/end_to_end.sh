@@ -178,12 +178,7 @@ done
 
 # Exit through the toolbar.
 toolbar_button 1
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not exit"; fi
-wait "$app_pid" || fail "the program exited with an error"
+wait_for_exit "$app_pid"
 app_pid=""
 
 # Privacy: nothing of the patient in files the program could write, nor on its terminal.

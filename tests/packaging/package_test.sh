@@ -71,11 +71,6 @@ main=$(wait_for_window '^ Odontorisco - Avaliação do Risco de Cárie$') ||
 eval "$(xdotool getwindowgeometry --shell "$main")"
 sleep 0.3
 click_on "$X" "$Y" SpeedButton1  # exit
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$pid" 2>/dev/null; then fail "the packaged program did not exit from its exit button"; fi
-wait "$pid" || fail "the packaged program exited with an error"
+wait_for_exit "$pid"
 pid=""
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"

@@ -65,3 +65,14 @@ click_on() {  # window-x window-y control: clicks the control of the window at t
   place "$3"
   click_at $(($1 + px)) $(($2 + py))
 }
+
+# Waits up to five seconds for the program (a background job of the sourcing script) to end, and
+# fails unless it ended with status 0.
+wait_for_exit() {  # PID
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then fail "the program did not exit"; fi
+  wait "$1" || fail "the program exited with an error"
+}
