@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include "common/Sectors.h"
+#include "odontorisco/Version.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
@@ -98,7 +99,7 @@ QImage TitlePicture(qreal devicePixelRatio) {
                    QStringLiteral("Avaliação do Risco de Cárie"));
   painter.setFont(PixelFont("MS Sans Serif", 16, true));
   painter.drawText(QRect(0, 496, 614, 24), Qt::AlignCenter,
-                   QStringLiteral("Edição brasileira · versão 2.01"));
+                   QStringLiteral("Edição brasileira · versão " ODONTORISCO_DISPLAY_VERSION));
   painter.setPen(QColor(70, 70, 70));
   painter.setFont(PixelFont("MS Sans Serif", 15, false));
   painter.drawText(QRect(0, 530, 614, 22), Qt::AlignCenter, QStringLiteral("equipe Odontorisco"));

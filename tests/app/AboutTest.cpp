@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/About.h"
+#include "odontorisco/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 
@@ -36,7 +37,7 @@ TEST_F(AboutTest, EveryLabelInItsPlaceAndFittingItsBox) {
   const LabelCase cases[] = {
       {"ProductName", {114, 18}, {}, "Odontorisco "},
       {"Label6", {312, 18}, {}, "Edição"},
-      {"Version", {114, 55}, {}, "Versão 2.01  70402br"},
+      {"Version", {114, 55}, {}, "Versão "},
       {"Label5", {293, 55}, {118, 38}, "Resuloção de tela 1024 * 768         "},
       {"Copyright", {14, 94}, {}, ""},
       {"Label7", {14, 120}, {}, ""},
@@ -77,6 +78,12 @@ TEST_F(AboutTest, EveryLabelInItsPlaceAndFittingItsBox) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^E-mail: [a-z.]+@example\\.(org|com)$"))
                   .match(text("Label3"))
                   .hasMatch());
+  // The project's version as the program shows it: major, a point, then minor and patch side by
+  // side (2.0.1 reads 2.01).
+  const QString shown = QString::asprintf("%d.%d%d", ODONTORISCO_VERSION_MAJOR,
+                                          ODONTORISCO_VERSION_MINOR, ODONTORISCO_VERSION_PATCH);
+  EXPECT_EQ(text("Version"), QStringLiteral("Versão ") + shown + QStringLiteral("  70402br"));
+  EXPECT_TRUE(text("Label9").contains(QStringLiteral("versão revisada ") + shown + u':'));
   const auto* icon = panel->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->geometry(), QRect(14, 10, 89, 75));

@@ -12,6 +12,7 @@
 #include "app/Helpbox.h"
 #include "app/Panel.h"
 #include "chart/PieFlytt.h"
+#include "odontorisco/Version.h"
 #include "report/InputId.h"
 #include "report/Tsmcode.h"
 
@@ -195,7 +196,7 @@ TEST_F(CommandNotesTest, HelpAndAboutOpenAgainAndAgainUnchanged) {
     EXPECT_EQ(seen[i], seen[i % 2]) << "opening " << i + 1;
   }
   EXPECT_TRUE(seen[0].contains(THelpBox1::HelpLines().join(QLatin1Char('\n'))));
-  EXPECT_TRUE(seen[1].contains(QStringLiteral("Versão 2.01  70402br")));
+  EXPECT_TRUE(seen[1].contains(QStringLiteral("Versão " ODONTORISCO_DISPLAY_VERSION "  70402br")));
 }
 
 }  // namespace

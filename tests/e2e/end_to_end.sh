@@ -3,13 +3,15 @@
 # would drive it: the splash closes by itself, seven scores are entered with mouse clicks on the
 # spin buttons, the interpretation is opened, notes are typed, and both documents are printed to
 # a private CUPS scheduler whose two captured PDFs are then checked. Screenshots are kept in the
-# artefact folder.
+# artefact folder. Where it clicks comes from the program's own layout, as LAYOUT_TOOL prints it
+# from the real windows ("name x y" lines, in each window's client coordinates).
 #
-#   end_to_end.sh PROGRAM ARTEFACT_DIR
+#   end_to_end.sh PROGRAM LAYOUT_TOOL ARTEFACT_DIR
 set -euo pipefail
 
 program=$(readlink -f "${1:?program}")
-artefacts=${2:?artefact folder}
+layout_tool=$(readlink -f "${2:?layout tool}")
+artefacts=${3:?artefact folder}
 here=$(cd "$(dirname "$0")" && pwd)
 scheduler="$here/../support/cups_scheduler.sh"
 mkdir -p "$artefacts"
@@ -34,6 +36,13 @@ fail() {
   exit 1
 }
 
+# The controls' places and the splash's size, from the program's own layout.
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
+load_layout "$layout_tool" "$work/layout"
+place SplashForm.size
+splash_size="$px $py"
+
 # A name and a comment no file or terminal may hold afterwards.
 token="E2E$(date +%s%N | tail -c 7)"
 patient="Paciente $token"
@@ -45,52 +54,17 @@ CUPS_SERVER=$("$scheduler" start "$work/cups")
 export CUPS_SERVER
 
 # Private display.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_display "$work"
 
 shot() { import -window root "$artefacts/$1.png"; }
 
 # Visible windows with the given size, as "id" lines.
-windows_of_size() {
+windows_of_size() {  # width height
   local w=$1 h=$2
   for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$id")"
     if [ "$WIDTH" = "$w" ] && [ "$HEIGHT" = "$h" ]; then echo "$id"; fi
   done
-}
-
-wait_for_window() {  # name pattern; prints the window id
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && break
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "window '$1' did not appear"
-  echo "$id"
-}
-
-wait_until_gone() {  # name pattern
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "window '$1' did not close"
-}
-
-click_at() {
-  xdotool mousemove --sync "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.4
 }
 
 green_pixels() {  # pixels of the chart's green in a screenshot
@@ -105,16 +79,16 @@ app_pid=$!
 
 # The splash shows at once and closes itself about five seconds later.
 for _ in $(seq 100); do
-  [ -n "$(windows_of_size 618 595)" ] && break
+  [ -n "$(windows_of_size $splash_size)" ] && break
   sleep 0.05
 done
-[ -n "$(windows_of_size 618 595)" ] || fail "the splash did not show"
+[ -n "$(windows_of_size $splash_size)" ] || fail "the splash did not show"
 shot 01-splash
 for _ in $(seq 200); do
-  [ -z "$(windows_of_size 618 595)" ] && break
+  [ -z "$(windows_of_size $splash_size)" ] && break
   sleep 0.05
 done
-[ -z "$(windows_of_size 618 595)" ] || fail "the splash did not close by itself"
+[ -z "$(windows_of_size $splash_size)" ] || fail "the splash did not close by itself"
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 [ "$elapsed_ms" -ge 4500 ] || fail "the splash closed after only ${elapsed_ms} ms"
 
@@ -122,20 +96,17 @@ main=$(wait_for_window 'Odontorisco - Avaliação do Risco de Cárie')
 eval "$(xdotool getwindowgeometry --shell "$main")"
 wx=$X
 wy=$Y
-ww=$WIDTH
 sleep 0.3
 shot 02-main-window
 [ "$(green_pixels "$artefacts/02-main-window.png")" -lt 1000 ] || fail "a chart shows before any score"
 
 # Seven scores: fields 1 to 6 stepped up from blank to 0 with the spin buttons' up arrows; the
-# clinical judgement starts at 1. Spin button k sits at (155, top k) in the right-hand panel.
-tops=(16 63 109 156 202 249 295 342 388 435)
-panel2_left=$((wx + ww - 235))
-for k in 0 1 2 3 4 5; do
-  click_at $((panel2_left + 155 + 12)) $((wy + 42 + ${tops[$k]} + 9))
+# clinical judgement starts at 1.
+for k in 1 2 3 4 5 6; do
+  click_on "$wx" "$wy" "SpinButton$k.up"
 done
 # One more step on field 3 (diet contents) makes it 1.
-click_at $((panel2_left + 155 + 12)) $((wy + 42 + ${tops[2]} + 9))
+click_on "$wx" "$wy" SpinButton3.up
 # The chart replaces the notice once the seventh score is in (allow for a busy machine).
 for _ in $(seq 40); do
   sleep 0.25
@@ -144,12 +115,12 @@ for _ in $(seq 40); do
 done
 [ "$(green_pixels "$artefacts/03-seven-scores.png")" -gt 5000 ] || fail "no chart after seven scores"
 
-toolbar_button() {  # left of a toolbar button
-  click_at $((wx + $1 + 16)) $((wy + 5 + 16))
+toolbar_button() {  # n of toolbar button SpeedButton<n>
+  click_on "$wx" "$wy" "SpeedButton$1"
 }
 
 # Interpretation.
-toolbar_button 162
+toolbar_button 5
 advice=$(wait_for_window 'Interpretação preliminar e medidas propostas')
 sleep 0.3
 shot 04-interpretation
@@ -157,7 +128,7 @@ xdotool key Return
 wait_until_gone 'Interpretação preliminar e medidas propostas'
 
 # Notes: the name field has the focus; the others follow by Tab, then the comment memo.
-toolbar_button 131
+toolbar_button 8
 notes=$(wait_for_window '^ Notas$')
 sleep 0.3
 xdotool type --delay 20 "$patient"
@@ -172,13 +143,13 @@ xdotool type --delay 20 "$comment"
 sleep 0.3
 shot 05-notes
 eval "$(xdotool getwindowgeometry --shell "$notes")"
-click_at $((X + 235 + 51)) $((Y + 441 + 19))
+click_on "$X" "$Y" PatientIdent.OKBtn
 wait_until_gone '^ Notas$'
 sleep 0.3
 shot 06-main-with-notes
 
 # Print both documents (the dialog opens with its OK button focused).
-toolbar_button 193
+toolbar_button 7
 wait_for_window '^ Imprimir$' >/dev/null
 sleep 0.3
 shot 07-print-dialog
@@ -206,13 +177,8 @@ for i in 0 1; do
 done
 
 # Exit through the toolbar.
-toolbar_button 7
-for _ in $(seq 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not exit"; fi
-wait "$app_pid" || fail "the program exited with an error"
+toolbar_button 1
+wait_for_exit "$app_pid"
 app_pid=""
 
 # Privacy: nothing of the patient in files the program could write, nor on its terminal.

@@ -1,22 +1,39 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, checks its contents and dependencies, validates
 # the desktop entry and the AppStream metainfo, and starts the packaged program by its desktop
-# entry's command from the unpacked tree.
+# entry's command from the unpacked tree in a private X display: its main window must show, and
+# the program must end cleanly when its exit button (placed as LAYOUT_TOOL says) is clicked.
 #
-#   package_test.sh BUILD_DIR
+#   package_test.sh BUILD_DIR LAYOUT_TOOL
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
+layout_tool=$(readlink -f "${2:?layout tool}")
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
   echo "package: $*" >&2
+  [ -s "$work/run.log" ] && sed 's/^/  program: /' "$work/run.log" | head -n 40 >&2
   exit 1
 }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$work"/out/odontorisco_*_amd64.deb 2>/dev/null | head -n1)
-[ -n "$deb" ] || fail "no package was made"
+# One package, whatever the machine's architecture.
+debs=("$work"/out/odontorisco_*.deb)
+[ -f "${debs[0]}" ] || fail "no package was made"
+[ "${#debs[@]}" -eq 1 ] || fail "more than one package: ${debs[*]}"
+deb=${debs[0]}
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(basename "$deb")" = "odontorisco_${version}_$(dpkg-deb -f "$deb" Architecture).deb" ] ||
+  fail "unexpected package name $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6printsupport6 fonts-liberation2; do
@@ -31,17 +48,29 @@ done
 desktop="$work/root/usr/share/applications/odontorisco.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 grep -q '^Categories=.*Education;.*MedicalSoftware;' "$desktop" || fail "desktop categories"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/odontorisco.metainfo.xml" \
-  >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log" >&2; fail "metainfo invalid"; }
+metainfo="$work/root/usr/share/metainfo/odontorisco.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "metainfo invalid"; }
+# The metainfo's release is the package's version (both are the project's).
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "the metainfo has no release $version: $(grep '<release ' "$metainfo")"
 
 # Start the program by the desktop entry's command, from the unpacked tree.
 command=$(sed -n 's/^Exec=//p' "$desktop")
 [ "$command" = odontorisco ] || fail "unexpected Exec line: $command"
-PATH="$work/root/usr/bin:$PATH" HOME="$work" QT_QPA_PLATFORM=offscreen "$command" \
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
+load_layout "$layout_tool" "$work/layout"
+start_private_display "$work"
+mkdir -p "$work/home"
+PATH="$work/root/usr/bin:$PATH" HOME="$work/home" QT_QPA_PLATFORM=xcb "$command" \
   >"$work/run.log" 2>&1 &
 pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$work/run.log" >&2; fail "the packaged program did not start"; }
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+main=$(wait_for_window '^ Odontorisco - Avaliação do Risco de Cárie$') ||
+  fail "the packaged program's main window did not show"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+sleep 0.3
+click_on "$X" "$Y" SpeedButton1  # exit
+wait_for_exit "$pid"
+pid=""
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"

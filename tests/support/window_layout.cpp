@@ -1,0 +1,55 @@
+// Prints where the end-to-end and package tests find the program's controls, read from the real
+// windows as start-up creates them: one "name x y" line each.
+//
+//   SpinButton<k>.up, SpinButton<k>.down   centres of factor k's arrows (k = 1..10)
+//   SpeedButton<n>                          centre of toolbar button n
+//       (both in the main window's client coordinates)
+//   PatientIdent.OKBtn                      centre of the notes dialog's OK button, in the dialog's
+//   SplashForm.size                         the splash window's width and height
+//
+// Run it on the offscreen platform; it shows nothing and exits at once.
+#include <cstdio>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/SpinButton.h"
+#include "app/Startup.h"
+#include "platform/Fonts.h"
+
+namespace {
+
+void PrintCentre(const QString& name, const QWidget& control, const QWidget& window) {
+  const QPoint centre = control.mapTo(&window, control.rect().center());
+  std::printf("%s %d %d\n", qPrintable(name), centre.x(), centre.y());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  platform::InstallFontSubstitutions();
+  const auto windows = app::CreateWindows();
+  TForm1& form = *windows->Form1;
+  // Shown as the program shows it, so that every control has had its size events.
+  form.show();
+  QApplication::processEvents();
+
+  for (int k = 1; k <= 10; ++k) {
+    const TSpinButton& spin = *form.SpinButton(k);
+    PrintCentre(spin.objectName() + QStringLiteral(".up"), *spin.UpButton(), form);
+    PrintCentre(spin.objectName() + QStringLiteral(".down"), *spin.DownButton(), form);
+  }
+  for (const int n : {1, 2, 3, 4, 5, 7, 8}) {
+    const QToolButton& button = *form.SpeedButton(n);
+    PrintCentre(button.objectName(), button, form);
+  }
+  const TPatientIdent& notes = *windows->PatientIdent;
+  PrintCentre(notes.objectName() + QLatin1Char('.') + notes.OKBtn()->objectName(), *notes.OKBtn(),
+              notes);
+  const TSplashForm& splash = *windows->SplashForm;
+  std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

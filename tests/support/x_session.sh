@@ -1,0 +1,78 @@
+# Sourced by the scripts that drive the program in a private X display: starting the display,
+# waiting for windows, and clicking the program's controls where its own layout says they are.
+# The sourcing script defines fail MESSAGE (reports and exits) and stops "$xvfb_pid" at exit.
+
+# Starts Xvfb (1280 x 1024, 24 bits) on a free display, its log and display number in DIR;
+# exports DISPLAY and sets xvfb_pid.
+start_private_display() {  # DIR
+  exec 3>"$1/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$1/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$1/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$1/display")"
+}
+
+# Reads the controls' places from the layout tool (built beside the program from the same
+# sources): "name x y" lines, in the client coordinates of each control's window. FILE keeps
+# them.
+declare -A layout=()
+load_layout() {  # TOOL FILE
+  QT_QPA_PLATFORM=offscreen "$1" >"$2" 2>"$2.log" ||
+    { cat "$2.log" >&2; fail "the layout tool failed"; }
+  local name x y
+  while read -r name x y; do
+    layout[$name]="$x $y"
+  done <"$2"
+}
+
+place() {  # name: sets px and py
+  [ -n "${layout[$1]:-}" ] || fail "the layout tool does not name $1"
+  read -r px py <<<"${layout[$1]}"
+}
+
+wait_for_window() {  # name pattern; prints the window id
+  local id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.05
+  done
+  [ -n "$id" ] || fail "window '$1' did not appear"
+  echo "$id"
+}
+
+wait_until_gone() {  # name pattern
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "window '$1' did not close"
+}
+
+click_at() {  # screen x y
+  xdotool mousemove --sync "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.4
+}
+
+click_on() {  # window-x window-y control: clicks the control of the window at that place
+  place "$3"
+  click_at $(($1 + px)) $(($2 + py))
+}
+
+# Waits up to five seconds for the program (a background job of the sourcing script) to end, and
+# fails unless it ended with status 0.
+wait_for_exit() {  # PID
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then fail "the program did not exit"; fi
+  wait "$1" || fail "the program exited with an error"
+}
