@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 
+#include "PrintCommandFixture.h"
 #include "app/PrintCommand.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
@@ -58,11 +59,7 @@ class PrintCommandTest : public ::testing::Test {
     RiskModel::Reset();
     RiskModel::SetCountryChoice(RiskModel::kStandardSample);
     RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-    const char* scores[10] = {"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"};
-    for (int f = 1; f <= 10; ++f) {
-      fields_.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
-      RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
-    }
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields_);
     fields_.countryText = QStringLiteral(" Amostra padrão");
     fields_.groupText = QStringLiteral(" Amostra padrão");
     notes_.name = QStringLiteral("Paciente Exemplo");
@@ -72,10 +69,7 @@ class PrintCommandTest : public ::testing::Test {
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
   }
 
-  void TearDown() override {
-    platform::SetModalHandler({});
-    platform::SetMessageHandler({});
-  }
+  void TearDown() override { print_test::ResetSeams(); }
 
   // Runs the command; answer plays the user in the open dialog.
   PrintLog Run(std::function<int(TPrintDlg&)> answer,

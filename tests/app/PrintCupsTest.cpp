@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRadioButton>
 
+#include "PrintCommandFixture.h"
 #include "app/PrintCommand.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
@@ -44,11 +45,7 @@ class PrintCupsTest : public ::testing::Test {
     RiskModel::Reset();
     RiskModel::SetCountryChoice(RiskModel::kStandardSample);
     RiskModel::SetGroupChoice(RiskModel::kHighRisk);
-    const char* scores[10] = {"2", "1", "3", "2", "1", "2", "0", " ", " ", " "};
-    for (int f = 1; f <= 10; ++f) {
-      fields_.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
-      RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
-    }
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, fields_);
     fields_.countryText = QStringLiteral(" Amostra padrão");
     fields_.groupText = QStringLiteral(" Alto risco");
     notes_.name = QStringLiteral("Paciente Exemplo");
@@ -60,10 +57,7 @@ class PrintCupsTest : public ::testing::Test {
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
   }
 
-  void TearDown() override {
-    platform::SetModalHandler({});
-    platform::SetMessageHandler({});
-  }
+  void TearDown() override { print_test::ResetSeams(); }
 
   void Print(std::function<int(TPrintDlg&)> answer) {
     platform::SetModalHandler([&](QDialog& dialog) {

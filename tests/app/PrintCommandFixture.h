@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QString>
+
+#include "app/PrintCommand.h"
+#include "common/Factors.h"
+#include "model/RiskModel.h"
+#include "platform/Dialogs.h"
+
+// What the print command tests share: the scores entered as the main window enters them, into
+// the model and into the field texts the command reads, and the message seam.
+namespace print_test {
+
+inline void EnterScores(const std::array<const char*, kFactorCount>& scores,
+                        app::PrintFieldTexts& fields) {
+  for (int f = 1; f <= kFactorCount; ++f) {
+    fields.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
+    RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
+  }
+}
+
+// Clears the seams a test answered through.
+inline void ResetSeams() {
+  platform::SetModalHandler({});
+  platform::SetMessageHandler({});
+}
+
+}  // namespace print_test
