@@ -136,7 +136,7 @@ TEST_F(PrintCupsTest, BothDocumentsArriveAsTwoJobsReportFirst) {
   }
   EXPECT_FALSE(first.contains(QStringLiteral("Comentário número 26")));
   const QString second = PageText(report, 2);
-  EXPECT_TRUE(second.contains(QStringLiteral("Commentários (cont.)")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentários (cont.)")));
   EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 26")));
   EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 80")));
   EXPECT_TRUE(PageText(report, 3).contains(QStringLiteral("Comentário número 81")));
