@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "app/PrintCommand.h"
 #include "model/RiskModel.h"
@@ -247,6 +248,34 @@ TEST_F(PrintCupsTest, NoDefaultPrinterGivesTheMessageAndLosesNothing) {
   Print(Ok);
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_EQ(cups.WaitForJobs(jobs + 1).size(), jobs + 1);
+}
+
+TEST_F(PrintCupsTest, PrintFileThatCannotBeWrittenNamesTheFolderNotThePrinter) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  // The print system makes its file in TMPDIR; this one does not exist.
+  const QString missing = temporary.path() + QStringLiteral("/pasta-inexistente");
+  const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray saved = qgetenv("TMPDIR");
+  qputenv("TMPDIR", missing.toLocal8Bit());
+  const std::size_t before = cups.Jobs().size();
+  Print(Ok);
+  if (wasSet)
+    qputenv("TMPDIR", saved);
+  else
+    qunsetenv("TMPDIR");
+
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("arquivo de impressão")))
+      << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains(missing)) << messages_[0].toStdString();
+  EXPECT_FALSE(messages_[0].contains(QString::fromLatin1(PrivateCupsScheduler::kQueue)))
+      << messages_[0].toStdString();
+  cups.PrintMarker();  // nothing of the failed command arrives before it
+  EXPECT_EQ(cups.Jobs().size(), before + 1);
+  EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
+  EXPECT_EQ(notes_.name, QStringLiteral("Paciente Exemplo"));
 }
 
 TEST_F(PrintCupsTest, QueueRefusingTheJobGivesTheMessageAndSkipsTheInterpretation) {
