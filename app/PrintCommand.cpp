@@ -37,6 +37,7 @@ void ComposeAdviceInto(const PrintFieldTexts& fields, const AdviceMemo& memo) {
 void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
                      const AdviceMemo& memo, const platform::PrinterFactory& openPrinter,
                      QWidget* messageOwner) {
+  bool reportPrinted = false;  // the report's job went out before a later failure
   try {
     const std::unique_ptr<platform::PrinterService> printer = openPrinter();
     const report::PageScale scale =
@@ -67,14 +68,25 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
       data.sector = percents;
       data.scale = scale;
       report::PrintReport(data, dialog.ColourMode(), *printer);
+      reportPrinted = true;
     }
     if (dialog.InterpretationChosen()) {
       report::PrintInterpretation(notes.name, notes.ident, notes.date, notes.examiner,
                                   memo.displayedLines(), *printer);
     }
   } catch (const platform::PrinterError& error) {
-    platform::ShowStopMessage(messageOwner, QStringLiteral("Não foi possível imprimir.\n\n") +
-                                                QString::fromUtf8(error.what()));
+    const QString cause = QString::fromUtf8(error.what());
+    if (!reportPrinted) {
+      platform::ShowStopMessage(messageOwner,
+                                QStringLiteral("Não foi possível imprimir.\n\n") + cause);
+      return;
+    }
+    // Only the second job failed: printing both again would give the report twice.
+    platform::ShowStopMessage(
+        messageOwner,
+        QStringLiteral("O relatório foi impresso, mas a interpretação não.\n\n") + cause +
+            QStringLiteral("\n\nSó a interpretação precisa ser impressa de novo: na janela de "
+                           "impressão, desmarque \u201cOdontorisco e Comentários\u201d."));
   }
 }
 

@@ -3,6 +3,7 @@
 // itself costs over starting and finishing a PDF job.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "common/Rounding.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "platform/QPainterCanvas.h"
@@ -64,6 +66,30 @@ void BM_ReportWith80CommentLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReportWith80CommentLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same report for a patient whose full-length identification and 73 % or 99.9 % chance
+// crowd the diagram's percentages, so that they are moved apart and off the texts.
+void BM_CrowdedReport(benchmark::State& state) {
+  QStringList comments;
+  for (int i = 1; i <= 80; ++i)
+    comments.append(QStringLiteral("Comentário número %1 sobre a higiene e a dieta").arg(i));
+  const std::array<double, 5> sectors = state.range(0)
+                                            ? std::array<double, 5>{99.9, 0.02, 0.03, 0.02, 0.03}
+                                            : std::array<double, 5>{73.4, 6.2, 8.9, 5.3, 6.2};
+  for (auto _ : state) {
+    PdfPrinter printer(OutputFile());
+    report::ReportData data = report_fixture::ReportFixture(
+        &comments, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()));
+    data.sector = sectors;
+    for (std::size_t i = 0; i < sectors.size(); ++i)
+      data.percentText[i] = QString::fromStdString(RoundedPercentText(sectors[i]));
+    data.name = QStringLiteral("Paciente Exemplo de Albuquerque");
+    data.ident = QStringLiteral("1234567890123456789012345678901");
+    data.examiner = QStringLiteral("Examinadora Exemplo Albuquerque");
+    report::PrintReport(data, report::PrintColourMode::BlackAndWhite, printer);
+  }
+}
+BENCHMARK(BM_CrowdedReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyPage(benchmark::State& state) {
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include "platform/QPainterCanvas.h"
 
@@ -31,6 +32,22 @@ std::string Utf8(const QString& text) {
   return text.toUtf8().toStdString();
 }
 
+// Qt's CUPS print engine first writes the document into a file of the print system's temporary
+// folder, which is TMPDIR when that is set and /tmp otherwise, and hands that file to the
+// scheduler when the document ends.
+QString PrintFileFolder() {
+  if (!qEnvironmentVariableIsSet("TMPDIR"))
+    return QStringLiteral("/tmp");
+  const QString folder = qEnvironmentVariable("TMPDIR");
+  return folder.isEmpty() ? QStringLiteral("/") : folder;
+}
+
+// Whether a file can be made in the folder; the empty probe goes again at once.
+bool CanCreateFileIn(const QString& folder) {
+  QTemporaryFile probe(folder + QStringLiteral("/odontorisco-XXXXXX"));
+  return probe.open();
+}
+
 // The system's default printer at its own resolution. One QPainter serves every document, so the
 // canvas keeps its font, pen and brush from one document to the next.
 class DefaultPrinter final : public PrinterService {
@@ -53,8 +70,19 @@ class DefaultPrinter final : public PrinterService {
   void BeginDoc() override {
     if (painter_.isActive())
       Fail(QStringLiteral("já está imprimindo outro documento"));
-    if (!painter_.begin(&printer_))
+    if (!painter_.begin(&printer_)) {
+      // Most often the print file could not be made: then the folder is the one to name.
+      const QString folder = PrintFileFolder();
+      if (!CanCreateFileIn(folder)) {
+        throw PrinterError(
+            Utf8(QStringLiteral(
+                     "Não foi possível gravar o arquivo de impressão na pasta \u201c%1\u201d. "
+                     "Verifique se a pasta existe, se há espaço livre no disco e se é "
+                     "permitido gravar nela.")
+                     .arg(folder)));
+      }
       Fail(QStringLiteral("não pôde iniciar a impressão"));
+    }
     if (!canvas_)
       canvas_ = std::make_unique<QPainterCanvas>(painter_);
   }

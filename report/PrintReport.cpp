@@ -3,12 +3,16 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/Factors.h"
 #include "common/Rounding.h"
 #include "common/Sectors.h"
 #include "platform/PrinterService.h"
+#include "report/DiagramLabels.h"
+#include "report/PageFit.h"
 #include "report/PatientNotes.h"
+#include "report/TextBox.h"
 
 namespace report {
 namespace {
@@ -22,6 +26,15 @@ using platform::RgbColour;
 
 const QString kLegendFont = QStringLiteral("times new roman");
 const QString kCommentFont = QStringLiteral("Times New Roman");
+const QString kCommentsHeading = QStringLiteral("Comentários");
+
+// The box of text printed at (x, y) in the canvas's current font.
+TextBox BoxOf(Canvas& canvas, int x, int y, const QString& text) {
+  return TextBox{x, y, canvas.TextWidth(text), canvas.TextHeight(text)};
+}
+
+// The texts printed around the diagram, which its percentages keep clear of.
+using Surroundings = std::vector<TextBox>;
 
 // The comments count as present when a line holds a character above the blank.
 bool HoldsVisibleText(const QStringList& lines) {
@@ -71,12 +84,15 @@ QString WithPercentSign(const QString& percentText) {
   return percentText + QStringLiteral(" %");
 }
 
-void DrawTitle(Canvas& canvas, const PageScale& s) {
+void DrawTitle(Canvas& canvas, const PageScale& s, Surroundings& around) {
   canvas.SetFont(kLegendFont, 18, true);
-  canvas.TextOut(s.X(5000), s.Y(200), QStringLiteral("Odontorisco"));
+  const QString title = QStringLiteral("Odontorisco");
+  canvas.TextOut(s.X(5000), s.Y(200), title);
+  around.push_back(BoxOf(canvas, s.X(5000), s.Y(200), title));
 }
 
-void DrawLegend(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
+void DrawLegend(Canvas& canvas, const ReportData& data, PrintColourMode mode,
+                Surroundings& around) {
   const PageScale& s = data.scale;
   const int x0 = s.X(1420);
   const int y0 = s.Y(4500);
@@ -94,11 +110,15 @@ void DrawLegend(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   const std::array<int, kSectorCount> top = {y0, y0 + 2 * sh, y0 + 3 * sh + gap,
                                              y0 + 4 * sh + 2 * gap, y0 + 5 * sh + 3 * gap};
 
-  canvas.SetPen(6, kBlack);
+  const int framePen = 6;
+  const int dividerPen = 2;
+  const int divider = x0 + s.X(2100);
+  canvas.SetPen(framePen, kBlack);
   canvas.Rectangle(fx, fy, fx + fw, fy + fh);
-  canvas.SetPen(2, kBlack);
-  canvas.MoveTo(x0 + s.X(2100), fy);
-  canvas.LineTo(x0 + s.X(2100), fy + fh);
+  around.push_back(TextBox{fx, fy, fw, fh});
+  canvas.SetPen(dividerPen, kBlack);
+  canvas.MoveTo(divider, fy);
+  canvas.LineTo(divider, fy + fh);
 
   for (const SectorFacts& sector : kSectors) {
     const SectorFill fill = FillOf(mode, sector.sector);
@@ -123,21 +143,56 @@ void DrawLegend(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   for (const SectorFacts& sector : kSectors) {
     const int i = IndexOf(sector.sector);
     const QString& text = data.percentText[i];
-    const int x = text.size() == 1 ? px + s.X(104) : px;
+    const QString label = WithPercentSign(text);
+    // A percentage as wide as "100 %" moves left as far as it needs to stay inside the frame.
+    const int x = LegendPercentLeft(text.size() == 1 ? px + s.X(104) : px, canvas.TextWidth(label),
+                                    divider + dividerPen, fx + fw - framePen, s.X(kClearanceUnits));
     const int y = sector.sector == Sector::Chance ? y0 : top[i] + to;
-    canvas.TextOut(x, y, WithPercentSign(text));
+    canvas.TextOut(x, y, label);
   }
 }
 
-void DrawSettings(Canvas& canvas, const ReportData& data) {
+void DrawSettings(Canvas& canvas, const ReportData& data, Surroundings& around) {
   const PageScale& s = data.scale;
   canvas.SetFont(kLegendFont, 10, false);
   const int x = s.X(9020);
   const int y = s.Y(1620);
-  canvas.TextOut(x, y, QStringLiteral("Pais /Area:"));
-  canvas.TextOut(x + s.X(1345), y, data.countryText);
-  canvas.TextOut(x, y + s.Y(300), QStringLiteral("Grupo:"));
-  canvas.TextOut(x + s.X(1339), y + s.Y(300), data.groupText);
+  const auto print = [&](int left, int top, const QString& text) {
+    canvas.TextOut(left, top, text);
+    around.push_back(BoxOf(canvas, left, top, text));
+  };
+  print(x, y, QStringLiteral("Pais /Area:"));
+  print(x + s.X(1345), y, data.countryText);
+  print(x, y + s.Y(300), QStringLiteral("Grupo:"));
+  print(x + s.X(1339), y + s.Y(300), data.groupText);
+}
+
+// The identification block: the k-th label (from 0) at 1620 + 400 k report units, in 12 points
+// bold, its value 45 units lower in 10 points regular.
+const std::array<QString, 4> kIdentificationLabels = {
+    QStringLiteral("Nome:"), QStringLiteral("Nº. de Ident:"), QStringLiteral("Data:"),
+    QStringLiteral("Examinador:")};
+
+std::array<QString, 4> IdentificationValues(const ReportData& data) {
+  return {data.name, data.ident, data.date, data.examiner};
+}
+
+int IdentificationLabelY(const PageScale& s, int k) {
+  return s.Y(1620 + 400 * k);
+}
+
+int IdentificationValueY(const PageScale& s, int k) {
+  return s.Y(1665 + 400 * k);
+}
+
+// Boxes of the identification's values, measured while the canvas holds the 10-point regular
+// face the settings set, which is the values' own.
+void MeasureIdentificationValues(Canvas& canvas, const ReportData& data, Surroundings& around) {
+  const std::array<QString, 4> values = IdentificationValues(data);
+  for (int k = 0; k < 4; ++k) {
+    around.push_back(
+        BoxOf(canvas, data.scale.X(2780), IdentificationValueY(data.scale, k), values[k]));
+  }
 }
 
 // The device point at angle a on the circle of radius R around (cx, cy) in report units.
@@ -162,12 +217,18 @@ void DrawSector(Canvas& canvas, const PageScale& s, int cx, int cy, const Sector
              start.y, end.x, end.y);
 }
 
+// The chance sector's centre, moved outward along its bisector by a fifth of the radius.
+Point ChanceCentre(const Angles& a) {
+  return Point{kCX + RoundHalfEvenToInt(std::cos(a.a1 / 2) * (kR * 0.2)),
+               kCY - RoundHalfEvenToInt(std::sin(a.a1 / 2) * (kR * 0.2))};
+}
+
 void DrawSectors(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   const PageScale& s = data.scale;
   const Angles a = AnglesOf(data.sector);
-  // The chance sector moves outward along its bisector by a fifth of the radius.
-  const int dx = kCX + RoundHalfEvenToInt(std::cos(a.a1 / 2) * (kR * 0.2));
-  const int dy = kCY - RoundHalfEvenToInt(std::sin(a.a1 / 2) * (kR * 0.2));
+  const Point chance = ChanceCentre(a);
+  const int dx = chance.x;
+  const int dy = chance.y;
 
   canvas.SetPen(5, kBlack);
   DrawSector(canvas, s, dx, dy, FillOf(mode, Sector::Chance), AtAngleZero(s, dx, dy),
@@ -184,28 +245,53 @@ void DrawSectors(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
   canvas.SetBrush(BrushKind::Clear, FillOf(mode, Sector::Diet).colour);
 }
 
-void DrawDiagramPercentages(Canvas& canvas, const ReportData& data) {
+// The pie's discs in device pixels: the circle and the chance sector's displaced one.
+std::vector<KeepOff> PieDiscs(const PageScale& s, const Angles& a) {
+  const Point chance = ChanceCentre(a);
+  return {KeepOff{kCX * s.sx, kCY * s.sy, kR * s.sx, kR * s.sy},
+          KeepOff{chance.x * s.sx, chance.y * s.sy, kR * s.sx, kR * s.sy}};
+}
+
+void DrawDiagramPercentages(Canvas& canvas, const ReportData& data, Surroundings around) {
   const PageScale& s = data.scale;
   const Angles a = AnglesOf(data.sector);
   const double pi = std::numbers::pi;
   canvas.SetFont(kLegendFont, 12, true);
 
-  const double half = a.a1 / 2;
-  canvas.TextOut(RoundHalfEvenToInt((std::cos(half) * kLR * 1.2 + kLX0) * s.sx),
-                 RoundHalfEvenToInt((kLY0 - std::sin(half) * kLR * 1.2) * s.sy),
-                 WithPercentSign(data.percentText[IndexOf(Sector::Chance)]));
+  // The identification's labels and the comments' heading share this face and size.
+  for (int k = 0; k < 4; ++k)
+    around.push_back(
+        BoxOf(canvas, s.X(1280), IdentificationLabelY(s, k), kIdentificationLabels[k]));
+  around.push_back(BoxOf(canvas, s.X(1280), s.Y(8245), kCommentsHeading));
 
-  const std::array<std::pair<Sector, double>, kSectorCount - 1> middles = {{
+  // Counterclockwise from three o'clock: chance on its bisector and farther out, then the others
+  // on the middles of their sectors.
+  const std::array<std::pair<Sector, double>, kSectorCount> middles = {{
+      {Sector::Chance, a.a1 / 2},
       {Sector::Circumstances, (a.a2 - a.a1) / 2 + a.a1},
       {Sector::Susceptibility, (a.a3 - a.a2) / 2 + a.a2},
       {Sector::Bacteria, (a.a4 - a.a3) / 2 + a.a3},
       {Sector::Diet, (2 * pi - a.a4) / 2 + a.a4},
   }};
+  std::vector<DiagramLabel> labels;
+  std::vector<QString> texts;
   for (const auto& [sector, m] : middles) {
-    canvas.TextOut(RoundHalfEvenToInt((std::cos(m) * kLR + kLX0) * s.sx),
-                   RoundHalfEvenToInt((kLY0 - std::sin(m) * kLR) * s.sy),
-                   WithPercentSign(data.percentText[IndexOf(sector)]));
+    const QString text = WithPercentSign(data.percentText[IndexOf(sector)]);
+    texts.push_back(text);
+    labels.push_back(DiagramLabel{m, double(kLR), sector == Sector::Chance ? 1.2 : 1.0,
+                                  canvas.TextWidth(text), canvas.TextHeight(text)});
   }
+  const DiagramScene scene{.scale = s,
+                           .originX = double(kLX0),
+                           .originY = double(kLY0),
+                           .pageWidth = RoundHalfEvenToInt(s.sx * kReportWidthUnits),
+                           .pageHeight = RoundHalfEvenToInt(s.sy * kReportHeightUnits),
+                           .texts = std::move(around),
+                           .pie = PieDiscs(s, a),
+                           .clearance = kClearanceUnits};
+  const std::vector<TextBox> boxes = PlaceDiagramLabels(labels, scene);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    canvas.TextOut(boxes[i].left, boxes[i].top, texts[i]);
 }
 
 // The factors whose caption the score table sets in two lines, its first word above the rest.
@@ -234,21 +320,37 @@ std::array<double, kFactorCount> FactorRows() {
   return rows;
 }
 
+// The factor table's device lengths: left edge of the labels, top of the first row, row pitch
+// and label column width.
+struct TableLengths {
+  int tx, ty, lh, cw;
+};
+
+TableLengths TableLengthsOf(const PageScale& s) {
+  return TableLengths{s.X(9753), s.Y(3647), s.Y(350), s.X(1475)};
+}
+
+// The factor table's frame.
+TextBox FactorTableFrame(const PageScale& s) {
+  const auto [tx, ty, lh, cw] = TableLengthsOf(s);
+  const int left = tx - s.X(110);
+  const int top = ty - s.Y(110);
+  const int bottom = ty + RoundHalfEvenToInt(FactorRows().back() * lh) + s.Y(360);
+  return TextBox{left, top, tx + cw + s.X(520) - left, bottom - top};
+}
+
 void DrawFactorTable(Canvas& canvas, const ReportData& data) {
   const PageScale& s = data.scale;
-  const int tx = s.X(9753);
-  const int ty = s.Y(3647);
-  const int lh = s.Y(350);
-  const int cw = s.X(1475);
+  const auto [tx, ty, lh, cw] = TableLengthsOf(s);
   const auto row = [&](double f) { return ty + RoundHalfEvenToInt(f * lh); };
   const std::array<double, kFactorCount> rows = FactorRows();
-  const int bottom = row(rows.back()) + s.Y(360);
+  const TextBox frame = FactorTableFrame(s);
 
   canvas.SetPen(6, kBlack);
-  canvas.Rectangle(tx - s.X(110), ty - s.Y(110), tx + cw + s.X(520), bottom);
+  canvas.Rectangle(frame.left, frame.top, frame.Right(), frame.Bottom());
   canvas.SetPen(2, kBlack);
-  canvas.MoveTo(tx + cw + s.X(120), ty - s.Y(110));
-  canvas.LineTo(tx + cw + s.X(120), bottom);
+  canvas.MoveTo(tx + cw + s.X(120), frame.top);
+  canvas.LineTo(tx + cw + s.X(120), frame.Bottom());
   canvas.SetFont(kLegendFont, 10, false);
 
   for (const FactorFacts& factor : kFactors) {
@@ -272,24 +374,19 @@ void DrawFactorTable(Canvas& canvas, const ReportData& data) {
 void DrawIdentification(Canvas& canvas, const ReportData& data) {
   const PageScale& s = data.scale;
   canvas.SetFont(kLegendFont, 12, true);
-  const int labelX = s.X(1280);
-  canvas.TextOut(labelX, s.Y(1620), QStringLiteral("Nome:"));
-  canvas.TextOut(labelX, s.Y(2020), QStringLiteral("Nº. de Ident:"));
-  canvas.TextOut(labelX, s.Y(2420), QStringLiteral("Data:"));
-  canvas.TextOut(labelX, s.Y(2820), QStringLiteral("Examinador:"));
+  for (int k = 0; k < 4; ++k)
+    canvas.TextOut(s.X(1280), IdentificationLabelY(s, k), kIdentificationLabels[k]);
   canvas.SetFont(kLegendFont, 10, false);
-  const int valueX = s.X(2780);
-  canvas.TextOut(valueX, s.Y(1665), data.name);
-  canvas.TextOut(valueX, s.Y(2065), data.ident);
-  canvas.TextOut(valueX, s.Y(2465), data.date);
-  canvas.TextOut(valueX, s.Y(2865), data.examiner);
+  const std::array<QString, 4> values = IdentificationValues(data);
+  for (int k = 0; k < 4; ++k)
+    canvas.TextOut(s.X(2780), IdentificationValueY(s, k), values[k]);
 }
 
 void DrawComments(platform::PrinterService& printer, const ReportData& data) {
   const PageScale& s = data.scale;
   const int x = s.X(1280);
   printer.canvas().SetFont(kCommentFont, 12, true);
-  printer.canvas().TextOut(x, s.Y(8245), QStringLiteral("Comentários"));
+  printer.canvas().TextOut(x, s.Y(8245), kCommentsHeading);
   if (data.lines == nullptr || !HoldsVisibleText(*data.lines))
     return;
 
@@ -305,7 +402,7 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data) {
     if ((i - kFirstCommentPageLines) % kFurtherCommentPageLines == 0) {
       printer.NewPage();
       printer.canvas().SetFont(kCommentFont, 12, true);
-      printer.canvas().TextOut(x, s.Y(300), QStringLiteral("Commentários (cont.)"));
+      printer.canvas().TextOut(x, s.Y(300), kCommentsHeading + QStringLiteral(" (cont.)"));
       printer.canvas().SetFont(kCommentFont, 10, false);
       k = 0;
     }
@@ -319,11 +416,14 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data) {
 void PrintReport(const ReportData& data, PrintColourMode mode, platform::PrinterService& printer) {
   platform::PrintDocument(printer, [&] {
     Canvas& canvas = printer.canvas();
-    DrawTitle(canvas, data.scale);
-    DrawLegend(canvas, data, mode);
-    DrawSettings(canvas, data);
+    Surroundings around;
+    DrawTitle(canvas, data.scale, around);
+    DrawLegend(canvas, data, mode, around);
+    DrawSettings(canvas, data, around);
+    MeasureIdentificationValues(canvas, data, around);
+    around.push_back(FactorTableFrame(data.scale));
     DrawSectors(canvas, data, mode);
-    DrawDiagramPercentages(canvas, data);
+    DrawDiagramPercentages(canvas, data, std::move(around));
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);
     DrawComments(printer, data);

@@ -170,7 +170,7 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
   EXPECT_TRUE(QString(first).remove(QLatin1Char(' ')).contains(chance)) << chance.toStdString();
   EXPECT_FALSE(first.contains(CommentLine(26)));
   const QString second = PageText(report, 2);
-  EXPECT_TRUE(second.contains(QStringLiteral("Commentários (cont.)")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentários (cont.)")));
   EXPECT_TRUE(second.contains(CommentLine(26)));
 
   // The interpretation: one page with the heading, the identification and the advice the

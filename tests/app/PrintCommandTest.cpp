@@ -219,7 +219,26 @@ TEST_F(PrintCommandTest, PrinterFailingInTheReportEndsItAndSkipsTheInterpretatio
   EXPECT_EQ(documents[0].last(), QStringLiteral("enddoc"));
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("falhou")));
+  EXPECT_FALSE(messages_[0].contains(QStringLiteral("relatório foi impresso")));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintCommandTest, PrinterFailingInTheInterpretationSaysTheReportWasPrinted) {
+  for (const RecordingPrinter::Step step :
+       {RecordingPrinter::Step::BeginDoc, RecordingPrinter::Step::EndDoc}) {
+    messages_.clear();
+    const PrintLog log = Run(Ok, [step](LoggedPrinter& printer) { printer.FailAt(step, 2); });
+    const std::vector<QStringList> documents = Documents(log.ops);
+    ASSERT_FALSE(documents.empty());
+    EXPECT_EQ(documents[0].last(), QStringLiteral("enddoc"));  // the report went out whole
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith(
+        QStringLiteral("O relatório foi impresso, mas a interpretação não.")))
+        << messages_[0].toStdString();
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("falhou")));  // the printer's own cause
+    EXPECT_TRUE(
+        messages_[0].contains(QStringLiteral("Só a interpretação precisa ser impressa de novo")));
+  }
 }
 
 TEST(PercentTextTest, RoundsHalvesToEven) {

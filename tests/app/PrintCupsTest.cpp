@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "PrintCommandFixture.h"
 #include "app/PrintCommand.h"
@@ -130,7 +131,7 @@ TEST_F(PrintCupsTest, BothDocumentsArriveAsTwoJobsReportFirst) {
   }
   EXPECT_FALSE(first.contains(QStringLiteral("Comentário número 26")));
   const QString second = PageText(report, 2);
-  EXPECT_TRUE(second.contains(QStringLiteral("Commentários (cont.)")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentários (cont.)")));
   EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 26")));
   EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 80")));
   EXPECT_TRUE(PageText(report, 3).contains(QStringLiteral("Comentário número 81")));
@@ -241,6 +242,34 @@ TEST_F(PrintCupsTest, NoDefaultPrinterGivesTheMessageAndLosesNothing) {
   Print(Ok);
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_EQ(cups.WaitForJobs(jobs + 1).size(), jobs + 1);
+}
+
+TEST_F(PrintCupsTest, PrintFileThatCannotBeWrittenNamesTheFolderNotThePrinter) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  // The print system makes its file in TMPDIR; this one does not exist.
+  const QString missing = temporary.path() + QStringLiteral("/pasta-inexistente");
+  const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray saved = qgetenv("TMPDIR");
+  qputenv("TMPDIR", missing.toLocal8Bit());
+  const std::size_t before = cups.Jobs().size();
+  Print(Ok);
+  if (wasSet)
+    qputenv("TMPDIR", saved);
+  else
+    qunsetenv("TMPDIR");
+
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("arquivo de impressão")))
+      << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains(missing)) << messages_[0].toStdString();
+  EXPECT_FALSE(messages_[0].contains(QString::fromLatin1(PrivateCupsScheduler::kQueue)))
+      << messages_[0].toStdString();
+  cups.PrintMarker();  // nothing of the failed command arrives before it
+  EXPECT_EQ(cups.Jobs().size(), before + 1);
+  EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
+  EXPECT_EQ(notes_.name, QStringLiteral("Paciente Exemplo"));
 }
 
 TEST_F(PrintCupsTest, QueueRefusingTheJobGivesTheMessageAndSkipsTheInterpretation) {

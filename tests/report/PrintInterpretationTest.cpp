@@ -57,8 +57,9 @@ TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) 
 }
 
 // The longest compositions of the 0-20 bank reach 56 lines; a 55th row would start below the
-// printable area, so the text continues on a second page instead of being lost.
-TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheSameHeading) {
+// printable area, so the text continues on a second page, under the same identification and the
+// heading marked as continued, instead of being lost.
+TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheContinuedHeading) {
   RecordingPrinter printer(kWidth, kHeight);
   report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(), QString(), QString(),
                               Lines(56), printer);
@@ -68,17 +69,59 @@ TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheSameHeadi
   EXPECT_EQ(ops.count(QStringLiteral("newpage")), 1);
   EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6934 Linha 54"));
   const QStringList second = ops.mid(newPage + 1);
-  EXPECT_EQ(
-      second.mid(0, 8),
-      QStringList({QStringLiteral("font Times New Roman;10;regular"),
-                   QStringLiteral("text 3880 44 Paciente Exemplo"),
-                   QStringLiteral("text 3880 138 "), QStringLiteral("text 3880 231 "),
-                   QStringLiteral("text 3880 325 "), QStringLiteral("font Times New Roman;14;bold"),
-                   QStringLiteral("text 767 53 Interpretação preliminar e medidas propostas"),
-                   QStringLiteral("font Times New Roman;12;regular")}));
+  EXPECT_EQ(second.mid(0, 8),
+            QStringList(
+                {QStringLiteral("font Times New Roman;10;regular"),
+                 QStringLiteral("text 3880 44 Paciente Exemplo"), QStringLiteral("text 3880 138 "),
+                 QStringLiteral("text 3880 231 "), QStringLiteral("text 3880 325 "),
+                 QStringLiteral("font Times New Roman;14;bold"),
+                 QStringLiteral("text 767 53 Interpretação preliminar e medidas propostas (cont.)"),
+                 QStringLiteral("font Times New Roman;12;regular")}));
   EXPECT_EQ(second.mid(8),
             QStringList({QStringLiteral("text 719 456 Linha 55"),
                          QStringLiteral("text 719 578 Linha 56"), QStringLiteral("enddoc")}));
+}
+
+// Texts measured 2500 x 100 pixels: the identification (at 3880 by the rules) would run past the
+// printable area's 4958 pixels, and the 54th row (at 6934) past its 7016.
+TEST(PrintInterpretationTest, MeasuredTextsStayWholeOnThePage) {
+  RecordingPrinter printer(kWidth, kHeight);
+  printer.Recording().SetTextExtent(2500, 100);
+  report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
+                              QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
+                              Lines(54), printer);
+  const QStringList ops = printer.Ops();
+  const QStringList head = {
+      QStringLiteral("begindoc"),
+      QStringLiteral("font Times New Roman;10;regular"),
+      // The block ends at the printable edge: 4958 - 2500.
+      QStringLiteral("text 2458 44 Paciente Exemplo"),
+      QStringLiteral("text 2458 138 12345"),
+      QStringLiteral("text 2458 231 22/12/2026"),
+      QStringLiteral("text 2458 325 Examinador Exemplo"),
+      QStringLiteral("font Times New Roman;14;bold"),
+      // The heading gives way to keep its gap of round(600 sx) = 248 pixels; it can go no
+      // further left than the page's edge.
+      QStringLiteral("text 0 53 Interpretação preliminar e medidas propostas"),
+      QStringLiteral("font Times New Roman;12;regular"),
+      QStringLiteral("text 719 456 Linha 1"),
+  };
+  ASSERT_GE(ops.size(), head.size());
+  EXPECT_EQ(ops.mid(0, head.size()), head);
+  // The 53rd row ends at 6812 + 100; the 54th would end below 7016 and starts the next page.
+  const qsizetype newPage = ops.indexOf(QStringLiteral("newpage"));
+  ASSERT_GT(newPage, 0);
+  EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6812 Linha 53"));
+  EXPECT_EQ(ops.mid(newPage + 1),
+            QStringList(
+                {QStringLiteral("font Times New Roman;10;regular"),
+                 QStringLiteral("text 2458 44 Paciente Exemplo"),
+                 QStringLiteral("text 2458 138 12345"), QStringLiteral("text 2458 231 22/12/2026"),
+                 QStringLiteral("text 2458 325 Examinador Exemplo"),
+                 QStringLiteral("font Times New Roman;14;bold"),
+                 QStringLiteral("text 0 53 Interpretação preliminar e medidas propostas (cont.)"),
+                 QStringLiteral("font Times New Roman;12;regular"),
+                 QStringLiteral("text 719 456 Linha 54"), QStringLiteral("enddoc")}));
 }
 
 TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {

@@ -2,6 +2,9 @@
 // title, legend, diagram, settings, factor table, identification and comments.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include <QStringList>
 
 #include "platform/PrinterService.h"
@@ -111,7 +114,7 @@ TEST(PrintReportTest, CommentPagesBreakAfterLines25And80) {
       comments.append(QStringLiteral("L%1").arg(i));
     const QStringList ops = Print(FixtureData(&comments));
     EXPECT_EQ(ops.count(QStringLiteral("newpage")), c.newPages);
-    EXPECT_EQ(ops.count(QStringLiteral("text 640 150 Commentários (cont.)")), c.newPages);
+    EXPECT_EQ(ops.count(QStringLiteral("text 640 150 Comentários (cont.)")), c.newPages);
     ASSERT_GE(ops.size(), 2);
     EXPECT_EQ(ops[ops.size() - 2], c.lastOp);
   }
@@ -129,6 +132,34 @@ TEST(PrintReportTest, SingleCharacterPercentagesAreMovedRightInTheLegend) {
     data.percentText[IndexOf(Sector::Bacteria)] = text;
     EXPECT_TRUE(Print(data).contains(QStringLiteral("text %1 2821 %2 %").arg(x).arg(text)))
         << text.toStdString();
+  }
+}
+
+TEST(PrintReportTest, LegendPercentagesThatWouldReachTheFrameMoveLeftInsideIt) {
+  // The frame's inside ends at 2105 - 6 = 2099, the divider at 1760 + 2; the clearance is
+  // round(60 x 0.5) = 30 pixels. Measured 200 pixels wide, only "7 %" (moved right to 1882)
+  // would reach it; at 250 all would, and "100 %" at 300 is held by the divider's clearance.
+  struct Case {
+    int width;
+    std::array<int, kSectorCount> x;  // chance, diet, bacteria, susceptibility, circumstances
+  };
+  const std::vector<Case> cases = {{0, {1830, 1882, 1830, 1830, 1830}},
+                                   {200, {1830, 1869, 1830, 1830, 1830}},
+                                   {250, {1819, 1819, 1819, 1819, 1819}},
+                                   {300, {1792, 1792, 1792, 1792, 1792}}};
+  const std::array<int, kSectorCount> y = {2250, 2584, 2821, 3058, 3295};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    RecordingPrinter printer(kPageWidth, kPageHeight);
+    printer.Recording().SetTextExtent(c.width, 10);
+    ReportData data = FixtureData(nullptr);
+    data.percentText[IndexOf(Sector::Chance)] = QStringLiteral("100");
+    report::PrintReport(data, PrintColourMode::BlackAndWhite, printer);
+    for (std::size_t i = 0; i < kSectorCount; ++i) {
+      const QString op =
+          QStringLiteral("text %1 %2 %3 %").arg(c.x[i]).arg(y[i]).arg(data.percentText[i]);
+      EXPECT_TRUE(printer.Ops().contains(op)) << op.toStdString();
+    }
   }
 }
 

@@ -132,7 +132,7 @@ text 640 7279 Linha 24
 text 640 7407 Linha 25
 newpage
 font Times New Roman;12;bold
-text 640 150 Commentários (cont.)
+text 640 150 Comentários (cont.)
 font Times New Roman;10;regular
 text 640 358 Linha 26
 text 640 486 Linha 27
@@ -191,7 +191,7 @@ text 640 7142 Linha 79
 text 640 7270 Linha 80
 newpage
 font Times New Roman;12;bold
-text 640 150 Commentários (cont.)
+text 640 150 Comentários (cont.)
 font Times New Roman;10;regular
 text 640 358 Linha 81
 enddoc

@@ -1,0 +1,227 @@
+// Both documents drawn with the real fonts on A4 at 1200 dpi, for patients with full-length
+// identifications and for charts whose labels crowd one another or the identification: no text
+// covers another, none runs off the printable area or touches a frame, and every identification
+// value is printed whole. Set ODONTORISCO_KEEP_PAGES to a folder to keep the PDFs there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "common/Rounding.h"
+#include "platform/Fonts.h"
+#include "platform/MemoLines.h"
+#include "report/PrintInterpretation.h"
+#include "report/PrintReport.h"
+#include "report/RealFontPrinter.h"
+#include "support/ReportFixture.h"
+#include "support/pdf_pages.h"
+
+namespace {
+
+using real_font::PdfPrinter;
+using real_font::PrintedText;
+using report::PrintColourMode;
+using report::TextBox;
+
+struct Patient {
+  QString name;
+  QString ident;
+  QString date;
+  QString examiner;
+};
+
+// Fields filled to their 31 characters (the date to its 23).
+const Patient kMixedCase{QStringLiteral("Paciente Exemplo de Albuquerque"),
+                         QStringLiteral("1234567890123456789012345678901"),
+                         QStringLiteral("22 de dezembro de 2026,"),
+                         QStringLiteral("Examinadora Exemplo Albuquerque")};
+const Patient kCapitals{QStringLiteral("PACIENTE EXEMPLO DE ALBUQUERQUE"),
+                        QStringLiteral("0987654321098765432109876543210"),
+                        QStringLiteral("22/12/2026"),
+                        QStringLiteral("EXAMINADORA EXEMPLO ALBUQUERQUE")};
+
+struct Case {
+  const char* name;
+  // Chance, diet, bacteria, susceptibility, circumstances.
+  std::array<double, kSectorCount> sector;
+  const Patient* patient;
+  PrintColourMode mode;
+  int adviceRows;
+};
+
+const std::vector<Case> kCases = {
+    {"chance60", {60.2, 9.6, 12.1, 8.3, 9.8}, &kMixedCase, PrintColourMode::BlackAndWhite, 54},
+    {"chance73", {73.4, 6.2, 8.9, 5.3, 6.2}, &kMixedCase, PrintColourMode::Colour, 56},
+    {"chance73capitals",
+     {72.6, 6.6, 9.0, 5.6, 6.2},
+     &kCapitals,
+     PrintColourMode::BlackAndWhite,
+     56},
+    {"chance99.9", {99.9, 0.02, 0.03, 0.02, 0.03}, &kMixedCase, PrintColourMode::BlackAndWhite, 54},
+    {"smallBetweenLarge", {30.0, 20.0, 24.0, 1.5, 24.5}, &kCapitals, PrintColourMode::Colour, 54},
+    {"chance25", {25.0, 15.0, 20.0, 20.0, 20.0}, &kMixedCase, PrintColourMode::BlackAndWhite, 56},
+};
+
+// Advice-like text broken as the advice memo breaks it (557 pixels of 17-pixel Times).
+QStringList AdviceRows(int count) {
+  const QString paragraph = QString::fromUtf8(
+      "A higiene bucal deve ser reforçada com escovação após as refeições, uso diário de fio "
+      "dental e creme dental fluoretado; a dieta deve reduzir a frequência de açúcares entre as "
+      "refeições, e o retorno para controle deve ser marcado conforme o risco.");
+  QStringList stored;
+  for (int i = 1; i <= count; ++i)
+    stored.append(QStringLiteral("%1. ").arg(i) + paragraph);
+  QStringList rows =
+      platform::WrapLines(stored, platform::PixelFont("Times New Roman", 17, false), 557);
+  rows = rows.mid(0, count);
+  rows[2] = QStringLiteral(" ");  // a separator line
+  return rows;
+}
+
+QStringList Comments() {
+  QStringList lines;
+  for (int i = 1; i <= 30; ++i)
+    lines.append(
+        QStringLiteral("Comentário número %1 sobre a higiene e a dieta do paciente").arg(i));
+  return lines;
+}
+
+QString KeptOrTemporaryFolder(const QTemporaryDir& temporary) {
+  const QString keep = qEnvironmentVariable("ODONTORISCO_KEEP_PAGES");
+  if (keep.isEmpty())
+    return temporary.path();
+  QDir().mkpath(keep);
+  return keep;
+}
+
+// The texts of one page.
+std::vector<PrintedText> OnPage(const std::vector<PrintedText>& texts, int page) {
+  std::vector<PrintedText> chosen;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(chosen),
+               [page](const PrintedText& t) { return t.page == page; });
+  return chosen;
+}
+
+std::string Describe(const PrintedText& t) {
+  return QStringLiteral("\"%1\" at %2,%3 %4x%5")
+      .arg(t.text)
+      .arg(t.box.left)
+      .arg(t.box.top)
+      .arg(t.box.width)
+      .arg(t.box.height)
+      .toStdString();
+}
+
+// Every page of a document: texts inside the printable area, none covering another by more
+// than half its height, none crossing the frame it starts in.
+void CheckPages(const PdfPrinter& printer, int width, int height) {
+  const std::vector<PrintedText>& texts = printer.Boxes().Texts();
+  const int pages = texts.empty() ? 0 : texts.back().page;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<PrintedText> here = OnPage(texts, page);
+    for (std::size_t i = 0; i < here.size(); ++i) {
+      const TextBox& a = here[i].box;
+      EXPECT_TRUE(report::InsidePage(a, width, height)) << Describe(here[i]);
+      for (std::size_t j = i + 1; j < here.size(); ++j) {
+        const TextBox& b = here[j].box;
+        const int across = std::min(a.Right(), b.Right()) - std::max(a.left, b.left);
+        const int down = std::min(a.Bottom(), b.Bottom()) - std::max(a.top, b.top);
+        EXPECT_FALSE(across > 0 && a.width > 0 && b.width > 0 &&
+                     2 * down > std::min(a.height, b.height))
+            << Describe(here[i]) << " covers " << Describe(here[j]);
+      }
+    }
+    for (const real_font::PrintedFrame& frame : printer.Boxes().Frames()) {
+      if (frame.page != page || frame.pen < 6)
+        continue;
+      const TextBox inside = report::Grown(frame.box, -frame.pen, -frame.pen);
+      for (const PrintedText& text : here) {
+        const bool startsInside = text.box.left >= inside.left && text.box.left < inside.Right() &&
+                                  text.box.top >= inside.top && text.box.top < inside.Bottom();
+        if (startsInside) {
+          EXPECT_LE(text.box.Right(), inside.Right()) << Describe(text) << " touches its frame";
+          EXPECT_LE(text.box.Bottom(), inside.Bottom()) << Describe(text) << " touches its frame";
+        }
+      }
+    }
+  }
+}
+
+// The four values printed whole on every page that carries them: each one the whole text of
+// one text drawn there, inside the printable area, and found in the PDF's text.
+void CheckIdentification(const PdfPrinter& printer, const Patient& patient, int width, int height,
+                         const std::vector<int>& pages, const std::filesystem::path& pdf) {
+  for (int page : pages) {
+    const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), page);
+    const QString pdfText = pdf_pages::PageText(pdf, page, true).simplified();
+    for (const QString& value : {patient.name, patient.ident, patient.date, patient.examiner}) {
+      const auto found = std::find_if(here.begin(), here.end(),
+                                      [&](const PrintedText& t) { return t.text == value; });
+      ASSERT_NE(found, here.end()) << value.toStdString() << " on page " << page;
+      EXPECT_TRUE(report::InsidePage(found->box, width, height)) << Describe(*found);
+      EXPECT_TRUE(pdfText.contains(value)) << value.toStdString() << " on page " << page;
+    }
+  }
+}
+
+TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QDir folder(KeptOrTemporaryFolder(temporary));
+  const QStringList comments = Comments();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Patient& patient = *c.patient;
+
+    const QString reportFile = folder.filePath(QStringLiteral("%1-report.pdf").arg(c.name));
+    PdfPrinter report(reportFile);
+    const int width = report.PageWidth();
+    const int height = report.PageHeight();
+    report::ReportData data =
+        report_fixture::ReportFixture(&comments, report::PageScaleFor(width, height));
+    data.sector = c.sector;
+    for (std::size_t i = 0; i < c.sector.size(); ++i)
+      data.percentText[i] = QString::fromStdString(RoundedPercentText(c.sector[i]));
+    data.name = patient.name;
+    data.ident = patient.ident;
+    data.date = patient.date;
+    data.examiner = patient.examiner;
+    report::PrintReport(data, c.mode, report);
+    {
+      SCOPED_TRACE("report");
+      CheckPages(report, width, height);
+      CheckIdentification(report, patient, width, height, {1}, reportFile.toStdString());
+      EXPECT_EQ(pdf_pages::PageCount(reportFile.toStdString()), 2);
+    }
+
+    const QString adviceFile = folder.filePath(QStringLiteral("%1-interpretation.pdf").arg(c.name));
+    PdfPrinter interpretation(adviceFile);
+    const QStringList rows = AdviceRows(c.adviceRows);
+    report::PrintInterpretation(patient.name, patient.ident, patient.date, patient.examiner, rows,
+                                interpretation);
+    {
+      SCOPED_TRACE("interpretation");
+      CheckPages(interpretation, width, height);
+      // 53 rows fit whole on a page at this resolution; the rest continue on the second.
+      EXPECT_EQ(pdf_pages::PageCount(adviceFile.toStdString()), 2);
+      CheckIdentification(interpretation, patient, width, height, {1, 2}, adviceFile.toStdString());
+      // Every row printed, in order, over the two pages.
+      QStringList printed;
+      for (const PrintedText& t : interpretation.Boxes().Texts()) {
+        if (t.box.top >= report::PageScaleFor(width, height).Y(1120))
+          printed.append(t.text);
+      }
+      EXPECT_EQ(printed, rows);
+    }
+  }
+}
+
+}  // namespace
