@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Rounding.h"
+
 namespace RiskModel {
 
 std::optional<SectorResult> ResultFor(const Scenario& scenario) {
@@ -46,8 +48,10 @@ std::vector<Lever> PreventionLevers(const Scenario& now) {
       levers.push_back({facts.factor, GainFrom(today->Chance, now, facts.factor), 0});
   }
   std::vector<Lever*> byGain;
+  // Only a gain that shows as at least one point is marked: a mark on "+0" would point at a
+  // measure that makes no visible difference.
   for (Lever& lever : levers) {
-    if (lever.gain > 0)
+    if (RoundHalfEven(lever.gain) >= 1)
       byGain.push_back(&lever);
   }
   std::stable_sort(byGain.begin(), byGain.end(),

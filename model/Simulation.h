@@ -34,7 +34,9 @@ std::optional<double> GainAtZero(const Scenario& now, RiskFactor factor);
 struct Lever {
   RiskFactor factor;
   double gain = 0;
-  int rank = 0;  // 1, 2, 3 for the three largest gains above zero (ties in factor order), else 0
+  // 1, 2, 3 for the three largest gains that round to at least one percentage point (ties in
+  // factor order), else 0.
+  int rank = 0;
 };
 
 // The levers of the factors changeable by prevention, in factor order; empty when `now` computes

@@ -136,7 +136,7 @@ TEST(Simulation, LeversAreTheChangeableFactorsWithTheThreeLargestGainsRanked) {
   EXPECT_NEAR(levers[4].gain, 88.4904 - 77.0643, kTwoPublished);
 }
 
-TEST(Simulation, NoRankForNoGainOrALossAndNoGainBeyondWhatIsLeft) {
+TEST(Simulation, NoRankForNoVisibleGainOrALossAndNoGainBeyondWhatIsLeft) {
   // Every lever already at 0: nothing to gain, nothing ranked.
   for (const RiskModel::Lever& lever : RiskModel::PreventionLevers(ScenarioOf("3200000003"))) {
     EXPECT_EQ(lever.gain, 0) << NumberOf(lever.factor);
@@ -155,11 +155,18 @@ TEST(Simulation, NoRankForNoGainOrALossAndNoGainBeyondWhatIsLeft) {
     ranked += lever.rank > 0;
   }
   EXPECT_EQ(ranked, 3);
-  // One positive gain: one rank only.
-  int rankedOne = 0;
-  for (const RiskModel::Lever& lever : RiskModel::PreventionLevers(ScenarioOf("0010000001")))
-    rankedOne += lever.rank > 0;
-  EXPECT_EQ(rankedOne, 1);
+  // Two gains above zero, of which one rounds to a point: only that one is ranked.
+  for (const RiskModel::Lever& lever : RiskModel::PreventionLevers(ScenarioOf("0000110001"))) {
+    if (lever.factor == RiskFactor::PlaqueAmount) {
+      EXPECT_NEAR(lever.gain, 0.716, 0.001);
+      EXPECT_EQ(lever.rank, 1);
+    } else if (lever.factor == RiskFactor::MutansStreptococci) {
+      EXPECT_NEAR(lever.gain, 0.233, 0.001);
+      EXPECT_EQ(lever.rank, 0) << "shown as +0";
+    } else {
+      EXPECT_EQ(lever.rank, 0);
+    }
+  }
 
   // No lever gains more than is left up to 100 %, at either end of the chance.
   for (const char* pattern : {"0000000000", "0010000001", "3233333323", "2222222222"}) {
