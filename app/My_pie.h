@@ -57,6 +57,8 @@ class TForm1 : public QWidget {
   TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
   QPlainTextEdit* Memo1() const { return memo1_; }
+  // The simulation window, made when the simulation is first opened; nullptr until then.
+  TSimulation* Simulation() const { return simulation_.get(); }
   // SpeedButton1..SpeedButton11; nullptr for a number without a button (there is no
   // SpeedButton6).
   QToolButton* SpeedButton(int n) const;
@@ -137,19 +139,16 @@ class TForm1 : public QWidget {
   void ComboBox2Change();
 
   // --- Toolbar commands ---
-  void SpeedButton1Click(QObject* sender = nullptr);   // exit
-  void SpeedButton4Click(QObject* sender = nullptr);   // new patient
-  void SpeedButton2Click(QObject* sender = nullptr);   // about
-  void SpeedButton3Click(QObject* sender = nullptr);   // help
-  void SpeedButton8Click(QObject* sender = nullptr);   // patient notes
-  void SpeedButton5Click(QObject* sender = nullptr);   // interpretation and proposed measures
-  void SpeedButton7Click(QObject* sender = nullptr);   // print
-  void SpeedButton11Click(QObject* sender = nullptr);  // simulation of preventive measures
+  void SpeedButton1Click(QObject* sender = nullptr);  // exit
+  void SpeedButton4Click(QObject* sender = nullptr);  // new patient
+  void SpeedButton2Click(QObject* sender = nullptr);  // about
+  void SpeedButton3Click(QObject* sender = nullptr);  // help
+  void SpeedButton8Click(QObject* sender = nullptr);  // patient notes
+  void SpeedButton5Click(QObject* sender = nullptr);  // interpretation and proposed measures
+  void SpeedButton7Click(QObject* sender = nullptr);  // print
 
-  // The simulation window, made when the simulation is first opened; nullptr until then.
-  TSimulation* Simulation() const {
-    return simulation_.get();
-  }
+  // The simulation of preventive measures.
+  void SpeedButton11Click(QObject* sender = nullptr);
 
  signals:
   // The window was closed: the program ends.

@@ -230,6 +230,7 @@ void TSimulation::Load(const RiskModel::Scenario& now) {
     // The box shows this text at its minimum, which is "no target" only for a factor not given.
     target->setSpecialValueText(given ? QString() : QStringLiteral("—"));
     target->setValue(given.value_or(kNoTarget));
+    leverBar_[k - 1]->SetLever(0, room, 0, false);  // until its lever says more
   }
   for (const RiskModel::Lever& lever : levers) {
     const int k = NumberOf(lever.factor);
