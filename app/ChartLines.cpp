@@ -1,6 +1,8 @@
 #include "app/ChartLines.h"
 
+#include "chart/PieFlytt.h"
 #include "common/Rounding.h"
+#include "platform/Fonts.h"
 
 namespace app {
 
@@ -20,6 +22,16 @@ QStringList ChartLines(const std::array<double, kSectorCount>& percents) {
     lines << ChartLine(percent);
   }
   return lines;
+}
+
+void SetSectorChartLook(TPieFlytt& chart) {
+  chart.SetColour1(FactsOf(kChartOrder[0]).colour);
+  chart.SetColour2(FactsOf(kChartOrder[1]).colour);
+  chart.SetColour3(FactsOf(kChartOrder[2]).colour);
+  chart.SetColour4(FactsOf(kChartOrder[3]).colour);
+  chart.SetColour5(FactsOf(kChartOrder[4]).colour);
+  chart.SetColour6(RgbColour(255, 224, 255));
+  chart.setFont(platform::PixelFont("MS Sans Serif", 20));
 }
 
 }  // namespace app

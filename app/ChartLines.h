@@ -7,7 +7,10 @@
 
 #include "common/Sectors.h"
 
-// The chart's input lines from the five sector percentages.
+class TPieFlytt;
+
+// The chart's input lines from the five sector percentages, and the look every sector chart of
+// the windows shares.
 namespace app {
 
 // One line: the value with exactly two decimals, a blank, its rounded percentage text and "%",
@@ -17,5 +20,9 @@ QString ChartLine(double percent);
 // The five lines in the chart's order (kChartOrder) from the percentages indexed by
 // IndexOf(Sector); the chance is raised to 0.5 when below it.
 QStringList ChartLines(const std::array<double, kSectorCount>& percents);
+
+// Gives a chart the sector colours in the chart's order (the sixth colour is never reached by
+// five items) and the main window's label font.
+void SetSectorChartLook(TPieFlytt& chart);
 
 }  // namespace app

@@ -37,9 +37,10 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/notes.svg",        // a ruled notepad with a pencil
     ":/glyphs/advice.svg",       // a small pie in the chart's colours under a magnifying glass
     ":/glyphs/print.svg",        // a printer with a sheet coming out
+    ":/glyphs/simulation.svg",   // a pie with a large green sector and a rising arrow
 };
 constexpr std::size_t kGlyphCount = std::size(kGlyphFiles);
-static_assert(static_cast<std::size_t>(Glyph::Print) + 1 == kGlyphCount);
+static_assert(static_cast<std::size_t>(Glyph::Simulation) + 1 == kGlyphCount);
 
 // The glyph drawn at a side of `pixels` device pixels, straight from its vector art, so that it
 // is crisp at every scaling of the display.

@@ -23,9 +23,11 @@
 #include "app/PrintCommand.h"
 #include "app/ScoreField.h"
 #include "app/Shape.h"
+#include "app/Simulation.h"
 #include "app/SpinButton.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
+#include "model/Simulation.h"
 #include "platform/Dialogs.h"
 #include "platform/Hints.h"
 #include "platform/Labels.h"
@@ -89,7 +91,7 @@ void TForm1::ConnectHandlers() {
       {1, &TForm1::SpeedButton1Click}, {4, &TForm1::SpeedButton4Click},
       {2, &TForm1::SpeedButton2Click}, {3, &TForm1::SpeedButton3Click},
       {8, &TForm1::SpeedButton8Click}, {5, &TForm1::SpeedButton5Click},
-      {7, &TForm1::SpeedButton7Click}};
+      {7, &TForm1::SpeedButton7Click}, {11, &TForm1::SpeedButton11Click}};
   for (const auto& [number, command] : commands) {
     QToolButton* button = speedButton_[number - 1];
     connect(button, &QToolButton::clicked, this,
@@ -225,6 +227,7 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   panel7_->setVisible(!chart);
   speedButton_[7 - 1]->setEnabled(chart);
   speedButton_[5 - 1]->setEnabled(chart);
+  speedButton_[11 - 1]->setEnabled(chart);
   if (chart)
     pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
 }
@@ -285,6 +288,22 @@ void TForm1::SpeedButton7Click(QObject*) {
       [advice](const std::vector<std::string>& lines) { advice->SetAdviceLines(lines); },
       [advice] { return advice->DisplayedLines(); }};
   app::RunPrintCommand(fields, notes_, *dialogs_.printDlg, memo, openPrinter_, this);
+}
+
+void TForm1::SpeedButton11Click(QObject*) {
+  // The simulation works on a copy of the scores and choices the chart was computed from.
+  RiskModel::Scenario now;
+  for (int k = 1; k <= kFactorCount; ++k)
+    now.scores[k - 1] = RiskModel::StoredScore(static_cast<std::uint8_t>(k));
+  now.country = RiskModel::CountryChoice();
+  now.group = RiskModel::GroupChoice();
+  if (!RiskModel::ResultFor(now))
+    return;
+  // Made on first use, so that start-up does not build a window it may never show.
+  if (!simulation_)
+    simulation_ = std::make_unique<TSimulation>();
+  simulation_->Load(now);
+  platform::ExecModal(*simulation_);
 }
 
 SummaryLabels TForm1::IdentificationLabels() const {

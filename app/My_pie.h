@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <QStringList>
@@ -21,6 +22,7 @@ class TAdvice;
 class THelpBox1;
 class TPatientIdent;
 class TPrintDlg;
+class TSimulation;
 struct SummaryLabels;
 class TBevel;
 class TPanel;
@@ -55,7 +57,10 @@ class TForm1 : public QWidget {
   TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
   QPlainTextEdit* Memo1() const { return memo1_; }
-  // SpeedButton1..SpeedButton8 (there is no SpeedButton6).
+  // The simulation window, made when the simulation is first opened; nullptr until then.
+  TSimulation* Simulation() const { return simulation_.get(); }
+  // SpeedButton1..SpeedButton11; nullptr for a number without a button (there is no
+  // SpeedButton6).
   QToolButton* SpeedButton(int n) const;
   // The identification summary: Label33 "Nome", Label34 "Nº. de Ident", Label35 "Data",
   // Label36 "Examinador".
@@ -142,6 +147,9 @@ class TForm1 : public QWidget {
   void SpeedButton5Click(QObject* sender = nullptr);  // interpretation and proposed measures
   void SpeedButton7Click(QObject* sender = nullptr);  // print
 
+  // The simulation of preventive measures.
+  void SpeedButton11Click(QObject* sender = nullptr);
+
  signals:
   // The window was closed: the program ends.
   void Closed();
@@ -182,7 +190,7 @@ class TForm1 : public QWidget {
   TPanel* panel7_ = nullptr;
   TPanel* panel12_ = nullptr;
   TBevel* bevel1_ = nullptr;
-  std::array<QToolButton*, 8> speedButton_{};  // [n - 1]; [5] stays empty
+  std::array<QToolButton*, 11> speedButton_{};  // [n - 1]; numbers without a button stay empty
   QLabel* label21_ = nullptr;
   QLabel* label22_ = nullptr;
   TAdjustmentBox* comboBox1_ = nullptr;
@@ -205,4 +213,5 @@ class TForm1 : public QWidget {
   PatientNotes notes_;
   Dialogs dialogs_;
   platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
+  std::unique_ptr<TSimulation> simulation_;
 };

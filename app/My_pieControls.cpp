@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/AdjustmentBox.h"
+#include "app/ChartLines.h"
 #include "app/FactorRows.h"
 #include "app/FitText.h"
 #include "app/Glyphs.h"
@@ -17,7 +18,6 @@
 #include "app/SpinButton.h"
 #include "app/ToolbarButton.h"
 #include "chart/PieFlytt.h"
-#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/MemoLines.h"
@@ -76,6 +76,7 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {8, 131, " Notas ", app::Glyph::Notes},
     {5, 162, " Interpretação preliminar e @ medidas propostas ", app::Glyph::Advice},
     {7, 193, " Imprimir ", app::Glyph::Print},
+    {11, 286, "Simular o efeito @ das medidas preventivas", app::Glyph::Simulation},
 };
 
 // The legend's rows, one per sector in the legend's order; the swatch and the caption come from
@@ -149,6 +150,7 @@ void TForm1::BuildToolbar() {
     speedButton_[b.number - 1] = button;
   }
   speedButton_[7 - 1]->setEnabled(false);
+  speedButton_[11 - 1]->setEnabled(false);
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);
@@ -227,15 +229,7 @@ void TForm1::BuildCentralArea() {
 
   pieFlytt1_ = Named(new TPieFlytt(panel4_), "PieFlytt1");
   pieFlytt1_->setGeometry(212, 100, 291, 293);
-  // The chart's colour cycle holds the sectors in the chart's order; the sixth colour is never
-  // reached by five items.
-  pieFlytt1_->SetColour1(FactsOf(kChartOrder[0]).colour);
-  pieFlytt1_->SetColour2(FactsOf(kChartOrder[1]).colour);
-  pieFlytt1_->SetColour3(FactsOf(kChartOrder[2]).colour);
-  pieFlytt1_->SetColour4(FactsOf(kChartOrder[3]).colour);
-  pieFlytt1_->SetColour5(FactsOf(kChartOrder[4]).colour);
-  pieFlytt1_->SetColour6(platform::RgbColour(255, 224, 255));
-  pieFlytt1_->setFont(PixelFont(kSans, 20));
+  app::SetSectorChartLook(*pieFlytt1_);
 
   panel12_ = Named(new TPanel(panel4_, TPanel::Bevel::None), "Panel12");
   panel12_->setGeometry(4, 4, 173, 131);

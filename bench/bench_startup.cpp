@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PaintCounter.h"
+
 #include "app/My_pie.h"
 #include "app/SpinButton.h"
 #include "chart/PieFlytt.h"
@@ -117,19 +119,6 @@ bool CompareStartUp(int rounds) {
               appMedian / Median(bareSameSize));
   return true;
 }
-
-// Counts the chart's paint events.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      ++paints;
-    return false;
-  }
-};
 
 void BM_SpinClickToRepaintedChart(benchmark::State& state) {
   RiskModel::Reset();

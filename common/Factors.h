@@ -33,19 +33,23 @@ struct FactorFacts {
   int modelPosition;           // 1..10 in the risk model's own order
   int defaultScore;            // what the model takes for a score not given
   std::string_view startText;  // the score field's text at start and for a new patient
+  // Whether preventive measures can change the score. The caries experience and the related
+  // diseases record the patient's history and the clinical judgement is the examiner's view;
+  // the other factors are what prevention works on.
+  bool changeableByPrevention;
 };
 
 inline constexpr std::array<FactorFacts, kFactorCount> kFactors = {{
-    {RiskFactor::CariesExperience, 3, "Experiência de cárie", 1, 2, kBlankScore},
-    {RiskFactor::RelatedDiseases, 2, "Doenças relacionadas", 2, 1, kBlankScore},
-    {RiskFactor::DietContents, 3, "Dieta, conteúdo", 4, 2, kBlankScore},
-    {RiskFactor::DietFrequency, 3, "Dieta, frequência", 5, 2, kBlankScore},
-    {RiskFactor::PlaqueAmount, 3, "Quantidade de placa", 6, 2, kBlankScore},
-    {RiskFactor::MutansStreptococci, 3, "Mutans streptococci", 7, 2, kBlankScore},
-    {RiskFactor::FluorideProgramme, 3, "Programa de flúor", 8, 2, kBlankScore},
-    {RiskFactor::SalivaSecretion, 3, "Secreção salivar", 9, 1, kBlankScore},
-    {RiskFactor::BufferCapacity, 2, "Capacidade tampão", 10, 1, kBlankScore},
-    {RiskFactor::ClinicalJudgement, 3, "Avaliação clínica", 3, 1, "1"},
+    {RiskFactor::CariesExperience, 3, "Experiência de cárie", 1, 2, kBlankScore, false},
+    {RiskFactor::RelatedDiseases, 2, "Doenças relacionadas", 2, 1, kBlankScore, false},
+    {RiskFactor::DietContents, 3, "Dieta, conteúdo", 4, 2, kBlankScore, true},
+    {RiskFactor::DietFrequency, 3, "Dieta, frequência", 5, 2, kBlankScore, true},
+    {RiskFactor::PlaqueAmount, 3, "Quantidade de placa", 6, 2, kBlankScore, true},
+    {RiskFactor::MutansStreptococci, 3, "Mutans streptococci", 7, 2, kBlankScore, true},
+    {RiskFactor::FluorideProgramme, 3, "Programa de flúor", 8, 2, kBlankScore, true},
+    {RiskFactor::SalivaSecretion, 3, "Secreção salivar", 9, 1, kBlankScore, true},
+    {RiskFactor::BufferCapacity, 2, "Capacidade tampão", 10, 1, kBlankScore, true},
+    {RiskFactor::ClinicalJudgement, 3, "Avaliação clínica", 3, 1, "1", false},
 }};
 
 // The factor's number 1..kFactorCount, the order of the score fields.

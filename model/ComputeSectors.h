@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Factors.h"
+#include "common/Sectors.h"
 #include "model/SixByteReal.h"
 
 namespace RiskModel {
@@ -35,6 +36,17 @@ struct SectorResult {
   double Susceptibility = 0;
   double Circumstances = 0;
 };
+
+// The five percentages indexed by IndexOf(Sector).
+inline std::array<double, kSectorCount> PercentsBySector(const SectorResult& result) {
+  std::array<double, kSectorCount> percents{};
+  percents[IndexOf(Sector::Chance)] = result.Chance;
+  percents[IndexOf(Sector::Diet)] = result.Diet;
+  percents[IndexOf(Sector::Bacteria)] = result.Bacteria;
+  percents[IndexOf(Sector::Susceptibility)] = result.Susceptibility;
+  percents[IndexOf(Sector::Circumstances)] = result.Circumstances;
+  return percents;
+}
 
 // Every intermediate quantity of one computation, in the order they are computed.
 template <class Real>

@@ -1,24 +1,15 @@
 #include "model/RiskModel.h"
 
 #include <array>
-#include <optional>
 
-#include "model/ScoreText.h"
+#include "model/Normalisation.h"
 
 namespace RiskModel {
 namespace {
 
-// Adjustment values by choice 1..3 (element [choice - 1]). High risk differs between the boxes.
-constexpr std::array<int, 3> kCountryValues = {5, 10, 3};
-constexpr std::array<int, 3> kGroupValues = {5, 10, 2};
-
-bool Defined(std::uint8_t choice) {
-  return choice >= 1 && choice <= 3;
-}
-
 struct Store {
   Store() { scores.fill(std::string(kBlankScore)); }
-  std::array<std::string, kFactorCount> scores;
+  ScoreTexts scores;
   NormalisedScores normalised{};
   std::uint8_t country = 0;
   std::uint8_t group = 0;
@@ -34,10 +25,7 @@ Store& TheStore() {
 
 void UpdateAdjustmentSum() {
   Store& s = TheStore();
-  // A choice outside 1..3 has no adjustment value; while one is present nothing is computed.
-  const int country = Defined(s.country) ? kCountryValues[s.country - 1] : 0;
-  const int group = Defined(s.group) ? kGroupValues[s.group - 1] : 0;
-  s.adjustmentSum = SixByteReal::Round(country + group);
+  s.adjustmentSum = AdjustmentSumOf(s.country, s.group);
 }
 
 }  // namespace
@@ -53,24 +41,9 @@ std::uint8_t SetScore(std::uint8_t factor, const std::string& text) {
   Store& s = TheStore();
   s.scores[factor - 1] = text.substr(0, 1);
 
-  std::uint8_t missing = 0;
-  for (std::size_t entry = 0; entry < kFactors.size(); ++entry) {
-    const std::string& stored = s.scores[entry];
-    int value = kScoreNotGiven;
-    if (stored == kBlankScore) {
-      ++missing;
-    } else if (const std::optional<int> number = ReadWholeNumber(stored)) {
-      value = *number;
-    } else {
-      // Score entry passes only blanks and digits; any other text counts as not given rather
-      // than being read as some number.
-      ++missing;
-    }
-    // The test is on the value: a stored "9" also takes the default, without being counted.
-    if (value == kScoreNotGiven)
-      value = kFactors[entry].defaultScore;
-    s.normalised[kFactors[entry].modelPosition - 1] = SixByteReal::Round(value);
-  }
+  const NormalisedInput input = NormaliseScores(s.scores);
+  s.normalised = input.scores;
+  const std::uint8_t missing = input.missing;
 
   if (ChartShown(missing)) {
     s.result = ComputeSectors(s.normalised, s.adjustmentSum, s.quantities);
@@ -95,10 +68,10 @@ std::uint8_t GroupChoice() {
   return TheStore().group;
 }
 bool ChoicesDefined() {
-  return Defined(TheStore().country) && Defined(TheStore().group);
+  return ChoiceDefined(TheStore().country) && ChoiceDefined(TheStore().group);
 }
 bool ChartShown(std::uint8_t missingCount) {
-  return missingCount < 4 && ChoicesDefined();
+  return Computes(missingCount, TheStore().country, TheStore().group);
 }
 
 double ChancePercent() {
@@ -118,13 +91,7 @@ double CircumstancesPercent() {
 }
 
 std::array<double, kSectorCount> SectorPercents() {
-  std::array<double, kSectorCount> percents{};
-  percents[IndexOf(Sector::Chance)] = ChancePercent();
-  percents[IndexOf(Sector::Diet)] = DietPercent();
-  percents[IndexOf(Sector::Bacteria)] = BacteriaPercent();
-  percents[IndexOf(Sector::Susceptibility)] = SusceptibilityPercent();
-  percents[IndexOf(Sector::Circumstances)] = CircumstancesPercent();
-  return percents;
+  return PercentsBySector(TheStore().result);
 }
 
 const std::string& StoredScore(std::uint8_t factor) {

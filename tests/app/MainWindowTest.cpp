@@ -46,10 +46,10 @@ struct ButtonCase {
 TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
   TForm1& f = Open();
   const ButtonCase buttons[] = {
-      {1, 7, " Saída "},     {4, 38, " Novo "},
-      {2, 69, " Sobre "},    {3, 100, " Ajuda "},
-      {8, 131, " Notas "},   {5, 162, " Interpretação preliminar e @ medidas propostas "},
-      {7, 193, " Imprimir "}};
+      {1, 7, " Saída "},      {4, 38, " Novo "},
+      {2, 69, " Sobre "},     {3, 100, " Ajuda "},
+      {8, 131, " Notas "},    {5, 162, " Interpretação preliminar e @ medidas propostas "},
+      {7, 193, " Imprimir "}, {11, 286, "Simular o efeito @ das medidas preventivas"}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;

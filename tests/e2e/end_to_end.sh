@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the installed-style program in a real X window (Xvfb), driven as a user
 # would drive it: the splash closes by itself, seven scores are entered with mouse clicks on the
-# spin buttons, the interpretation is opened, notes are typed, and both documents are printed to
+# spin buttons, the simulation of preventive measures is opened and two of its targets changed,
+# the interpretation is opened, notes are typed, and both documents are printed to
 # a private CUPS scheduler whose two captured PDFs are then checked. Screenshots are kept in the
 # artefact folder. Where it clicks comes from the program's own layout, as LAYOUT_TOOL prints it
 # from the real windows ("name x y" lines, in each window's client coordinates).
@@ -67,8 +68,9 @@ windows_of_size() {  # width height
   done
 }
 
-green_pixels() {  # pixels of the chart's green in a screenshot
-  convert "$1" -fill black +opaque 'rgb(100,169,50)' -fill white -opaque 'rgb(100,169,50)' \
+green_pixels() {  # pixels of the chart's green in a screenshot [or in a WxH+X+Y part of it]
+  convert "$1" ${2:+-crop "$2" +repage} \
+    -fill black +opaque 'rgb(100,169,50)' -fill white -opaque 'rgb(100,169,50)' \
     -format '%[fx:round(mean*w*h)]' info:
 }
 
@@ -96,6 +98,8 @@ main=$(wait_for_window 'Odontorisco - Avaliação do Risco de Cárie')
 eval "$(xdotool getwindowgeometry --shell "$main")"
 wx=$X
 wy=$Y
+ww=$WIDTH
+wh=$HEIGHT
 sleep 0.3
 shot 02-main-window
 [ "$(green_pixels "$artefacts/02-main-window.png")" -lt 1000 ] || fail "a chart shows before any score"
@@ -118,6 +122,36 @@ done
 toolbar_button() {  # n of toolbar button SpeedButton<n>
   click_on "$wx" "$wy" "SpeedButton$1"
 }
+
+# Simulation of preventive measures: two targets changed from the keyboard, the "Meta" diagram
+# follows, and closing it leaves the main window's chart as it was.
+main_part="${ww}x${wh}+${wx}+${wy}"
+main_green=$(green_pixels "$artefacts/03-seven-scores.png" "$main_part")
+toolbar_button 11
+simulation=$(wait_for_window '^Simulação das medidas preventivas$')
+sleep 0.3
+shot 03a-simulation
+eval "$(xdotool getwindowgeometry --shell "$simulation")"
+sx=$X
+sy=$Y
+place Simulation.PieFlytt2
+goal_part="240x240+$((sx + px - 120))+$((sy + py - 120))"
+goal_green=$(green_pixels "$artefacts/03a-simulation.png" "$goal_part")
+click_on "$sx" "$sy" Simulation.SpinEdit3  # diet contents 1: one step down to 0
+xdotool key Down
+click_on "$sx" "$sy" Simulation.SpinEdit7  # fluoride programme not given: one step up to 0
+xdotool key Up
+xdotool mousemove 1270 1010
+sleep 0.4
+shot 03b-simulation-targets
+[ "$(green_pixels "$artefacts/03b-simulation-targets.png" "$goal_part")" -gt $((goal_green + 500)) ] ||
+  fail "the \"Meta\" diagram did not follow the targets"
+xdotool key Escape
+wait_until_gone '^Simulação das medidas preventivas$'
+sleep 0.3
+shot 03c-after-simulation
+[ "$(green_pixels "$artefacts/03c-after-simulation.png" "$main_part")" = "$main_green" ] ||
+  fail "closing the simulation changed the main window's chart"
 
 # Interpretation.
 toolbar_button 5

@@ -5,6 +5,9 @@
 //   SpeedButton<n>                          centre of toolbar button n
 //       (both in the main window's client coordinates)
 //   PatientIdent.OKBtn                      centre of the notes dialog's OK button, in the dialog's
+//   Simulation.PieFlytt1, .PieFlytt2        centres of the simulation window's two diagrams and
+//   Simulation.SpinEdit<k>                  of its target box of factor k (those that have one),
+//                                           in that window's client coordinates
 //   SplashForm.size                         the splash window's width and height
 //
 // Run it on the offscreen platform; it shows nothing and exits at once.
@@ -13,10 +16,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
+#include "app/Simulation.h"
 #include "app/SpinButton.h"
 #include "app/Startup.h"
+#include "chart/PieFlytt.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -46,9 +52,21 @@ int main(int argc, char** argv) {
     const QToolButton& button = *form.SpeedButton(n);
     PrintCentre(button.objectName(), button, form);
   }
+  PrintCentre(form.SpeedButton(11)->objectName(), *form.SpeedButton(11), form);
   const TPatientIdent& notes = *windows->PatientIdent;
   PrintCentre(notes.objectName() + QLatin1Char('.') + notes.OKBtn()->objectName(), *notes.OKBtn(),
               notes);
+  // The simulation window is made when first opened; its layout does not depend on the scores.
+  TSimulation simulation;
+  simulation.show();
+  QApplication::processEvents();
+  for (const TPieFlytt* pie : {simulation.PieFlytt1(), simulation.PieFlytt2()})
+    PrintCentre(simulation.objectName() + QLatin1Char('.') + pie->objectName(), *pie, simulation);
+  for (int k = 1; k <= 10; ++k) {
+    if (const QSpinBox* target = simulation.SpinEdit(k))
+      PrintCentre(simulation.objectName() + QLatin1Char('.') + target->objectName(), *target,
+                  simulation);
+  }
   const TSplashForm& splash = *windows->SplashForm;
   std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
   return std::fflush(stdout) == 0 ? 0 : 1;

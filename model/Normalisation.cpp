@@ -1,0 +1,53 @@
+#include "model/Normalisation.h"
+
+#include <optional>
+
+#include "model/ScoreText.h"
+
+namespace RiskModel {
+namespace {
+
+// Adjustment values by choice 1..3 (element [choice - 1]). High risk differs between the boxes.
+constexpr std::array<int, 3> kCountryValues = {5, 10, 3};
+constexpr std::array<int, 3> kGroupValues = {5, 10, 2};
+
+}  // namespace
+
+NormalisedInput NormaliseScores(const ScoreTexts& texts) {
+  NormalisedInput input;
+  for (std::size_t entry = 0; entry < kFactors.size(); ++entry) {
+    const std::string& stored = texts[entry];
+    int value = kScoreNotGiven;
+    if (stored == kBlankScore) {
+      ++input.missing;
+    } else if (const std::optional<int> number = ReadWholeNumber(stored)) {
+      value = *number;
+    } else {
+      // Score entry passes only blanks and digits; any other text counts as not given rather
+      // than being read as some number.
+      ++input.missing;
+    }
+    // The test is on the value: a stored "9" also takes the default, without being counted.
+    if (value == kScoreNotGiven)
+      value = kFactors[entry].defaultScore;
+    input.scores[kFactors[entry].modelPosition - 1] = SixByteReal::Round(value);
+  }
+  return input;
+}
+
+bool ChoiceDefined(std::uint8_t choice) {
+  return choice >= 1 && choice <= 3;
+}
+
+SixByteReal AdjustmentSumOf(std::uint8_t country, std::uint8_t group) {
+  // A choice outside 1..3 has no adjustment value; while one is present nothing is computed.
+  const int countryValue = ChoiceDefined(country) ? kCountryValues[country - 1] : 0;
+  const int groupValue = ChoiceDefined(group) ? kGroupValues[group - 1] : 0;
+  return SixByteReal::Round(countryValue + groupValue);
+}
+
+bool Computes(std::uint8_t missing, std::uint8_t country, std::uint8_t group) {
+  return missing < 4 && ChoiceDefined(country) && ChoiceDefined(group);
+}
+
+}  // namespace RiskModel

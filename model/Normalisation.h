@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/Factors.h"
+#include "model/ComputeSectors.h"
+
+// The factor store's inputs as the computation takes them: the score texts read as numbers with
+// the defaults filled in, and the two adjustment choices as one sum. The store and the simulation
+// of preventive measures both go through these, so a copy of the scores computes exactly as the
+// store does.
+namespace RiskModel {
+
+// The ten score texts by entry number (element [NumberOf(factor) - 1]): a digit or kBlankScore.
+using ScoreTexts = std::array<std::string, kFactorCount>;
+
+struct NormalisedInput {
+  NormalisedScores scores{};  // by model position, every factor not given at its default
+  std::uint8_t missing = 0;   // the count of factors not given
+};
+
+// Reads the ten texts: a blank (or any text that is not a number) counts as not given, and every
+// value equal to kScoreNotGiven takes the factor's default.
+NormalisedInput NormaliseScores(const ScoreTexts& texts);
+
+// True for the choices 1..3, the only ones with adjustment values.
+bool ChoiceDefined(std::uint8_t choice);
+
+// The country/area value plus the group value; a choice outside 1..3 contributes 0.
+SixByteReal AdjustmentSumOf(std::uint8_t country, std::uint8_t group);
+
+// Whether the model computes a result: at most three factors not given and both choices defined.
+bool Computes(std::uint8_t missing, std::uint8_t country, std::uint8_t group);
+
+}  // namespace RiskModel

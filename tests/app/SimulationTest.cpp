@@ -1,0 +1,262 @@
+// The simulation of preventive measures through the real main window: its button, the window it
+// opens, targets stepped from the keyboard, the gains' bars, and nothing of the patient changed
+// by anything done in it.
+#include <functional>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+
+#include "CommandFixture.h"
+#include "app/Advicedl.h"
+#include "app/ChartLines.h"
+#include "app/LeverBar.h"
+#include "app/Simulation.h"
+#include "chart/PieFlytt.h"
+
+namespace {
+
+QStringList Items(const TPieFlytt& pie) {
+  QStringList items;
+  for (int i = 0; i < pie.ValueList().Count(); ++i)
+    items << pie.ValueList().Strings(i);
+  return items;
+}
+
+// The chart's lines for a published row, its percentages (to four decimals) in the table's order:
+// chance, diet, bacteria, susceptibility, circumstances.
+QStringList PublishedLines(const RiskModel::SectorResult& row) {
+  return app::ChartLines(RiskModel::PercentsBySector(row));
+}
+
+class SimulationTest : public CommandTest {
+ protected:
+  // Clicks the simulation button; while the window is open (shown, as the modal loop would show
+  // it) `inside` runs, then the window is closed with OK unless `inside` closed it.
+  void Simulate(const std::function<void(TSimulation&)>& inside) {
+    answer = [&](QDialog& dialog) {
+      auto* simulation = qobject_cast<TSimulation*>(&dialog);
+      EXPECT_NE(simulation, nullptr);
+      if (simulation == nullptr)
+        return int(QDialog::Rejected);
+      dialog.show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+      inside(*simulation);
+      if (dialog.isVisible())
+        QTest::mouseClick(simulation->OKBtn(), Qt::LeftButton);
+      EXPECT_FALSE(dialog.isVisible());
+      return dialog.result();
+    };
+    const qsizetype before = opened.size();
+    Click(11);
+    ASSERT_EQ(opened.size(), before + 1) << "the simulation did not open";
+    EXPECT_EQ(opened.back(), "Simulation");
+  }
+
+  static void Step(QSpinBox* target, Qt::Key key, int times = 1) {
+    ASSERT_NE(target, nullptr);
+    for (int i = 0; i < times; ++i)
+      QTest::keyClick(target, key);
+  }
+
+  // The advice text as the interpretation command composes it now.
+  QString AdviceText() {
+    answer = [](QDialog& dialog) { return dialog.result(); };
+    Click(5);
+    return windows->Advice->MemoAdvice()->toPlainText();
+  }
+};
+
+TEST_F(SimulationTest, TheButtonGoesWithThePrintButtonAndOpensTheWindowMadeOnFirstUse) {
+  QToolButton* button = form().SpeedButton(11);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->geometry(), QRect(286, 5, 32, 32));
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(form().Simulation(), nullptr) << "start-up does not build the window";
+  Click(11);
+  EXPECT_TRUE(opened.isEmpty());
+
+  SpinAll("111111   1");  // seven scores
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->isEnabled(), form().SpeedButton(7)->isEnabled());
+  Simulate([](TSimulation& s) { EXPECT_EQ(s.windowTitle(), "Simulação das medidas preventivas"); });
+  TSimulation* made = form().Simulation();
+  ASSERT_NE(made, nullptr);
+  Simulate([made](TSimulation& s) { EXPECT_EQ(&s, made) << "the same window again"; });
+
+  Spin(6, " ");  // six scores: no chart, no simulation
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(button->isEnabled(), form().SpeedButton(7)->isEnabled());
+}
+
+TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTheScalesEnds) {
+  SpinAll("111111   1");  // the published 111111___1: chance 77.0643
+  const QStringList mainChart = Items(*form().PieFlytt1());
+  Simulate([&](TSimulation& s) {
+    EXPECT_EQ(Items(*s.PieFlytt1()), mainChart);
+    EXPECT_EQ(Items(*s.PieFlytt2()), mainChart) << "every target starts at the current score";
+    EXPECT_EQ(s.Summary()->text(), "Chance de evitar novas cavidades: 77% hoje, 77% com as metas");
+    for (int k = 1; k <= 10; ++k) {
+      const bool notGiven = k >= 7 && k <= 9;
+      EXPECT_EQ(s.CurrentScoreLabel(k)->text(), notGiven ? "não informado" : "1") << k;
+      const bool changeable = FactsOf(FactorNumbered(k)).changeableByPrevention;
+      EXPECT_EQ(s.SpinEdit(k) != nullptr, changeable) << k;
+      EXPECT_EQ(s.LeverBar(k) != nullptr, changeable) << k;
+      if (!changeable)
+        continue;
+      EXPECT_EQ(s.SpinEdit(k)->value(), notGiven ? TSimulation::kNoTarget : 1) << k;
+      EXPECT_EQ(s.SpinEdit(k)->text(), notGiven ? "—" : "1") << k;
+      EXPECT_EQ(s.SpinEdit(k)->maximum(), FactsOf(FactorNumbered(k)).maximum) << k;
+    }
+    // Fluoride programme, saliva secretion and buffer capacity, not given, stepped up to 1: the
+    // published 1111111111.
+    for (int k = 7; k <= 9; ++k)
+      Step(s.SpinEdit(k), Qt::Key_Up, 2);
+    EXPECT_EQ(Items(*s.PieFlytt2()), PublishedLines({86.4867, 3.2567, 3.2567, 4.8851, 2.1148}));
+    EXPECT_EQ(s.Summary()->text(), "Chance de evitar novas cavidades: 77% hoje, 86% com as metas");
+    // Fluoride programme up past the top of its scale stays at 3: the published 1111113111.
+    Step(s.SpinEdit(7), Qt::Key_Up, 4);
+    EXPECT_EQ(s.SpinEdit(7)->value(), 3);
+    EXPECT_EQ(Items(*s.PieFlytt2()), PublishedLines({38.2867, 6.7304, 6.7304, 43.8821, 4.3704}));
+    // Down past the bottom: back to no target, computed as not given, as today.
+    Step(s.SpinEdit(7), Qt::Key_Down, 6);
+    EXPECT_EQ(s.SpinEdit(7)->text(), "—");
+    Step(s.SpinEdit(8), Qt::Key_Down, 3);
+    Step(s.SpinEdit(9), Qt::Key_Down, 3);
+    EXPECT_EQ(Items(*s.PieFlytt2()), mainChart);
+    // A given factor's target stops at 0: the diet contents at 0.
+    Step(s.SpinEdit(3), Qt::Key_Down, 3);
+    EXPECT_EQ(s.SpinEdit(3)->text(), "0");
+    EXPECT_EQ(Items(*s.PieFlytt1()), mainChart) << "today never moves";
+  });
+}
+
+TEST_F(SimulationTest, BarsShowThePublishedGainsAndMarkTheThreeLargest) {
+  SpinAll("1111111111");
+  Simulate([](TSimulation& s) {
+    // Fluoride programme to 0 gives the published 1111110111: 88.4904 against 86.4867.
+    ASSERT_NE(s.LeverBar(7), nullptr);
+    EXPECT_NEAR(s.LeverBar(7)->Gain(), 88.4904 - 86.4867, 0.0001 + 1e-9);
+    EXPECT_EQ(s.LeverBar(7)->Figure(), "+2 p.p.");
+    std::vector<TLeverBar*> bars;
+    for (int k = 1; k <= 10; ++k)
+      if (s.LeverBar(k) != nullptr)
+        bars.push_back(s.LeverBar(k));
+    int ranked = 0;
+    for (const TLeverBar* bar : bars) {
+      const app::LeverBarPlan plan = bar->Plan();
+      EXPECT_TRUE(plan.track.contains(plan.bar)) << bar->objectName().toStdString();
+      EXPECT_EQ(plan.badge.isEmpty(), bar->Rank() == 0);
+      if (bar->Rank() == 0)
+        continue;
+      ++ranked;
+      // A marked gain is at least as large as every unmarked one.
+      for (const TLeverBar* other : bars) {
+        if (other->Rank() == 0) {
+          EXPECT_GE(bar->Gain(), other->Gain());
+        }
+      }
+    }
+    EXPECT_EQ(ranked, 3);
+  });
+}
+
+TEST_F(SimulationTest, EveryLeverAlreadyAtZeroLeavesNothingToGainOrMark) {
+  SpinAll("3200000003");
+  Simulate([](TSimulation& s) {
+    for (int k = 3; k <= 9; ++k) {
+      ASSERT_NE(s.LeverBar(k), nullptr);
+      EXPECT_EQ(s.LeverBar(k)->Figure(), "já em 0") << k;
+      EXPECT_TRUE(s.LeverBar(k)->Plan().bar.isEmpty()) << k;
+      EXPECT_TRUE(s.LeverBar(k)->Plan().badge.isEmpty()) << k;
+    }
+  });
+}
+
+TEST_F(SimulationTest, KeyboardReachesEveryTargetInFactorOrderThenOKAndEscapeCloses) {
+  SpinAll("2122222111");
+  Simulate([](TSimulation& s) {
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"SpinEdit3", "SpinEdit4", "SpinEdit5", "SpinEdit6", "SpinEdit7",
+                                  "SpinEdit8", "SpinEdit9", "OKBtn"}));
+    QTest::keyClick(&s, Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+  });
+}
+
+TEST_F(SimulationTest, WhateverTheTargetsClosingLeavesThePatientAsItWas) {
+  SpinAll("2122222111");
+  const QStringList fields = FieldTexts();
+  const std::array<double, kSectorCount> percents = RiskModel::SectorPercents();
+  const QStringList chart = Items(*form().PieFlytt1());
+  const QString advice = AdviceText();
+  ASSERT_FALSE(advice.isEmpty());
+  const PatientNotes notes = form().Notes();
+
+  // Every target to 0, then some to the top, closed with OK; then others, closed with Escape.
+  Simulate([](TSimulation& s) {
+    for (int k = 3; k <= 9; ++k)
+      Step(s.SpinEdit(k), Qt::Key_Down, 3);
+    Step(s.SpinEdit(5), Qt::Key_Up, 3);
+  });
+  Simulate([](TSimulation& s) {
+    EXPECT_EQ(Items(*s.PieFlytt2()), Items(*s.PieFlytt1())) << "targets start afresh";
+    Step(s.SpinEdit(7), Qt::Key_Up);
+    QTest::keyClick(&s, Qt::Key_Escape);
+  });
+
+  EXPECT_EQ(FieldTexts(), fields);
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(QString::fromStdString(RiskModel::StoredScore(k)), fields[k - 1]) << k;
+  EXPECT_EQ(RiskModel::SectorPercents(), percents);
+  EXPECT_EQ(Items(*form().PieFlytt1()), chart);
+  EXPECT_EQ(windows->Advice->MemoAdvice()->toPlainText(), advice) << "the memo is untouched";
+  EXPECT_EQ(AdviceText(), advice) << "and composes as before";
+  EXPECT_EQ(form().Notes().name, notes.name);
+  EXPECT_EQ(form().Notes().lines, notes.lines);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SimulationTest, NothingIsClippedOrOverlapsAndTheWindowFitsTheScreen) {
+  SpinAll("3233333323");  // every factor at its maximum: the longest texts and the largest bars
+  Simulate([](TSimulation& s) {
+    EXPECT_LE(s.frameGeometry().width(), 1024);
+    EXPECT_LE(s.frameGeometry().height(), 768 - 40);
+    const QList<QWidget*> controls = s.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      if (!control->isVisible())
+        continue;
+      const std::string name = control->objectName().toStdString();
+      EXPECT_TRUE(s.rect().contains(control->geometry())) << name;
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->wordWrap()) {
+          EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+        } else {
+          EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+        }
+      }
+      for (QWidget* other : controls) {
+        if (other != control && other->isVisible()) {
+          EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+              << name << " overlaps " << other->objectName().toStdString();
+        }
+      }
+    }
+    // The widest figure fits its place beside the bar, in the bold of a marked one.
+    const TLeverBar& bar = *s.LeverBar(3);
+    QFont bold = bar.font();
+    bold.setBold(true);
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(app::GainText(100, false)),
+              bar.Plan().figure.width());
+  });
+}
+
+}  // namespace
