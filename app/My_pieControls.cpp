@@ -116,7 +116,7 @@ const NoticeLine kNoticeLines[] = {
     {"Label28", QRect(19, 0, 187, 20), "Um Odontorisco aparecerá"},
     {"Label29", QRect(92, 23, 40, 20), "AQUI"},
     {"Label30", QRect(9, 43, 207, 20), "quando pelo menos 7 valores"},
-    {"Label31", QRect(42, 64, 140, 20), "forem atribuídos `as"},
+    {"Label31", QRect(42, 64, 140, 20), "forem atribuídos às"},
     {"Label32", QRect(55, 85, 115, 20), "lacunas à direita"},
 };
 
