@@ -132,6 +132,8 @@ class TForm1 : public QWidget {
 #undef ODONTORISCO_FACTOR_HANDLERS
   void ComboBox1Change();
   void ComboBox2Change();
+  // Ctrl+N: the new-patient command, after a question when it would discard entered data.
+  void NewPatientShortcut();
 
   // --- Toolbar commands ---
   void SpeedButton1Click(QObject* sender = nullptr);  // exit

@@ -12,6 +12,12 @@ void PatientNotes::Clear() {
   lines.clear();
 }
 
+bool PatientNotes::IsEmpty() const {
+  return name.isEmpty() && ident.isEmpty() && date.isEmpty() && examiner.isEmpty() &&
+         std::all_of(lines.begin(), lines.end(),
+                     [](const QString& line) { return line.isEmpty(); });
+}
+
 int CommentPageOfLine(int lineIndex) {
   if (lineIndex < kFirstCommentPageLines)
     return 1;

@@ -20,6 +20,8 @@ struct PatientNotes {
 
   // Empties the four texts and the comment lines.
   void Clear();
+  // True when no text holds a character: the four texts and every comment line empty.
+  bool IsEmpty() const;
 };
 
 // How many comment lines the report prints on its first page, and on each further page.

@@ -305,8 +305,9 @@ TEST_F(NotesDialogTest, ControlsAsPlaced) {
     const auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(control.name));
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->pos(), control.bounds.topLeft());
-    if (!control.bounds.isEmpty())
+    if (!control.bounds.isEmpty()) {
       EXPECT_EQ(widget->size(), control.bounds.size());
+    }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
       EXPECT_EQ(label->text(), QString::fromUtf8(control.caption));
       EXPECT_GE(label->width(), label->sizeHint().width());  // the caption is not cut off
