@@ -19,17 +19,18 @@ using platform::PixelFont;
 
 namespace {
 
-// Stops an edit field's input at a number of characters (not code units: an accented letter or a
-// surrogate pair is one). What is typed or pasted beyond the limit is dropped; the text already
-// in the field is kept.
+// Keeps an edit field to one line of at most a number of characters (not code units: an accented
+// letter or a surrogate pair is one). Control characters and bidirectional overrides that are
+// typed or pasted are dropped, and so is what goes beyond the limit; the text already in the
+// field is kept.
 class CharacterLimit final : public QValidator {
  public:
   CharacterLimit(int maxCharacters, QObject* parent)
       : QValidator(parent), maxCharacters_(maxCharacters) {}
 
   State validate(QString& input, int& pos) const override {
-    if (CharacterCount(input) > maxCharacters_) {
-      const LimitedEdit limited = LimitInsertion(previous_, input, maxCharacters_);
+    const LimitedEdit limited = SingleLineEdit(previous_, input, pos, maxCharacters_);
+    if (limited.text != input) {
       input = limited.text;
       pos = static_cast<int>(limited.cursor);
     }
