@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTextCursor>
 
-#include "platform/Fonts.h"
+#include "WidgetBenchmarks.h"
 #include "report/InputId.h"
 #include "report/Tsmcode.h"
 
@@ -100,12 +100,5 @@ BENCHMARK(BM_FirstKeyAfterLoading1MB)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv);
 }

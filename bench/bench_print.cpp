@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "platform/Fonts.h"
+#include "WidgetBenchmarks.h"
 #include "platform/PrinterService.h"
 #include "platform/QPainterCanvas.h"
 #include "report/PrintReport.h"
@@ -77,12 +77,5 @@ BENCHMARK(BM_EmptyPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  platform::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv);
 }
