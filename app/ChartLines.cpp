@@ -22,4 +22,13 @@ QStringList ChartLines(const std::array<double, kSectorCount>& percents) {
   return lines;
 }
 
+QString ChartText(const std::array<double, kSectorCount>& percents) {
+  QStringList parts;
+  for (const SectorFacts& sector : kSectors)
+    parts << QString::fromUtf8(sector.caption) + QStringLiteral(": ") +
+                 QString::fromStdString(RoundedPercentText(percents[IndexOf(sector.sector)])) +
+                 QLatin1Char('%');
+  return parts.join(QStringLiteral("; "));
+}
+
 }  // namespace app

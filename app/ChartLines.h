@@ -18,4 +18,8 @@ QString ChartLine(double percent);
 // IndexOf(Sector); the chance is raised to 0.5 when below it.
 QStringList ChartLines(const std::array<double, kSectorCount>& percents);
 
+// The chart as a screen reader speaks it: each sector's legend caption and rounded percentage, in
+// the legend's order ("Possibilidade real de evitar novas cavidades: 73%; Dieta: 8%; ...").
+QString ChartText(const std::array<double, kSectorCount>& percents);
+
 }  // namespace app

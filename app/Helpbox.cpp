@@ -79,6 +79,7 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   QFrame* panel = AddDoubleBevelPanel(this, "Panel1", QRect(14, 12, 503, 319));
   memo1_ = new QPlainTextEdit(panel);
   memo1_->setObjectName(QStringLiteral("Memo1"));
+  memo1_->setAccessibleName(QStringLiteral("Ajuda"));
   memo1_->setGeometry(panel->contentsRect());
   memo1_->setReadOnly(true);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

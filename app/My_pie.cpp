@@ -240,6 +240,8 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   speedButton_[5 - 1]->setEnabled(chart);
   if (chart)
     pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
+  // What the chart shows, for a screen reader; a hidden chart says nothing.
+  pieFlytt1_->setAccessibleName(chart ? app::ChartText(RiskModel::SectorPercents()) : QString());
 }
 
 // --- Toolbar commands ---
