@@ -56,9 +56,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildExplanationBox();
   SetTabOrder();
 
-  // Stored outer bounds: (1, 2), 907 x 678.
-  move(1, 2);
-  resize(907 - 2 * kFrameWidth, 678 - 2 * kFrameWidth - kCaptionHeight);
+  move(kStoredBounds.topLeft());
+  resize(kStoredBounds.width() - 2 * kFrameWidth,
+         kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight);
   AlignControls();
 
   ConnectHandlers();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -40,10 +42,16 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The stored outer bounds stand for this client area: a 4-pixel frame on every side and a
-  // 19-pixel caption.
+  // The stored outer bounds, and the client area they stand for: a 4-pixel frame on every side
+  // and a 19-pixel caption.
+  static constexpr QRect kStoredBounds{1, 2, 907, 678};
   static constexpr int kFrameWidth = 4;
   static constexpr int kCaptionHeight = 19;
+  // The screen the window needs at a scale of 1: from the screen's corner to the far corner of the
+  // stored bounds.
+  static constexpr QSize ScreenExtent() {
+    return {kStoredBounds.right() + 1, kStoredBounds.bottom() + 1};
+  }
   int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
 
   // --- Controls, for the commands of the other windows (factor and row numbers from 1) ---
