@@ -12,6 +12,8 @@ program=$(readlink -f "${1:?program}")
 artefacts=${2:?artefact folder}
 here=$(cd "$(dirname "$0")" && pwd)
 scheduler="$here/../support/cups_scheduler.sh"
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 mkdir -p "$artefacts"
 artefacts=$(cd "$artefacts" && pwd)
 rm -f "$artefacts"/*.png
@@ -45,16 +47,7 @@ CUPS_SERVER=$("$scheduler" start "$work/cups")
 export CUPS_SERVER
 
 # Private display.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1280x1024
 
 shot() { import -window root "$artefacts/$1.png"; }
 
@@ -67,35 +60,11 @@ windows_of_size() {
   done
 }
 
-wait_for_window() {  # name pattern; prints the window id
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && break
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "window '$1' did not appear"
-  echo "$id"
-}
-
-wait_until_gone() {  # name pattern
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "window '$1' did not close"
-}
-
 click_at() {
   xdotool mousemove --sync "$1" "$2"
   sleep 0.1
   xdotool click 1
   sleep 0.4
-}
-
-green_pixels() {  # pixels of the chart's green in a screenshot
-  convert "$1" -fill black +opaque 'rgb(100,169,50)' -fill white -opaque 'rgb(100,169,50)' \
-    -format '%[fx:round(mean*w*h)]' info:
 }
 
 cd "$work"

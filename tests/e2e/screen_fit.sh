@@ -15,6 +15,8 @@ program=$(readlink -f "${1:?program}")
 artefacts=${2:?artefact folder}
 here=$(cd "$(dirname "$0")" && pwd)
 scheduler="$here/../support/cups_scheduler.sh"
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 mkdir -p "$artefacts"
 artefacts=$(cd "$artefacts" && pwd)
 rm -f "$artefacts"/fit-*.png
@@ -52,39 +54,6 @@ mkdir -p "$work/home" "$work/tmp" "$work/cups"
 CUPS_SERVER=$("$scheduler" start "$work/cups")
 export CUPS_SERVER
 
-start_display() {  # WIDTHxHEIGHT
-  rm -f "$work/display"
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-wait_for_window() {  # name pattern; prints the window id
-  local id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && break
-    sleep 0.05
-  done
-  [ -n "$id" ] || fail "window '$1' did not appear"
-  echo "$id"
-}
-
-wait_until_gone() {  # name pattern
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "window '$1' did not close"
-}
-
 # Every visible window of the program lies inside the screen; prints how many there are.
 all_inside() {  # what is open
   local count=0
@@ -113,23 +82,15 @@ click() {  # x y in the main window's layout pixels
   sleep 0.3
 }
 
-open_dialog() {  # toolbar button's left, window name pattern, what
+# Opens a dialog with its toolbar button, checks every window is inside the screen, then closes
+# the dialog with the given key.
+check_dialog() {  # toolbar button's left, window name pattern, what, closing key
   click $(($1 + 16)) $((5 + 16))
-  local id
-  id=$(wait_for_window "$2")
+  wait_for_window "$2" >/dev/null
   sleep 0.3
   [ "$(all_inside "$3")" -ge 2 ] || fail "$3: the main window or the dialog is missing"
-  echo "$id"
-}
-
-green_pixels() {  # pixels of the chart's green in a screenshot
-  convert "$1" -fill black +opaque 'rgb(100,169,50)' -fill white -opaque 'rgb(100,169,50)' \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-
-magenta_pixels() {
-  convert "$1" -fill black +opaque 'rgb(255,0,255)' -fill white -opaque 'rgb(255,0,255)' \
-    -format '%[fx:round(mean*w*h)]' info:
+  xdotool key "$4"
+  wait_until_gone "$2"
 }
 
 run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
@@ -138,7 +99,7 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   case_name="$screen at $factor"
   screen_w=${screen%x*}
   screen_h=${screen#*x}
-  start_display "$screen"
+  start_xvfb "$screen"
   HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$factor" \
     "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
@@ -177,37 +138,31 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   done
   [ "$(all_inside "after the splash")" -eq 1 ] || fail "the splash did not close"
   import -window root "$artefacts/fit-$screen-$factor-main.png"
-  if [ $# -gt 0 ] && [ "$(magenta_pixels "$artefacts/fit-$screen-$factor-main.png")" -gt 0 ]; then
+  if [ $# -gt 0 ] && [ "$(pixels_of_colour "$artefacts/fit-$screen-$factor-main.png" 'rgb(255,0,255)')" -gt 0 ]; then
     fail "the stylesheet given on the command line was applied"
   fi
 
-  open_dialog 69 '^ Sobre o Odontorisco$' about >/dev/null
-  xdotool key Escape
-  wait_until_gone '^ Sobre o Odontorisco$'
-  open_dialog 100 '^ Ajuda$' help >/dev/null
-  xdotool key Escape
-  wait_until_gone '^ Ajuda$'
-  open_dialog 131 '^ Notas$' notes >/dev/null
+  check_dialog 69 '^ Sobre o Odontorisco$' about Escape
+  check_dialog 100 '^ Ajuda$' help Escape
+  # The notes take a name (the name field has the focus) and are kept with Enter.
+  click $((131 + 16)) $((5 + 16))
+  wait_for_window '^ Notas$' >/dev/null
+  sleep 0.3
+  [ "$(all_inside notes)" -ge 2 ] || fail "notes: the main window or the dialog is missing"
   xdotool type --delay 20 "Paciente de teste"
   xdotool key Return
   wait_until_gone '^ Notas$'
 
   # Seven scores through the spin buttons' up arrows (factors 1 to 6 and the preset judgement).
-  local k=0
   for top in 16 63 109 156 202 249; do
     click $((899 - 235 + 155 + 12)) $((42 + top + 9))
-    k=$((k + 1))
   done
   sleep 0.3
   import -window root "$work/chart.png"
   [ "$(green_pixels "$work/chart.png")" -gt 3000 ] || fail "no chart after seven scores"
 
-  open_dialog 162 'Interpretação preliminar e medidas propostas' interpretation >/dev/null
-  xdotool key Return
-  wait_until_gone 'Interpretação preliminar e medidas propostas'
-  open_dialog 193 '^ Imprimir$' print >/dev/null
-  xdotool key Escape
-  wait_until_gone '^ Imprimir$'
+  check_dialog 162 'Interpretação preliminar e medidas propostas' interpretation Return
+  check_dialog 193 '^ Imprimir$' print Escape
 
   # Ctrl+N with scores and notes asks first, in a box whose title is blank, not the program's
   # name; Escape answers No and keeps the chart.
