@@ -41,7 +41,7 @@ std::vector<BankParagraph> Ch0020Text() {
            "        *   A dieta, tanto pelo conteúdo de carboidratos fermentáveis quanto",
            "             pela frequência de ingestão, constitui, sem dúvida, um problema.",
            "             É preciso instituir uma ingestão mais disciplinada de carboidratos,",
-           "             com menos açúcar e menos refeições e lanches ao longo do dia.",
+           "             com menos lanches e menos açúcar entre as refeições.",
        }},
       {"3.2",
        {
@@ -52,7 +52,7 @@ std::vector<BankParagraph> Ch0020Text() {
       {"3.3",
        {
            "        *   A frequência das refeições constitui, sem dúvida, um problema.",
-           "             É aconselhável reduzir o número de refeições e lanches diários.",
+           "             É aconselhável reduzir os lanches e o açúcar entre as refeições.",
        }},
       {"3.4",
        {
@@ -126,9 +126,9 @@ std::vector<BankParagraph> Ch0020Text() {
        }},
       {"6.2",
        {
-           "        *   A secreção salivar reduzida é um problema relevante. Procure",
-           "             descobrir as razões e as possibilidades de aumentá-la, por exemplo,",
-           "             revendo os medicamentos em uso e estimulando a mastigação.",
+           "        *   A secreção salivar reduzida é um problema relevante. Procure descobrir",
+           "             as razões e como aumentá-la, por exemplo, revendo os medicamentos",
+           "             em uso e estimulando a mastigação com goma de mascar sem açúcar.",
        }},
       {"6.3",
        {

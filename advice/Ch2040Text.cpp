@@ -41,7 +41,7 @@ std::vector<BankParagraph> Ch2040Text() {
            "        *   Sem dúvida, a dieta é um problema, tanto pelo conteúdo de",
            "             carboidratos fermentáveis quanto pela frequência de ingestão.",
            "             Deve-se instituir uma ingestão de carboidratos mais disciplinada,",
-           "             reduzindo o consumo de açúcar e o número de refeições e lanches.",
+           "             com menos lanches e menos açúcar entre as refeições.",
        }},
       {"3.2",
        {
@@ -52,7 +52,7 @@ std::vector<BankParagraph> Ch2040Text() {
       {"3.3",
        {
            "        *   Sem dúvida, a frequência das refeições é um problema.",
-           "             É aconselhável reduzir o número de refeições e lanches por dia.",
+           "             É aconselhável diminuir os lanches e o açúcar entre as refeições.",
        }},
       {"3.4",
        {
@@ -126,9 +126,9 @@ std::vector<BankParagraph> Ch2040Text() {
        }},
       {"6.2",
        {
-           "        *   A secreção salivar reduzida é um problema relevante. Procure",
-           "             descobrir as razões e as possibilidades de aumentá-la, revendo,",
-           "             por exemplo, os medicamentos em uso e estimulando a mastigação.",
+           "        *   A secreção salivar reduzida é um problema relevante. Procure descobrir",
+           "             as razões e como aumentá-la, revendo, por exemplo, os medicamentos",
+           "             em uso e estimulando a mastigação com goma de mascar sem açúcar.",
        }},
       {"6.3",
        {

@@ -108,9 +108,9 @@ std::vector<BankParagraph> Ch4060Text() {
        }},
       {"6.2",
        {
-           "        *   A secreção salivar reduzida é um problema. Procure descobrir",
-           "             as razões e as possibilidades de aumentá-la, por exemplo,",
-           "             revendo os medicamentos em uso e estimulando a mastigação.",
+           "        *   A secreção salivar reduzida é um problema. Procure descobrir as razões",
+           "             e as possibilidades de aumentá-la, por exemplo, revendo os medicamentos",
+           "             em uso e estimulando a mastigação com goma de mascar sem açúcar.",
        }},
       {"6.3",
        {

@@ -64,7 +64,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   AddLabel(panel, "Label6", QStringLiteral("Edição brasileira"), At(312, 18));
   AddLabel(panel, "Version", QStringLiteral("Versão " ODONTORISCO_DISPLAY_VERSION "  70402br"),
            At(114, 55));
-  AddLabel(panel, "Label5", QStringLiteral("Resuloção de tela 1024 * 768         "),
+  AddLabel(panel, "Label5", QStringLiteral("Resolução de tela 1024 * 768         "),
            QRect(293, 55, 118, 38));
   AddLabel(panel, "Copyright", QStringLiteral("Copyright © equipe Odontorisco"), At(14, 94));
   AddLabel(panel, "Label7", QStringLiteral("As condições de uso desta edição estão publicadas em"),
@@ -85,8 +85,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
            QRect(14, 276, 347, 23));
   AddLabel(panel, "Label4", QStringLiteral("Manual do usuário: equipe Odontorisco"),
            QRect(14, 299, 393, 32));
-  AddLabel(panel, "Label10", QStringLiteral("Editor da edição brasileira: equipe Odontorisco"),
-           At(14, 339));
+  AddLabel(panel, "Label10",
+           QStringLiteral("Responsável pela edição brasileira: equipe Odontorisco"), At(14, 339));
   AddLabel(panel, "Label9",
            QStringLiteral("Tradução da versão revisada " ODONTORISCO_DISPLAY_VERSION
                           ": equipe Odontorisco"),

@@ -22,6 +22,7 @@ TAdvice::TAdvice(QWidget* parent) : QDialog(parent) {
 
   memoAdvice_ = new QPlainTextEdit(this);
   memoAdvice_->setObjectName(QStringLiteral("MemoAdvice"));
+  memoAdvice_->setAccessibleName(QStringLiteral("Interpretação preliminar e medidas propostas"));
   memoAdvice_->setGeometry(18, 30, 581, 387);
   memoAdvice_->setReadOnly(true);
   memoAdvice_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -34,4 +34,13 @@ void SetSectorChartLook(TPieFlytt& chart) {
   chart.setFont(platform::PixelFont("MS Sans Serif", 20));
 }
 
+QString ChartText(const std::array<double, kSectorCount>& percents) {
+  QStringList parts;
+  for (const SectorFacts& sector : kSectors)
+    parts << QString::fromUtf8(sector.caption) + QStringLiteral(": ") +
+                 QString::fromStdString(RoundedPercentText(percents[IndexOf(sector.sector)])) +
+                 QLatin1Char('%');
+  return parts.join(QStringLiteral("; "));
+}
+
 }  // namespace app

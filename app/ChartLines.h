@@ -25,4 +25,8 @@ QStringList ChartLines(const std::array<double, kSectorCount>& percents);
 // five items) and the main window's label font.
 void SetSectorChartLook(TPieFlytt& chart);
 
+// The chart as a screen reader speaks it: each sector's legend caption and rounded percentage, in
+// the legend's order ("Possibilidade real de evitar novas cavidades: 73%; Dieta: 8%; ...").
+QString ChartText(const std::array<double, kSectorCount>& percents);
+
 }  // namespace app

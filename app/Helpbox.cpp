@@ -34,12 +34,12 @@ QFrame* AddDoubleBevelPanel(QWidget* parent, const char* name, const QRect& boun
 
 QStringList THelpBox1::HelpLines() {
   return {
-      QStringLiteral("  Entre com os dados relevantes nos campos à direita,"),
-      QStringLiteral("  usando as setas \"Para cima\" e \"Para baixo\". Num"),
-      QStringLiteral("  campo vazio, comece com a seta para cima."),
+      QStringLiteral("  Informe os dados relevantes nos campos à direita com"),
+      QStringLiteral("  as setas \"Para cima\" e \"Para baixo\". Num campo"),
+      QStringLiteral("  vazio, comece pela seta para cima."),
       QStringLiteral("  Quando sete ou mais valores tiverem sido atribuídos,"),
       QStringLiteral("  aparece no meio da tela o diagrama do que os dados"),
-      QStringLiteral("  indicam. Repousando o cursor sobre as faixas 0-3 ou"),
+      QStringLiteral("  indicam. Com o cursor parado sobre as faixas 0-3 ou"),
       QStringLiteral("  0-2, aparece uma breve explicação da escala. Para"),
       QStringLiteral("  todos os fatores, 0 é o melhor valor e 3 (ou 2, onde"),
       QStringLiteral("  2 é o máximo) o mais desfavorável."),
@@ -47,12 +47,12 @@ QStringList THelpBox1::HelpLines() {
       QStringLiteral("  O programa tem várias dicas que aparecem sozinhas:"),
       QStringLiteral("  aponte para os textos com o cursor para vê-las."),
       QString(),
-      QStringLiteral("  A avaliação clínica (\"Avaliação clínica\") vem com o"),
-      QStringLiteral("  valor 1, o que deixa os outros fatores expressarem a"),
-      QStringLiteral("  chance de evitar novas cavidades como o programa a"),
-      QStringLiteral("  calcula. Quem tiver razões para crer que as chances"),
-      QStringLiteral("  são melhores ou piores muda esse valor para um valor"),
-      QStringLiteral("  menor (0) ou maior (2 ou 3)."),
+      QStringLiteral("  O fator \"Avaliação clínica\" já vem com o valor 1,"),
+      QStringLiteral("  para que os demais fatores expressem a chance de"),
+      QStringLiteral("  evitar novas cavidades tal como o programa a calcula."),
+      QStringLiteral("  Quem tiver motivos para crer que as chances são"),
+      QStringLiteral("  melhores ou piores deve mudá-lo para um valor menor"),
+      QStringLiteral("  (0) ou maior (2 ou 3)."),
       QString(),
       QStringLiteral("  Uma grande área verde (a chance de evitar novas cavidades)"),
       QStringLiteral("  indica uma situação favorável. Uma área verde de 80 % ou"),
@@ -79,6 +79,7 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   QFrame* panel = AddDoubleBevelPanel(this, "Panel1", QRect(14, 12, 503, 319));
   memo1_ = new QPlainTextEdit(panel);
   memo1_->setObjectName(QStringLiteral("Memo1"));
+  memo1_->setAccessibleName(QStringLiteral("Ajuda"));
   memo1_->setGeometry(panel->contentsRect());
   memo1_->setReadOnly(true);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -18,6 +18,7 @@
 #include "app/ChartLines.h"
 #include "app/Helpbox.h"
 #include "app/MainLayout.h"
+#include "app/Messages.h"
 #include "app/NotesCommand.h"
 #include "app/Panel.h"
 #include "app/PrintCommand.h"
@@ -57,9 +58,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildExplanationBox();
   SetTabOrder();
 
-  // Stored outer bounds: (1, 2), 907 x 678.
-  move(1, 2);
-  resize(907 - 2 * kFrameWidth, 678 - 2 * kFrameWidth - kCaptionHeight);
+  move(kStoredBounds.topLeft());
+  resize(kStoredBounds.width() - 2 * kFrameWidth,
+         kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight);
   AlignControls();
 
   ConnectHandlers();
@@ -80,6 +81,9 @@ void TForm1::ConnectHandlers() {
     TSpinButton* spin = spinButton_[k - 1];
     connect(field, &QLineEdit::textChanged, this, [this, k] { MaskEditChange_Exit(k); });
     connect(field, &TScoreField::Exited, this, [this, k] { MaskEditChange_Exit(k); });
+    // The arrow keys step the score whether the field or its spin button has the focus.
+    connect(field, &TScoreField::StepUpKey, this, [this, k] { SpinButtonUpClick(k); });
+    connect(field, &TScoreField::StepDownKey, this, [this, k] { SpinButtonDownClick(k); });
     connect(spin, &TSpinButton::UpClick, this, [this, k] { SpinButtonUpClick(k); });
     connect(spin, &TSpinButton::DownClick, this, [this, k] { SpinButtonDownClick(k); });
   }
@@ -101,13 +105,22 @@ void TForm1::ConnectHandlers() {
   // Keyboard shortcuts of the commonest commands. Each one clicks its button, so a disabled
   // button (print before there is a chart) ignores its shortcut too.
   const std::pair<QKeySequence, int> shortcuts[] = {{QKeySequence(Qt::Key_F1), 3},
-                                                    {QKeySequence(Qt::CTRL | Qt::Key_N), 4},
                                                     {QKeySequence(Qt::CTRL | Qt::Key_P), 7}};
   for (const auto& [keys, number] : shortcuts) {
     auto* shortcut = new QShortcut(keys, this);
     QToolButton* button = speedButton_[number - 1];
     connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
   }
+  // A key pressed by mistake must not cost the patient's data: the shortcut asks first.
+  auto* newPatient = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+  connect(newPatient, &QShortcut::activated, this, &TForm1::NewPatientShortcut);
+}
+
+void TForm1::NewPatientShortcut() {
+  if (HoldsEnteredData(FieldTexts(), notes_) &&
+      !platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion)))
+    return;
+  speedButton_[4 - 1]->click();
 }
 
 void TForm1::FormCreate() {
@@ -230,6 +243,8 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   speedButton_[11 - 1]->setEnabled(chart);
   if (chart)
     pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
+  // What the chart shows, for a screen reader; a hidden chart says nothing.
+  pieFlytt1_->setAccessibleName(chart ? app::ChartText(RiskModel::SectorPercents()) : QString());
 }
 
 // --- Toolbar commands ---

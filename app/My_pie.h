@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,10 +44,16 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The stored outer bounds stand for this client area: a 4-pixel frame on every side and a
-  // 19-pixel caption.
+  // The stored outer bounds, and the client area they stand for: a 4-pixel frame on every side
+  // and a 19-pixel caption.
+  static constexpr QRect kStoredBounds{1, 2, 907, 678};
   static constexpr int kFrameWidth = 4;
   static constexpr int kCaptionHeight = 19;
+  // The screen the window needs at a scale of 1: from the screen's corner to the far corner of the
+  // stored bounds.
+  static constexpr QSize ScreenExtent() {
+    return {kStoredBounds.right() + 1, kStoredBounds.bottom() + 1};
+  }
   int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
 
   // --- Controls, for the commands of the other windows (factor and row numbers from 1) ---
@@ -137,6 +145,8 @@ class TForm1 : public QWidget {
 #undef ODONTORISCO_FACTOR_HANDLERS
   void ComboBox1Change();
   void ComboBox2Change();
+  // Ctrl+N: the new-patient command, after a question when it would discard entered data.
+  void NewPatientShortcut();
 
   // --- Toolbar commands ---
   void SpeedButton1Click(QObject* sender = nullptr);  // exit

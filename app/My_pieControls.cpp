@@ -1,8 +1,10 @@
 // The main window's controls with their stored places, sizes, fonts, captions and hints.
 #include <iterator>
+#include <utility>
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -117,7 +119,7 @@ const NoticeLine kNoticeLines[] = {
     {"Label28", QRect(19, 0, 187, 20), "Um Odontorisco aparecerá"},
     {"Label29", QRect(92, 23, 40, 20), "AQUI"},
     {"Label30", QRect(9, 43, 207, 20), "quando pelo menos 7 valores"},
-    {"Label31", QRect(42, 64, 140, 20), "forem atribuídos `as"},
+    {"Label31", QRect(42, 64, 140, 20), "forem atribuídos às"},
     {"Label32", QRect(55, 85, 115, 20), "lacunas à direita"},
 };
 
@@ -147,6 +149,7 @@ void TForm1::BuildToolbar() {
     button->setIconSize(QSize(24, 24));
     platform::SetHint(*button, QString::fromUtf8(b.hint));
     platform::SetShowHint(*button, true);
+    button->setAccessibleName(platform::HintAsOneLine(QString::fromUtf8(b.hint)));
     speedButton_[b.number - 1] = button;
   }
   speedButton_[7 - 1]->setEnabled(false);
@@ -166,6 +169,14 @@ void TForm1::BuildToolbar() {
   platform::SetHint(*label21_, QString::fromUtf8(app::GroupBoxHint()));
   platform::SetShowHint(*label22_, true);
   platform::SetShowHint(*label21_, true);
+  // A screen reader names each selector after its label: the label is the box's buddy (the
+  // relation through which desktops name a box), and the name is set where they read it instead.
+  for (const auto& [box, label] :
+       {std::pair{comboBox2_, label22_}, std::pair{comboBox1_, label21_}}) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+    box->lineEdit()->setAccessibleName(label->text());
+  }
 }
 
 void TForm1::BuildFactorRows() {
@@ -202,11 +213,14 @@ void TForm1::BuildFactorRows() {
     field->setGeometry(129, top, 28, 37);
     field->setFont(PixelFont(kSans, 24));
     field->setText(QString::fromUtf8(FactsOf(factor).startText));
+    // A screen reader names the field and its spin button after the factor.
+    field->setAccessibleName(QString::fromUtf8(FactsOf(factor).caption));
     maskEdit_[k - 1] = field;
 
     auto* spin = new TSpinButton(panel2_);
     spin->setObjectName(QStringLiteral("SpinButton%1").arg(k));
     spin->setGeometry(155, top, 25, 37);
+    spin->setAccessibleName(QString::fromUtf8(FactsOf(factor).caption));
     spinButton_[k - 1] = spin;
 
     auto* scale = new QLabel(app::ScaleText(factor), panel2_);
@@ -230,6 +244,7 @@ void TForm1::BuildCentralArea() {
   pieFlytt1_ = Named(new TPieFlytt(panel4_), "PieFlytt1");
   pieFlytt1_->setGeometry(212, 100, 291, 293);
   app::SetSectorChartLook(*pieFlytt1_);
+  pieFlytt1_->setAccessibleDescription(QStringLiteral("Diagrama Odontorisco"));
 
   panel12_ = Named(new TPanel(panel4_, TPanel::Bevel::None), "Panel12");
   panel12_->setGeometry(4, 4, 173, 131);
@@ -292,6 +307,7 @@ void TForm1::BuildExplanationBox() {
   memo1_ = Named(new QPlainTextEdit(this), "Memo1");
   memo1_->setGeometry(194, 356, 333, 45);
   memo1_->setReadOnly(true);
+  memo1_->setAccessibleName(QString::fromUtf8(FactsOf(Sector::Circumstances).caption));
   const QStringList lines = {
       QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
       QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),

@@ -54,6 +54,14 @@ void NotesCommand(TPatientIdent& dialog, PatientNotes& notes, const SummaryLabel
     ShowCaptions(labels, captions);
 }
 
+bool HoldsEnteredData(const std::array<std::string, kFactorCount>& scoreTexts,
+                      const PatientNotes& notes) {
+  for (std::size_t i = 0; i < scoreTexts.size(); ++i)
+    if (scoreTexts[i] != kFactors[i].startText)
+      return true;
+  return !notes.IsEmpty();
+}
+
 void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
                        const NewPatientTargets& targets) {
   ShowCaptions(targets.summary, InitialCaptions());

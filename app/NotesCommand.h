@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -52,6 +53,11 @@ struct NewPatientTargets {
   std::function<void(const QString& text)> setGroupText;
   SummaryLabels summary;  // Label33 to Label36
 };
+
+// Whether a new patient would discard what the user entered: a score field whose text is not its
+// start text, or any note.
+bool HoldsEnteredData(const std::array<std::string, kFactorCount>& scoreTexts,
+                      const PatientNotes& notes);
 
 // The new-patient command, in its order: empties the notes, resets the summary captions, puts the
 // score fields back to their start texts (the blank, and "1" for the clinical judgement), each

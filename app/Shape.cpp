@@ -3,9 +3,7 @@
 #include <QPainter>
 
 TShape::TShape(QWidget* parent, const QColor& colour)
-    : QWidget(parent), penColour_(colour), brushColour_(colour) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+    : QWidget(parent), penColour_(colour), brushColour_(colour) {}
 
 void TShape::SetPen(int width, const QColor& colour) {
   penWidth_ = width;

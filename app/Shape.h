@@ -5,7 +5,8 @@
 
 // A square swatch drawn as a rectangle: an outline of the pen's width in the pen's colour around
 // a fill in the brush's colour. The outline is centred on the rectangle's edge, so a pen as wide
-// as half the square covers the square entirely.
+// as half the square covers the square entirely. The swatch is under the pointer like any control
+// (it takes the pointer's events), so the hint pop-up of the panel behind it does not show through.
 class TShape : public QWidget {
   Q_OBJECT
 

@@ -60,6 +60,9 @@ TSpinButton::TSpinButton(QWidget* parent)
   setFocusPolicy(Qt::TabFocus);
   up_->setObjectName(QStringLiteral("UpButton"));
   down_->setObjectName(QStringLiteral("DownButton"));
+  // As the help text calls the arrows.
+  up_->setAccessibleName(QStringLiteral("Para cima"));
+  down_->setAccessibleName(QStringLiteral("Para baixo"));
   connect(up_, &QAbstractButton::clicked, this, &TSpinButton::UpClick);
   connect(down_, &QAbstractButton::clicked, this, &TSpinButton::DownClick);
 }

@@ -12,8 +12,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "WidgetBenchmarks.h"
 #include "common/Rounding.h"
-#include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "platform/QPainterCanvas.h"
 #include "report/PrintReport.h"
@@ -103,12 +103,5 @@ BENCHMARK(BM_EmptyPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  platform::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "chart/PieFlytt.h"
 
+#include <QAccessibleWidget>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,9 +32,18 @@ void FollowDepth(Colour (&colours)[6], int bitsPerPixel) {
   }
 }
 
+// Screen readers meet the control as a chart; its name is what the owner says it shows.
+QAccessibleInterface* ChartAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TPieFlytt") && object != nullptr && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);  // Qt owns it
+  return nullptr;
+}
+
 }  // namespace
 
 TPieFlytt::TPieFlytt(QWidget* parent, CreationMode mode) : QWidget(parent) {
+  static const bool accessibleAsChart = (QAccessible::installFactory(ChartAccessible), true);
+  Q_UNUSED(accessibleAsChart);
   resize(kDefaultSize, kDefaultSize);
   colours_[0] = RgbColour(255, 224, 224);
   colours_[1] = RgbColour(255, 255, 224);

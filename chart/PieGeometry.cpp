@@ -20,6 +20,34 @@ int Inset(QSize size) {
   return RoundHalfEvenToInt(size.width() * 0.1);
 }
 
+// Each item's start and end angle, or nothing when the values make no drawable pie: a total that
+// is not positive and finite, or an angle beyond the range of a double (values that overflow
+// when scaled or summed, such as 1e300 beside -1e300). A sweep whose product overflows on the way
+// is taken as the plain ratio: one item of 1.7e308 alone fills the pie.
+struct ItemAngles {
+  double start;
+  double sweep;
+  double end;
+};
+std::optional<std::vector<ItemAngles>> AnglesOf(const std::vector<double>& values, double total) {
+  if (!(total > 0) || !std::isfinite(total) || values.empty())
+    return std::nullopt;
+  std::vector<ItemAngles> angles;
+  angles.reserve(values.size());
+  double start = 0;
+  for (const double value : values) {
+    double sweep = kTwoPi * value / total;
+    if (!std::isfinite(sweep))
+      sweep = kTwoPi * (value / total);
+    const double end = start + sweep;
+    if (!std::isfinite(end))
+      return std::nullopt;
+    angles.push_back(ItemAngles{start, sweep, end});
+    start = end;
+  }
+  return angles;
+}
+
 }  // namespace
 
 QPoint PointAt(QPoint centre, double theta, double radius) {
@@ -33,7 +61,8 @@ QPoint ChartCentre(QSize size) {
 
 std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& values, double total) {
   std::vector<SectorDraw> sectors;
-  if (!(total > 0) || values.empty())
+  const std::optional<std::vector<ItemAngles>> angles = AnglesOf(values, total);
+  if (!angles)
     return sectors;
   const QPoint centre = ChartCentre(size);
   const int w = size.width();
@@ -48,11 +77,9 @@ std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& value
   const int dx = RoundHalfEvenToInt(std::cos(shiftAngle) * shiftDistance);
   const int dy = RoundHalfEvenToInt(std::sin(shiftAngle) * shiftDistance);
 
-  double start = 0;
   QPoint previous(centre.x() + static_cast<int>(kBoundaryRadius), centre.y());
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-    const double sweep = kTwoPi * values[i] / total;
-    const double end = start + sweep;
+    const auto [start, sweep, end] = (*angles)[static_cast<std::size_t>(i)];
     const QPoint next = PointAt(centre, end, kBoundaryRadius);
     const int colourIndex = i % kColourCount;
     if (!(previous == next && sweep <= kSkipSectorSweep)) {
@@ -73,7 +100,6 @@ std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& value
       }
       sectors.push_back(sector);
     }
-    start = end;
     previous = next;
   }
   return sectors;
@@ -83,7 +109,8 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
                                   const std::vector<QString>& labels, double total,
                                   const TextMeasure& measure) {
   std::vector<LabelDraw> placed;
-  if (!(total > 0) || values.empty())
+  const std::optional<std::vector<ItemAngles>> angles = AnglesOf(values, total);
+  if (!angles)
     return placed;
   const QPoint centre = ChartCentre(size);
   const int m = std::min(size.width(), size.height());
@@ -92,10 +119,8 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
   const bool cycleComplete = values.size() % kColourCount == 0;
   const int r0 = cycleComplete ? m / 2 : RoundHalfEvenToInt(m * 0.75) / 2;
 
-  double start = 0;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-    const double sweep = kTwoPi * values[i] / total;
-    const double end = start + sweep;
+    const auto [start, sweep, end] = (*angles)[static_cast<std::size_t>(i)];
     const QString& label = labels.at(i);
     if (sweep > kSkipLabelSweep && !label.isEmpty()) {
       const QSize extent = measure(label);
@@ -116,7 +141,6 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
       const QPoint pulled = PointAt(centre, mid, r1);
       placed.push_back(LabelDraw{i, QPoint(pulled.x() - hw, pulled.y() - hh)});
     }
-    start = end;
   }
   return placed;
 }
@@ -136,7 +160,8 @@ double PressAngle(int dx, int dy) {
 
 std::optional<int> HitItem(QSize size, const std::vector<double>& values, double total, int x,
                            int y) {
-  if (values.empty() || !(total > 0))
+  const std::optional<std::vector<ItemAngles>> angles = AnglesOf(values, total);
+  if (!angles)
     return std::nullopt;
   const QPoint centre = ChartCentre(size);
   const int dx = x - centre.x();
@@ -154,12 +179,10 @@ std::optional<int> HitItem(QSize size, const std::vector<double>& values, double
   if (!(distance < edge))
     return std::nullopt;
 
-  double start = 0;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-    const double end = start + kTwoPi * values[i] / total;
-    if (start < angle && angle < end)
+    const ItemAngles& item = (*angles)[static_cast<std::size_t>(i)];
+    if (item.start < angle && angle < item.end)
       return i;
-    start = end;
   }
   return std::nullopt;
 }

@@ -45,6 +45,8 @@ QPoint ChartCentre(QSize size);
 
 // The sectors drawn for the items, in order; items whose sector is not drawn (equal boundary
 // points and a sweep of at most 0.15) are absent but still take their place in the colour cycle.
+// Values that make no finite angles (a total that is not finite, ratios beyond the double range)
+// draw nothing; here and below, every angle computed with is finite.
 std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& values, double total);
 
 // The labels drawn for the items, in order; an item with an empty label or a sweep of at most

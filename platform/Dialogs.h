@@ -17,9 +17,17 @@ int ExecModal(QDialog& dialog);
 using ModalHandler = std::function<int(QDialog& dialog)>;
 void SetModalHandler(ModalHandler handler);  // an empty handler restores the real modal loop
 
-// A modal message box owned by the given window: stop icon, one OK button, empty title.
+// A modal message box owned by the given window: stop icon, one OK button, empty title. Shown
+// through ExecModal, so a modal handler sees the box itself.
 void ShowStopMessage(QWidget* owner, const QString& text);
 using MessageHandler = std::function<void(const QString& text)>;
 void SetMessageHandler(MessageHandler handler);  // an empty handler restores the real box
+
+// A modal question owned by the given window: question icon, the buttons "Sim" and "Não" (the
+// default, also for Escape), empty title; true when the user chose "Sim". Shown through
+// ExecModal; with a question handler installed, the handler answers instead.
+bool AskYesNo(QWidget* owner, const QString& text);
+using QuestionHandler = std::function<bool(const QString& text)>;
+void SetQuestionHandler(QuestionHandler handler);  // an empty handler restores the real box
 
 }  // namespace platform

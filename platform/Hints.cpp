@@ -61,6 +61,10 @@ QStringList HintLines(const QString& hint) {
   return hint.split(QLatin1Char('@'));
 }
 
+QString HintAsOneLine(const QString& hint) {
+  return HintLines(hint).join(QLatin1Char(' ')).simplified();
+}
+
 HintFacility& HintFacility::Instance() {
   static HintFacility facility;
   // Watching starts with the first use after the application object exists.

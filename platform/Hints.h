@@ -31,6 +31,10 @@ QString EffectiveHint(const QWidget* widget);
 bool ShowsHintPopup(const QWidget& widget);
 // The pop-up's lines: the hint cut at each "@", blanks kept as they are.
 QStringList HintLines(const QString& hint);
+// The hint as one plain line, as a screen reader speaks it: without the "@" breaks and with the
+// padding blanks and runs of blanks reduced (" Interpretação preliminar e @ medidas propostas "
+// reads "Interpretação preliminar e medidas propostas").
+QString HintAsOneLine(const QString& hint);
 
 // The application's hint facility, used once the QApplication exists: it watches the pointer
 // over every window, keeps the current hint text and shows the multi-line pop-ups.

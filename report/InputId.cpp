@@ -19,17 +19,18 @@ using platform::PixelFont;
 
 namespace {
 
-// Stops an edit field's input at a number of characters (not code units: an accented letter or a
-// surrogate pair is one). What is typed or pasted beyond the limit is dropped; the text already
-// in the field is kept.
+// Keeps an edit field to one line of at most a number of characters (not code units: an accented
+// letter or a surrogate pair is one). Control characters and bidirectional overrides that are
+// typed or pasted are dropped, and so is what goes beyond the limit; the text already in the
+// field is kept.
 class CharacterLimit final : public QValidator {
  public:
   CharacterLimit(int maxCharacters, QObject* parent)
       : QValidator(parent), maxCharacters_(maxCharacters) {}
 
   State validate(QString& input, int& pos) const override {
-    if (CharacterCount(input) > maxCharacters_) {
-      const LimitedEdit limited = LimitInsertion(previous_, input, maxCharacters_);
+    const LimitedEdit limited = SingleLineEdit(previous_, input, pos, maxCharacters_);
+    if (limited.text != input) {
       input = limited.text;
       pos = static_cast<int>(limited.cursor);
     }
@@ -67,14 +68,19 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   setFixedSize(707, 493);
 
   AddBevel(this, "Bevel1", QFrame::Panel, 15, 15, 676, 411);
-  AddLabel(this, "Label1", QStringLiteral("Nome"), 34, 39);
+  // Each field is the buddy of its label, which names it for a screen reader.
+  QLabel* label1 = AddLabel(this, "Label1", QStringLiteral("Nome"), 34, 39);
   edit1_ = AddEdit("Edit1", 98, 34, 223, PatientNotes::kNameMax);
-  AddLabel(this, "Label2", QStringLiteral("Nº. de Ident."), 381, 43);
+  label1->setBuddy(edit1_);
+  QLabel* label2 = AddLabel(this, "Label2", QStringLiteral("Nº. de Ident."), 381, 43);
   edit2_ = AddEdit("Edit2", 464, 36, 186, PatientNotes::kIdentMax);
-  AddLabel(this, "Label3", QStringLiteral("Data"), 34, 98);
+  label2->setBuddy(edit2_);
+  QLabel* label3 = AddLabel(this, "Label3", QStringLiteral("Data"), 34, 98);
   edit3_ = AddEdit("Edit3", 99, 92, 162, PatientNotes::kDateMax);
-  AddLabel(this, "Label4", QStringLiteral("Examinador"), 381, 94);
+  label3->setBuddy(edit3_);
+  QLabel* label4 = AddLabel(this, "Label4", QStringLiteral("Examinador"), 381, 94);
   edit4_ = AddEdit("Edit4", 467, 88, 184, PatientNotes::kExaminerMax);
+  label4->setBuddy(edit4_);
   AddBevel(this, "Bevel5", QFrame::HLine, 18, 74, 673, 2);
   AddBevel(this, "Bevel3", QFrame::HLine, 18, 130, 671, 2);
   AddBevel(this, "Bevel4", QFrame::VLine, 358, 74, 2, 59);
@@ -82,6 +88,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
 
   sMemo1_ = new TSMemo(this);
   sMemo1_->setObjectName(QStringLiteral("SMemo1"));
+  sMemo1_->setAccessibleName(QStringLiteral("Comentários"));
   sMemo1_->setGeometry(52, 164, 604, 243);
   sMemo1_->setFont(PixelFont("MS Sans Serif", 13));
   sMemo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

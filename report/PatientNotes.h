@@ -20,6 +20,8 @@ struct PatientNotes {
 
   // Empties the four texts and the comment lines.
   void Clear();
+  // True when no text holds a character: the four texts and every comment line empty.
+  bool IsEmpty() const;
 };
 
 // How many comment lines the report prints on its first page, and on each further page.
@@ -45,3 +47,18 @@ struct LimitedEdit {
   qsizetype cursor = 0;
 };
 LimitedEdit LimitInsertion(const QString& previous, const QString& edited, int maxCharacters);
+
+// Whether a character has no place in a single-line field: the control characters (line breaks,
+// tabs, NUL, escape and the other C0 and C1 controls, the line and paragraph separators) and the
+// bidirectional embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069), which
+// would break or reorder the printed identification.
+bool BreaksASingleLine(QChar c);
+// The text without those characters.
+QString SingleLineText(const QString& text);
+
+// An edit of a single-line field of at most maxCharacters characters, as the notes dialog applies
+// it to what is typed or pasted: the edited text without the characters above, then limited as by
+// LimitInsertion. cursor is the cursor position in edited; the result's cursor follows the same
+// characters.
+LimitedEdit SingleLineEdit(const QString& previous, const QString& edited, qsizetype cursor,
+                           int maxCharacters);

@@ -27,14 +27,16 @@ void TSMemo::SetLines(const QStringList& lines) {
   setPlainText(text);
 }
 
+int TSMemo::LineCount() const {
+  const int lines = lineCounter_.Lines();
+  // A last paragraph that is empty is the one displayed line Lines() leaves out.
+  return document()->lastBlock().text().isEmpty() ? lines - 1 : lines;
+}
+
 std::int16_t TSMemo::CaretLine() {
   const int width = platform::MemoTextWidth(*this);
   const QTextBlock caretBlock = document()->findBlock(textCursor().selectionStart());
-  int line = 0;
-  for (QTextBlock block = document()->begin(); block.isValid() && block != caretBlock;
-       block = block.next()) {
-    line += static_cast<int>(platform::WrapLines({block.text()}, font(), width).size());
-  }
+  int line = lineCounter_.LinesBefore(caretBlock);
   // Within the caret's paragraph: the last displayed line starting at or before the caret.
   const int inBlock = textCursor().selectionStart() - caretBlock.position();
   const QStringList pieces = platform::WrapLines({caretBlock.text()}, font(), width);

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include "platform/DisplayedLineCounter.h"
+
 // The notes memo: the toolkit's memo with notifications after each scroll of its view and with
 // the index of the displayed line that holds the caret.
 class TSMemo : public QPlainTextEdit {
@@ -16,7 +18,9 @@ class TSMemo : public QPlainTextEdit {
   // The memo's lines as it displays them (a stored line wider than the memo broken into several),
   // without a last line that is empty.
   QStringList Lines() const;
-  int LineCount() const { return static_cast<int>(Lines().size()); }
+  // How many lines Lines() holds, found without wrapping the paragraphs not edited since the last
+  // count.
+  int LineCount() const;
 
   // Replaces the text by the given lines, each ending with a line break, as appending them one
   // by one to an emptied memo does.
@@ -39,4 +43,6 @@ class TSMemo : public QPlainTextEdit {
 
  private:
   std::int16_t caretLine_ = 0;
+  // The per-paragraph counts behind LineCount and CaretLine; counting does not change the memo.
+  mutable platform::DisplayedLineCounter lineCounter_{*this};
 };

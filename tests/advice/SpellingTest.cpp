@@ -1,54 +1,19 @@
 // Every word of the bank texts is known to the Brazilian Portuguese dictionary (hunspell pt_BR),
-// apart from the product name and the name of the bacteria (mutans).
+// apart from the product name and the name of the bacteria (mutans). The interface's texts are
+// checked in the same way by the app tests (InterfaceSpellingTest).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "AdviceTestSupport.h"
 #include "advice/AdviceBanks.h"
+#include "support/Hunspell.h"
 
 namespace {
-
-// The words of the lines that hunspell does not know, or nothing when hunspell could not run.
-std::optional<std::set<std::string>> UnknownWords(const std::vector<std::string>& lines) {
-  char path[] = "/tmp/advice-spelling-XXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0)
-    return std::nullopt;
-  std::string text;
-  for (const std::string& line : lines)
-    text += line + "\n";
-  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  close(fd);
-  std::optional<std::set<std::string>> unknown;
-  if (written) {
-    const std::string command = std::string("hunspell -i utf-8 -d pt_BR -l ") + path;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      unknown.emplace();
-      char buffer[256];
-      while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::string word(buffer);
-        while (!word.empty() && (word.back() == '\n' || word.back() == '\r'))
-          word.pop_back();
-        if (!word.empty())
-          unknown->insert(word);
-      }
-      if (pclose(pipe) != 0)
-        unknown.reset();
-    }
-  }
-  std::remove(path);
-  return unknown;
-}
 
 TEST(SpellingTest, TheCheckerFlagsAMisspelling) {
   const auto unknown = UnknownWords({"A exposicao ao flúor é muito baixa."});

@@ -38,7 +38,7 @@ TEST_F(AboutTest, EveryLabelInItsPlaceAndFittingItsBox) {
       {"ProductName", {114, 18}, {}, "Odontorisco "},
       {"Label6", {312, 18}, {}, "Edição"},
       {"Version", {114, 55}, {}, "Versão "},
-      {"Label5", {293, 55}, {118, 38}, "Resuloção de tela 1024 * 768         "},
+      {"Label5", {293, 55}, {118, 38}, "Resolução de tela 1024 * 768         "},
       {"Copyright", {14, 94}, {}, ""},
       {"Label7", {14, 120}, {}, ""},
       {"Label8", {14, 135}, {}, "https://www.example.org/"},

@@ -111,6 +111,29 @@ TEST_F(AppHintTest, PopupBreaksItsTextAtEachAt) {
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
+TEST_F(AppHintTest, RestingOnASwatchShowsNoPopupWhileTheRowsOwnAreaDoes) {
+  TForm1& f = Open();
+  QToolTip::hideText();
+  // The pointer rests as the user's would: the toolkit asks the control under it for a pop-up.
+  const auto restOn = [](QWidget* widget, QPoint at) {
+    QTest::mouseMove(widget, at);
+    QTest::qWait(1000);
+    return QToolTip::isVisible();
+  };
+  for (const char* swatch : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"}) {
+    QWidget* shape = Named(swatch);
+    EXPECT_FALSE(restOn(shape, shape->rect().center())) << swatch;
+    EXPECT_EQ(QApplication::widgetAt(shape->mapToGlobal(shape->rect().center())), shape) << swatch;
+  }
+  // The swatch still counts for the current hint: the yellow row's box shows over its swatch.
+  EXPECT_TRUE(f.Memo1()->isVisible());
+  QWidget* row = Named("Panel9");
+  EXPECT_TRUE(restOn(row, QPoint(150, 14)));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("O setor vermelho")))
+      << QToolTip::text().toStdString();
+  QToolTip::hideText();
+}
+
 TEST(HintLinesTest, CutsAtEveryAtAndKeepsBlanks) {
   EXPECT_EQ(platform::HintLines(" 0 =   0 - 3 refeições@ 1 = x @"),
             (QStringList{" 0 =   0 - 3 refeições", " 1 = x ", ""}));

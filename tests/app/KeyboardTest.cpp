@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +43,7 @@ class KeyboardTest : public MainWindowTest {
 
   void TearDown() override {
     platform::SetModalHandler({});
+    platform::SetQuestionHandler({});
     MainWindowTest::TearDown();
   }
 
@@ -142,11 +144,107 @@ TEST_F(KeyboardTest, ShortcutsRunHelpNewPatientAndPrintButNotADisabledCommand) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(shown, QStringList{"PrintDlg"});
 
+  // With scores entered, Ctrl+N asks first; Yes starts the new patient.
+  QStringList questions;
+  platform::SetQuestionHandler([&questions](const QString& text) {
+    questions << text;
+    return true;
+  });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+  platform::SetQuestionHandler({});
+  EXPECT_EQ(questions.size(), 1);
   for (int k = 1; k <= 9; ++k)
     EXPECT_EQ(f.MaskEdit(k)->text(), QStringLiteral(" ")) << k;
   EXPECT_EQ(f.MaskEdit(10)->text(), QStringLiteral("1"));
   EXPECT_FALSE(ChartShown());
+}
+
+TEST_F(KeyboardTest, CtrlNAsksBeforeDiscardingScoresOrNotesAndNoKeepsEverything) {
+  TForm1& f = OpenWithDialogs();
+  QStringList questions;
+  bool answer = false;
+  platform::SetQuestionHandler([&](const QString& text) {
+    questions << text;
+    return answer;
+  });
+  const auto pressCtrlN = [&f] {
+    f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.MaskEdit(1), Qt::Key_N, Qt::ControlModifier);
+  };
+  const QString question =
+      QStringLiteral("Iniciar um novo paciente? Os escores e as notas atuais serão apagados.");
+
+  // Nothing entered yet: nothing to lose, no question.
+  pressCtrlN();
+  EXPECT_TRUE(questions.isEmpty());
+
+  // Notes only (the scores as at start): the question comes, and No keeps the notes.
+  platform::SetModalHandler([](QDialog& dialog) {
+    auto& notesDialog = static_cast<TPatientIdent&>(dialog);
+    notesDialog.Edit1()->setText(QStringLiteral("Maria"));
+    return int(QDialog::Accepted);
+  });
+  QTest::mouseClick(f.SpeedButton(8), Qt::LeftButton);
+  platform::SetModalHandler({});
+  ASSERT_EQ(f.Notes().name, QStringLiteral("Maria"));
+  pressCtrlN();
+  EXPECT_EQ(questions, QStringList{question});
+  EXPECT_EQ(f.Notes().name, QStringLiteral("Maria"));
+  EXPECT_EQ(f.Label33()->text(), QStringLiteral("Maria"));
+
+  // Scores and notes: No keeps every score, the chart and the notes.
+  GiveSevenScores();
+  const QStringList chart = ChartItems();
+  questions.clear();
+  pressCtrlN();
+  EXPECT_EQ(questions, QStringList{question});
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(f.MaskEdit(k)->text(), QStringLiteral("0")) << k;
+  EXPECT_TRUE(ChartShown());
+  EXPECT_EQ(ChartItems(), chart);
+  EXPECT_EQ(f.Notes().name, QStringLiteral("Maria"));
+
+  // Yes discards them.
+  answer = true;
+  pressCtrlN();
+  EXPECT_EQ(f.MaskEdit(1)->text(), QStringLiteral(" "));
+  EXPECT_TRUE(f.Notes().IsEmpty());
+  EXPECT_EQ(f.Label33()->text(), QStringLiteral("Nome"));
+
+  // The toolbar button itself asks nothing, as before.
+  GiveSevenScores();
+  questions.clear();
+  QTest::mouseClick(f.SpeedButton(4), Qt::LeftButton);
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(f.MaskEdit(1)->text(), QStringLiteral(" "));
+  platform::SetQuestionHandler({});
+}
+
+TEST_F(KeyboardTest, ArrowKeysStepAScoreAgainAndAgainWhereverTheFocusGoes) {
+  TForm1& f = OpenWithDialogs();
+  // From the spin button: the first step moves the focus to the field, which keeps stepping.
+  f.SpinButton(3)->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral("2"));
+  EXPECT_EQ(RiskModel::StoredScore(3), "2");
+  for (int i = 0; i < 5; ++i)  // held at the top of the scale, then down again
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral("3"));
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral("0"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral(" "));
+  EXPECT_EQ(RiskModel::StoredScore(3), " ");
+
+  // From the field itself, reached by Tab.
+  f.MaskEdit(9)->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(f.MaskEdit(9)->text(), QStringLiteral("2")) << "the buffer capacity stops at 2";
+  EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit(9));
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 namespace {

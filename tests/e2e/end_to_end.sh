@@ -68,11 +68,6 @@ windows_of_size() {  # width height
   done
 }
 
-green_pixels() {  # pixels of the chart's green in a screenshot [or in a WxH+X+Y part of it]
-  convert "$1" ${2:+-crop "$2" +repage} \
-    -fill black +opaque 'rgb(100,169,50)' -fill white -opaque 'rgb(100,169,50)' \
-    -format '%[fx:round(mean*w*h)]' info:
-}
 
 cd "$work"
 started=$(date +%s%N)

@@ -15,6 +15,33 @@ TEST(NotesCharacters, CountAndCutByCharacters) {
   EXPECT_EQ(LeftCharacters(accented, 0), QString());
 }
 
+TEST(NotesCharacters, AnEmojiBesideAComplexScriptStaysOneCharacter) {
+  // Beside Thai, Devanagari or Tamil the toolkit's grapheme finder cuts emoji after each code
+  // unit; an emoji, a modifier or a joined sequence still counts as one character.
+  const QString tooth = QString::fromUcs4(U"\U0001F9B7");
+  const QString thumb = QString::fromUcs4(U"\U0001F44D\U0001F3FD");         // with a skin tone
+  const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469");  // joined
+  const struct {
+    QString text;
+    int characters;
+    QString first;
+  } cases[] = {
+      {tooth + QString::fromUtf8("ที่มา"), 4, tooth},
+      {tooth + QString::fromUtf8("नमस्ते"), 4, tooth},
+      {tooth + QString::fromUtf8("தமிழ்"), 4, tooth},
+      {QString::fromUtf8("ที่") + thumb + family, 3, QString::fromUtf8("ที่")},
+      {thumb + QString::fromUtf8("ที่"), 2, thumb},
+      {family + QString::fromUtf8("தமிழ்"), 4, family},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(CharacterCount(c.text), c.characters);
+    EXPECT_EQ(LeftCharacters(c.text, 1), c.first);
+    for (int n = 0; n <= c.characters; ++n)
+      EXPECT_TRUE(LeftCharacters(c.text, n).isValidUtf16()) << n;
+  }
+}
+
 TEST(NotesPages, CommentPageOfLine) {
   const std::pair<int, int> cases[] = {{0, 1},  {24, 1},  {25, 2},  {79, 2},
                                        {80, 3}, {134, 3}, {135, 4}, {32767, 597}};

@@ -1,4 +1,6 @@
 // TSMemo: its scroll notifications and its displayed lines.
+#include <random>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/MemoLines.h"
 #include "report/Tsmcode.h"
 
 TEST(SMemo, ScrollNotificationsComeAfterTheMemoHasScrolled) {
@@ -71,4 +74,76 @@ TEST(SMemo, CaretLineBeyondSixteenBitsStaysAtTheLargestValue) {
   memo.setTextCursor(cursor);
   EXPECT_EQ(memo.CaretLine(), INT16_MAX);  // not wrapped round to a negative line
   EXPECT_EQ(memo.LastCaretLine(), INT16_MAX);
+}
+
+namespace {
+
+// The displayed line of the caret as the memo's whole text wraps: the lines of every paragraph
+// before the caret's, then the caret's own line within its paragraph.
+int WrappedCaretLine(const TSMemo& memo) {
+  const int width = platform::MemoTextWidth(memo);
+  const int caret = memo.textCursor().selectionStart();
+  const QTextBlock caretBlock = memo.document()->findBlock(caret);
+  int line = 0;
+  for (QTextBlock b = memo.document()->begin(); b != caretBlock; b = b.next())
+    line += static_cast<int>(platform::WrapLines({b.text()}, memo.font(), width).size());
+  const QStringList pieces = platform::WrapLines({caretBlock.text()}, memo.font(), width);
+  qsizetype start = 0;
+  for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+    start += pieces[i].size();
+    if (start > caret - caretBlock.position())
+      break;
+    ++line;
+  }
+  return line;
+}
+
+}  // namespace
+
+TEST(SMemo, LineCountAndCaretLineFollowEveryEditAsAFullWrapWould) {
+  TSMemo memo;
+  memo.resize(604, 243);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(13);
+  memo.setFont(font);
+  memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  memo.SetLines({QStringLiteral("primeira linha"), QString(), QStringLiteral("terceira")});
+  std::mt19937 random(15);
+  const QStringList pieces = {
+      QStringLiteral("palavra "),
+      QStringLiteral("\n"),
+      QStringLiteral("x"),
+      QStringLiteral("sensibilidade ao frio nos molares inferiores e sangramento gengival "),
+      QString(300, QLatin1Char('w')),
+      QStringLiteral("\n\n"),
+      QStringLiteral("um parágrafo colado\ncom duas linhas\n")};
+  for (int step = 0; step < 400; ++step) {
+    QTextCursor cursor = memo.textCursor();
+    const int length = memo.document()->characterCount() - 1;
+    cursor.setPosition(std::uniform_int_distribution<int>(0, length)(random));
+    switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+      case 0:
+      case 1: {  // a selection deleted, line breaks across it included
+        const int end =
+            std::min(length, cursor.position() + std::uniform_int_distribution<int>(1, 90)(random));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        break;
+      }
+      case 2:
+        memo.undo();
+        break;
+      case 3:  // the memo narrowed or widened: every paragraph wraps anew
+        memo.resize(std::uniform_int_distribution<int>(200, 700)(random), 243);
+        break;
+      default:
+        cursor.insertText(
+            pieces[std::uniform_int_distribution<qsizetype>(0, pieces.size() - 1)(random)]);
+    }
+    memo.setTextCursor(cursor);
+    ASSERT_EQ(memo.LineCount(), memo.Lines().size()) << "step " << step;
+    ASSERT_EQ(memo.CaretLine(), WrappedCaretLine(memo)) << "step " << step;
+  }
+  EXPECT_GT(memo.LineCount(), 100);  // the edits made a text long enough to matter
 }

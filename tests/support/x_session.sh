@@ -2,11 +2,12 @@
 # waiting for windows, and clicking the program's controls where its own layout says they are.
 # The sourcing script defines fail MESSAGE (reports and exits) and stops "$xvfb_pid" at exit.
 
-# Starts Xvfb (1280 x 1024, 24 bits) on a free display, its log and display number in DIR;
-# exports DISPLAY and sets xvfb_pid.
-start_private_display() {  # DIR
+# Starts Xvfb with one 24-bit screen of WIDTHxHEIGHT (1280x1024 unless given) on a free display,
+# its log and display number in DIR; exports DISPLAY and sets xvfb_pid.
+start_private_display() {  # DIR [WIDTHxHEIGHT]
+  rm -f "$1/display"
   exec 3>"$1/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp >"$1/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 100); do
@@ -75,4 +76,13 @@ wait_for_exit() {  # PID
   done
   if kill -0 "$1" 2>/dev/null; then fail "the program did not exit"; fi
   wait "$1" || fail "the program exited with an error"
+}
+
+pixels_of_colour() {  # screenshot colour [WxH+X+Y part]: pixels of the colour, e.g. 'rgb(0,0,0)'
+  convert "$1" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+green_pixels() {  # screenshot [WxH+X+Y part]: pixels of the chart's green
+  pixels_of_colour "$1" 'rgb(100,169,50)' "${2:-}"
 }

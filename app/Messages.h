@@ -1,0 +1,14 @@
+#pragma once
+
+// The program's own messages to the user, in Portuguese.
+namespace app {
+
+// Asked before the new-patient shortcut discards entered scores or notes.
+inline constexpr const char* kNewPatientQuestion =
+    "Iniciar um novo paciente? Os escores e as notas atuais serão apagados.";
+
+// Written to the standard error, as one line, when no display can show the program's window.
+inline constexpr const char* kNoDisplayLine =
+    "Odontorisco não pode ser iniciado: não há uma tela gráfica disponível.";
+
+}  // namespace app

@@ -1,0 +1,138 @@
+// Every word the interface shows is known to the Brazilian Portuguese dictionary (hunspell pt_BR),
+// as the advice banks' words are (tests/advice/SpellingTest.cpp). The freely written texts (the
+// help, the about box, the program's messages, the hints of the legend rows and of the
+// identification panel, the names a screen reader speaks) may hold no other word than the
+// names below. The quoted texts of the windows keep their old spellings: exactly the list below
+// is unknown among them, so that a correction or a new slip both show here.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+#include "MainWindowFixture.h"
+#include "app/About.h"
+#include "app/Advicedl.h"
+#include "app/Helpbox.h"
+#include "app/Messages.h"
+#include "platform/Hints.h"
+#include "report/InputId.h"
+#include "report/Printval.h"
+#include "support/Hunspell.h"
+
+namespace {
+
+// Names and terms of the field that the dictionary lacks: the product, the bacteria (Mutans
+// streptococci, Streptococcus mutans and sobrinus), the saliva buffer test, the author of the
+// plaque index, and the word for how much a food favours caries.
+const std::set<std::string> kNames = {"Odontorisco",  "Mutans",        "mutans",
+                                      "streptococci", "Streptococcus", "sobrinus",
+                                      "Dentobuff",    "Silness",       "cariogenicidade"};
+
+// What the quoted texts keep although the dictionary does not know it: "acôrdo" (the spelling of
+// "acordo" before the 1971 reform, in the plaque amount's hint), the abbreviation "Ident" of
+// "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.
+const std::set<std::string> kKeptSpellings = {"acôrdo", "Ident", "OK", "br"};
+
+// The about box's web and e-mail addresses hold no words.
+bool IsAddress(const QWidget& widget) {
+  return widget.objectName() == QLatin1String("Label8") ||
+         widget.objectName() == QLatin1String("Label3");
+}
+
+void Add(std::vector<std::string>& lines, const QString& text) {
+  for (const QString& line : platform::HintLines(text))
+    if (!line.trimmed().isEmpty())
+      lines.push_back(line.toStdString());
+}
+
+std::set<std::string> Unknown(const std::vector<std::string>& lines) {
+  const auto unknown = UnknownWords(lines);
+  EXPECT_TRUE(unknown.has_value()) << "hunspell with the pt_BR dictionary is needed";
+  return unknown.value_or(std::set<std::string>{});
+}
+
+// Every text a window shows of itself: its title, captions, items, hints and its memos' text.
+void AddShownTexts(std::vector<std::string>& lines, QWidget& window) {
+  Add(lines, window.windowTitle());
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (IsAddress(*w))
+      continue;
+    Add(lines, platform::Hint(*w));
+    if (auto* label = qobject_cast<QLabel*>(w))
+      Add(lines, label->text());
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+      Add(lines, button->text());
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+      Add(lines, box->title());
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+      for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+        Add(lines, line);
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i)
+        Add(lines, combo->itemText(i));
+  }
+}
+
+void AddSpokenTexts(std::vector<std::string>& lines, QWidget& window) {
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    Add(lines, w->accessibleName());
+    Add(lines, w->accessibleDescription());
+  }
+}
+
+using InterfaceSpellingTest = MainWindowTest;
+
+TEST_F(InterfaceSpellingTest, FreelyWrittenTextsAreSpelledCorrectly) {
+  TForm1& f = Open();
+  TAboutBox about;
+  std::vector<std::string> lines;
+  for (const QString& line : THelpBox1::HelpLines())
+    Add(lines, line);
+  for (QLabel* label : about.findChildren<QLabel*>()) {
+    // The product's name, the version and the screen resolution are quoted texts.
+    static const QRegularExpression quoted(QStringLiteral("^(ProductName|Version|Label5)$"));
+    if (!IsAddress(*label) && !quoted.match(label->objectName()).hasMatch())
+      Add(lines, label->text());
+  }
+  Add(lines, QString::fromUtf8(app::kNewPatientQuestion));
+  Add(lines, QString::fromUtf8(app::kNoDisplayLine));
+  for (const char* panel : {"Panel1", "Panel8", "Panel9", "Panel10", "Panel12"})
+    Add(lines, platform::Hint(*f.findChild<QWidget*>(QLatin1String(panel))));
+  THelpBox1 help;
+  TPatientIdent notes;
+  TAdvice advice;
+  TPrintDlg print;
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&f, &about, &help, &notes, &advice, &print})
+    AddSpokenTexts(lines, *window);
+  ASSERT_GT(lines.size(), 60u);
+
+  std::set<std::string> unknown = Unknown(lines);
+  std::set<std::string> misspelt;
+  std::set_difference(unknown.begin(), unknown.end(), kNames.begin(), kNames.end(),
+                      std::inserter(misspelt, misspelt.end()));
+  EXPECT_THAT(misspelt, testing::IsEmpty());
+}
+
+TEST_F(InterfaceSpellingTest, QuotedTextsKeepOnlyTheirListedOldSpellings) {
+  TForm1& f = Open();
+  TAboutBox about;
+  THelpBox1 help;
+  TPatientIdent notes;
+  TAdvice advice;
+  TPrintDlg print;
+  std::vector<std::string> lines;
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{&f, &about, &help, &notes, &advice, &print})
+    AddShownTexts(lines, *window);
+  std::set<std::string> unknown = Unknown(lines);
+  for (const std::string& name : kNames)
+    unknown.erase(name);
+  EXPECT_EQ(unknown, kKeptSpellings);
+}
+
+}  // namespace

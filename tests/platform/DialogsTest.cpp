@@ -1,0 +1,92 @@
+// The message boxes of the platform layer as the user sees them: icon, buttons, default button and
+// an empty title (the windowing system would put the program's name into a title left empty).
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+
+namespace {
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::SetModalHandler({}); }
+
+  // Answers the next modal box by clicking the button with this object name (none: Escape),
+  // after noting what the box showed.
+  void AnswerWith(const char* buttonName) {
+    platform::SetModalHandler([this, buttonName](QDialog& dialog) {
+      auto* box = qobject_cast<QMessageBox*>(&dialog);
+      EXPECT_NE(box, nullptr);
+      if (box == nullptr)
+        return 0;
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      owner = box->parentWidget();
+      for (QAbstractButton* button : box->buttons())
+        buttons << button->text();
+      defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+      box->show();
+      if (buttonName != nullptr)
+        QTest::mouseClick(box->findChild<QPushButton*>(QLatin1String(buttonName)), Qt::LeftButton);
+      else
+        QTest::keyClick(box, Qt::Key_Escape);
+      return box->result();
+    });
+  }
+
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QWidget* owner = nullptr;
+  QStringList buttons;
+  QString defaultButton;
+};
+
+TEST_F(DialogsTest, StopMessageHasTheStopIconOneOkButtonAndNoTitle) {
+  QWidget window;
+  AnswerWith(nullptr);
+  platform::ShowStopMessage(&window, QStringLiteral("Value out of range"));
+  EXPECT_EQ(text, QStringLiteral("Value out of range"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons.size(), 1);
+  EXPECT_EQ(owner, &window);
+  EXPECT_FALSE(title.isEmpty()) << "an empty title shows the program's name instead";
+  EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+}
+
+TEST_F(DialogsTest, QuestionOffersSimAndNaoWithNaoAsTheDefault) {
+  QWidget window;
+  struct {
+    const char* button;
+    bool answer;
+  } cases[] = {{"YesButton", true}, {"NoButton", false}, {nullptr, false}};
+  for (const auto& c : cases) {
+    buttons.clear();
+    AnswerWith(c.button);
+    EXPECT_EQ(platform::AskYesNo(&window, QStringLiteral("Continuar?")), c.answer)
+        << (c.button ? c.button : "Escape");
+    EXPECT_EQ(text, QStringLiteral("Continuar?"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons.size(), 2);
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Sim")));
+    EXPECT_TRUE(buttons.contains(QString::fromUtf8("Não")));
+    EXPECT_EQ(defaultButton, QString::fromUtf8("Não"));
+    EXPECT_EQ(owner, &window);
+    EXPECT_TRUE(title.trimmed().isEmpty() && !title.isEmpty()) << title.toStdString();
+  }
+  // A question handler answers instead of the box.
+  platform::SetModalHandler([](QDialog&) -> int {
+    ADD_FAILURE() << "no box while a handler answers";
+    return 0;
+  });
+  platform::SetQuestionHandler([](const QString& question) { return question == "Sim?"; });
+  EXPECT_TRUE(platform::AskYesNo(&window, QStringLiteral("Sim?")));
+  platform::SetQuestionHandler({});
+}
+
+}  // namespace
