@@ -37,9 +37,11 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/notes.svg",        // a ruled notepad with a pencil
     ":/glyphs/advice.svg",       // a small pie in the chart's colours under a magnifying glass
     ":/glyphs/print.svg",        // a printer with a sheet coming out
+    ":/glyphs/save-pdf.svg",     // a sheet with a red PDF band and a downward arrow
+    ":/glyphs/preview.svg",      // a printed sheet under a magnifying glass
 };
 constexpr std::size_t kGlyphCount = std::size(kGlyphFiles);
-static_assert(static_cast<std::size_t>(Glyph::Print) + 1 == kGlyphCount);
+static_assert(static_cast<std::size_t>(Glyph::Preview) + 1 == kGlyphCount);
 
 // The glyph drawn at a side of `pixels` device pixels, straight from its vector art, so that it
 // is crisp at every scaling of the display.

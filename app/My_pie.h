@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/PrintSteps.h"
 #include "common/Factors.h"
 #include "common/Sectors.h"
 #include "platform/PrinterService.h"
@@ -55,7 +56,7 @@ class TForm1 : public QWidget {
   TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
   QPlainTextEdit* Memo1() const { return memo1_; }
-  // SpeedButton1..SpeedButton8 (there is no SpeedButton6).
+  // SpeedButton1..SpeedButton10 (there is no SpeedButton6).
   QToolButton* SpeedButton(int n) const;
   // The identification summary: Label33 "Nome", Label34 "Nº. de Ident", Label35 "Data",
   // Label36 "Examinador".
@@ -134,13 +135,15 @@ class TForm1 : public QWidget {
   void ComboBox2Change();
 
   // --- Toolbar commands ---
-  void SpeedButton1Click(QObject* sender = nullptr);  // exit
-  void SpeedButton4Click(QObject* sender = nullptr);  // new patient
-  void SpeedButton2Click(QObject* sender = nullptr);  // about
-  void SpeedButton3Click(QObject* sender = nullptr);  // help
-  void SpeedButton8Click(QObject* sender = nullptr);  // patient notes
-  void SpeedButton5Click(QObject* sender = nullptr);  // interpretation and proposed measures
-  void SpeedButton7Click(QObject* sender = nullptr);  // print
+  void SpeedButton1Click(QObject* sender = nullptr);   // exit
+  void SpeedButton4Click(QObject* sender = nullptr);   // new patient
+  void SpeedButton2Click(QObject* sender = nullptr);   // about
+  void SpeedButton3Click(QObject* sender = nullptr);   // help
+  void SpeedButton8Click(QObject* sender = nullptr);   // patient notes
+  void SpeedButton5Click(QObject* sender = nullptr);   // interpretation and proposed measures
+  void SpeedButton7Click(QObject* sender = nullptr);   // print
+  void SpeedButton9Click(QObject* sender = nullptr);   // save as PDF
+  void SpeedButton10Click(QObject* sender = nullptr);  // print preview
 
  signals:
   // The window was closed: the program ends.
@@ -173,6 +176,9 @@ class TForm1 : public QWidget {
   SummaryLabels IdentificationLabels() const;
   // The ten score fields' texts, in factor order.
   std::array<std::string, kFactorCount> FieldTexts() const;
+  // What the print commands read of the window, and the advice window's memo.
+  app::PrintFieldTexts PrintFields() const;
+  app::AdviceMemo AdviceMemoOf(TAdvice& advice) const;
 
   TPanel* panel2_ = nullptr;
   TPanel* panel3_ = nullptr;
@@ -182,7 +188,7 @@ class TForm1 : public QWidget {
   TPanel* panel7_ = nullptr;
   TPanel* panel12_ = nullptr;
   TBevel* bevel1_ = nullptr;
-  std::array<QToolButton*, 8> speedButton_{};  // [n - 1]; [5] stays empty
+  std::array<QToolButton*, 10> speedButton_{};  // [n - 1]; [5] stays empty
   QLabel* label21_ = nullptr;
   QLabel* label22_ = nullptr;
   TAdjustmentBox* comboBox1_ = nullptr;
@@ -205,4 +211,5 @@ class TForm1 : public QWidget {
   PatientNotes notes_;
   Dialogs dialogs_;
   platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
+  QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

@@ -76,6 +76,8 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {8, 131, " Notas ", app::Glyph::Notes},
     {5, 162, " Interpretação preliminar e @ medidas propostas ", app::Glyph::Advice},
     {7, 193, " Imprimir ", app::Glyph::Print},
+    {9, 224, "Salvar o relatório @ como PDF", app::Glyph::SavePdf},
+    {10, 255, "Visualizar a impressão", app::Glyph::Preview},
 };
 
 // The legend's rows, one per sector in the legend's order; the swatch and the caption come from
@@ -148,7 +150,8 @@ void TForm1::BuildToolbar() {
     platform::SetShowHint(*button, true);
     speedButton_[b.number - 1] = button;
   }
-  speedButton_[7 - 1]->setEnabled(false);
+  for (const int n : {7, 9, 10})
+    speedButton_[n - 1]->setEnabled(false);
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);

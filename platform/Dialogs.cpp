@@ -1,7 +1,10 @@
 #include "platform/Dialogs.h"
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace platform {
 namespace {
@@ -13,6 +16,11 @@ ModalHandler& TheModalHandler() {
 
 MessageHandler& TheMessageHandler() {
   static MessageHandler handler;
+  return handler;
+}
+
+SaveFileHandler& TheSaveFileHandler() {
+  static SaveFileHandler handler;
   return handler;
 }
 
@@ -39,6 +47,44 @@ void ShowStopMessage(QWidget* owner, const QString& text) {
 
 void SetMessageHandler(MessageHandler handler) {
   TheMessageHandler() = std::move(handler);
+}
+
+QString AskSaveFileName(QWidget* owner, const QString& title, const QString& proposedPath,
+                        const QString& typeFilter, const QString& suffix) {
+  if (const SaveFileHandler& handler = TheSaveFileHandler())
+    return handler(title, proposedPath);
+  KeepToolkitDialogSettingsInMemory();
+  QFileDialog dialog(owner, title);
+  dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+  // The desktop's own dialog would add the file to its list of recent files.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(typeFilter);
+  dialog.setDefaultSuffix(suffix);
+  const QFileInfo proposed(proposedPath);
+  dialog.setDirectory(proposed.absolutePath());
+  dialog.selectFile(proposed.fileName());
+  if (ExecModal(dialog) != QDialog::Accepted)
+    return QString();
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void SetSaveFileHandler(SaveFileHandler handler) {
+  TheSaveFileHandler() = std::move(handler);
+}
+
+void KeepToolkitDialogSettingsInMemory() {
+  // Settings files under a path that cannot be made: the toolkit finds none to read and gives up
+  // writing. The program has no settings of its own.
+  static const bool once = [] {
+    const QString nowhere = QStringLiteral("/dev/null/odontorisco");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+    return true;
+  }();
+  (void)once;
 }
 
 }  // namespace platform

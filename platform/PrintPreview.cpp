@@ -1,0 +1,32 @@
+#include "platform/PrintPreview.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "platform/Dialogs.h"
+#include "platform/QPrinterService.h"
+
+namespace platform {
+
+void ShowPrintPreview(QWidget* owner, const QString& title,
+                      const std::function<void(PrinterService& printer)>& draw,
+                      const std::function<void(const PrinterError& error)>& failed) {
+  KeepToolkitDialogSettingsInMemory();  // its print dialog may offer a file dialog
+  const std::unique_ptr<QPrinter> printer = QPrinterService::NewDefaultPrinter();
+  QPrintPreviewDialog dialog(printer.get(), owner);
+  dialog.setObjectName(QStringLiteral("PrintPreview"));
+  dialog.setWindowTitle(title);
+  QObject::connect(
+      &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&draw, &failed](QPrinter* device) {
+        try {
+          const std::unique_ptr<QPrinterService> service = QPrinterService::Preview(*device);
+          draw(*service);
+          service->Finish();
+        } catch (const PrinterError& error) {
+          failed(error);
+        }
+      });
+  ExecModal(dialog);
+}
+
+}  // namespace platform
