@@ -1,10 +1,13 @@
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTranslator>
 
 namespace platform {
 namespace {
@@ -53,7 +56,7 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
                         const QString& typeFilter, const QString& suffix) {
   if (const SaveFileHandler& handler = TheSaveFileHandler())
     return handler(title, proposedPath);
-  KeepToolkitDialogSettingsInMemory();
+  PrepareToolkitDialogs();
   QFileDialog dialog(owner, title);
   dialog.setObjectName(QStringLiteral("SaveFileDialog"));
   // The desktop's own dialog would add the file to its list of recent files.
@@ -75,13 +78,17 @@ void SetSaveFileHandler(SaveFileHandler handler) {
   TheSaveFileHandler() = std::move(handler);
 }
 
-void KeepToolkitDialogSettingsInMemory() {
-  // Settings files under a path that cannot be made: the toolkit finds none to read and gives up
-  // writing. The program has no settings of its own.
+void PrepareToolkitDialogs() {
   static const bool once = [] {
+    // Settings files under a path that cannot be made: the toolkit finds none to read and gives
+    // up writing. The program has no settings of its own.
     const QString nowhere = QStringLiteral("/dev/null/odontorisco");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_pt_BR"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(translator);
     return true;
   }();
   (void)once;

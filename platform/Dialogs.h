@@ -32,10 +32,10 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
 using SaveFileHandler = std::function<QString(const QString& title, const QString& proposedPath)>;
 void SetSaveFileHandler(SaveFileHandler handler);  // an empty handler restores the real dialog
 
-// The toolkit's file and print dialogs keep their folders and histories in the user's settings
-// when they close. This program keeps nothing between runs: from the first call on, those
-// settings stay in memory and no file of them is read or written. Called before any such dialog
-// is made.
-void KeepToolkitDialogSettingsInMemory();
+// Readies the toolkit's own file and print dialogs, before any of them is made. They speak the
+// program's Portuguese (the toolkit's translations, when installed). They keep their folders and
+// histories in the user's settings when they close, but this program keeps nothing between runs:
+// from the first call on, those settings stay in memory and no file of them is read or written.
+void PrepareToolkitDialogs();
 
 }  // namespace platform
