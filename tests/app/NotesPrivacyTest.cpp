@@ -189,15 +189,9 @@ TEST(PdfPrivacy, DISABLED_SaveSession) {
     return dialog.result();
   });
   std::vector<std::string> advice;
-  const app::AdviceMemo memo{[&](const std::vector<std::string>& lines) { advice = lines; },
-                             [&] {
-                               QStringList shown;
-                               for (const std::string& line : advice)
-                                 shown.append(QString::fromStdString(line));
-                               return shown;
-                             }};
   QString lastFolder;
-  app::RunSavePdfCommand(fields, notes, printDialog, memo, lastFolder, nullptr);
+  app::RunSavePdfCommand(fields, notes, printDialog, print_test::MemoOn(advice), lastFolder,
+                         nullptr);
   platform::SetModalHandler({});
   EXPECT_TRUE(saveDialogShown);
   // Compared without printing: a failure message must not carry the texts either.

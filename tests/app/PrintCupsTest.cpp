@@ -67,15 +67,7 @@ class PrintCupsTest : public ::testing::Test {
     platform::SetSaveFileHandler({});
   }
 
-  app::AdviceMemo Memo() {
-    return {[this](const std::vector<std::string>& lines) { advice_ = lines; },
-            [this] {
-              QStringList shown;
-              for (const std::string& l : advice_)
-                shown.append(QString::fromStdString(l));
-              return shown;
-            }};
-  }
+  app::AdviceMemo Memo() { return print_test::MemoOn(advice_); }
 
   void Print(std::function<int(TPrintDlg&)> answer) {
     platform::SetModalHandler([&](QDialog& dialog) {

@@ -84,14 +84,8 @@ class SavePdfCommandTest : public ::testing::Test {
   QString InFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
   void Save() {
-    const app::AdviceMemo memo{[this](const std::vector<std::string>& lines) { advice_ = lines; },
-                               [this] {
-                                 QStringList shown;
-                                 for (const std::string& line : advice_)
-                                   shown.append(QString::fromStdString(line));
-                                 return shown;
-                               }};
-    app::RunSavePdfCommand(fields_, notes_, dialog_, memo, lastFolder_, nullptr);
+    app::RunSavePdfCommand(fields_, notes_, dialog_, print_test::MemoOn(advice_), lastFolder_,
+                           nullptr);
   }
 
   // The folder's files, hidden ones too.
