@@ -37,6 +37,8 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/notes.svg",        // a ruled notepad with a pencil
     ":/glyphs/advice.svg",       // a small pie in the chart's colours under a magnifying glass
     ":/glyphs/print.svg",        // a printer with a sheet coming out
+    ":/glyphs/save-pdf.svg",     // a sheet with a red PDF band and a downward arrow
+    ":/glyphs/preview.svg",      // a printed sheet under a magnifying glass
     ":/glyphs/simulation.svg",   // a pie with a large green sector and a rising arrow
 };
 constexpr std::size_t kGlyphCount = std::size(kGlyphFiles);

@@ -6,7 +6,18 @@
 // glyph and a greyed glyph for the disabled state.
 namespace app {
 
-enum class Glyph { Exit, NewPatient, About, Help, Notes, Advice, Print, Simulation };
+enum class Glyph {
+  Exit,
+  NewPatient,
+  About,
+  Help,
+  Notes,
+  Advice,
+  Print,
+  SavePdf,
+  Preview,
+  Simulation
+};
 
 // An icon (designed at 24 x 24) with the normal glyph and, when asked for, the greyed one for the
 // disabled state (without it the toolkit greys the normal one itself). It draws the glyph from

@@ -21,7 +21,9 @@
 #include "app/Messages.h"
 #include "app/NotesCommand.h"
 #include "app/Panel.h"
+#include "app/PreviewCommand.h"
 #include "app/PrintCommand.h"
+#include "app/SavePdfCommand.h"
 #include "app/ScoreField.h"
 #include "app/Shape.h"
 #include "app/Simulation.h"
@@ -92,10 +94,11 @@ void TForm1::ConnectHandlers() {
 
   using Command = void (TForm1::*)(QObject*);
   const std::pair<int, Command> commands[] = {
-      {1, &TForm1::SpeedButton1Click}, {4, &TForm1::SpeedButton4Click},
-      {2, &TForm1::SpeedButton2Click}, {3, &TForm1::SpeedButton3Click},
-      {8, &TForm1::SpeedButton8Click}, {5, &TForm1::SpeedButton5Click},
-      {7, &TForm1::SpeedButton7Click}, {11, &TForm1::SpeedButton11Click}};
+      {1, &TForm1::SpeedButton1Click},   {4, &TForm1::SpeedButton4Click},
+      {2, &TForm1::SpeedButton2Click},   {3, &TForm1::SpeedButton3Click},
+      {8, &TForm1::SpeedButton8Click},   {5, &TForm1::SpeedButton5Click},
+      {7, &TForm1::SpeedButton7Click},   {9, &TForm1::SpeedButton9Click},
+      {10, &TForm1::SpeedButton10Click}, {11, &TForm1::SpeedButton11Click}};
   for (const auto& [number, command] : commands) {
     QToolButton* button = speedButton_[number - 1];
     connect(button, &QToolButton::clicked, this,
@@ -238,9 +241,10 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
     line->setVisible(!chart);
   pieFlytt1_->setVisible(chart);
   panel7_->setVisible(!chart);
-  speedButton_[7 - 1]->setEnabled(chart);
+  // Printing, saving as PDF, the print preview and the simulation go together.
+  for (const int n : {7, 9, 10, 11})
+    speedButton_[n - 1]->setEnabled(chart);
   speedButton_[5 - 1]->setEnabled(chart);
-  speedButton_[11 - 1]->setEnabled(chart);
   if (chart)
     pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
   // What the chart shows, for a screen reader; a hidden chart says nothing.
@@ -293,16 +297,38 @@ void TForm1::SpeedButton5Click(QObject*) {
 void TForm1::SpeedButton7Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
+  app::RunPrintCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
+                       openPrinter_, this);
+}
+
+void TForm1::SpeedButton9Click(QObject*) {
+  if (!dialogs_.advice || !dialogs_.printDlg)
+    return;
+  app::RunSavePdfCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
+                         lastPdfFolder_, this);
+}
+
+void TForm1::SpeedButton10Click(QObject*) {
+  if (!dialogs_.advice || !dialogs_.printDlg)
+    return;
+  app::RunPreviewCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
+                         this);
+}
+
+app::PrintFieldTexts TForm1::PrintFields() const {
   app::PrintFieldTexts fields;
   for (int k = 1; k <= kFactorCount; ++k)
     fields.scoreText[k - 1] = maskEdit_[k - 1]->text();
   fields.countryText = comboBox2_->currentText();
   fields.groupText = comboBox1_->currentText();
-  TAdvice* advice = dialogs_.advice;
-  const app::AdviceMemo memo{
-      [advice](const std::vector<std::string>& lines) { advice->SetAdviceLines(lines); },
-      [advice] { return advice->DisplayedLines(); }};
-  app::RunPrintCommand(fields, notes_, *dialogs_.printDlg, memo, openPrinter_, this);
+  return fields;
+}
+
+app::AdviceMemo TForm1::AdviceMemoOf(TAdvice& advice) const {
+  TAdvice* memo = &advice;
+  return app::AdviceMemo{
+      [memo](const std::vector<std::string>& lines) { memo->SetAdviceLines(lines); },
+      [memo] { return memo->DisplayedLines(); }};
 }
 
 void TForm1::SpeedButton11Click(QObject*) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/PrintSteps.h"
 #include "common/Factors.h"
 #include "common/Sectors.h"
 #include "platform/PrinterService.h"
@@ -149,13 +150,15 @@ class TForm1 : public QWidget {
   void NewPatientShortcut();
 
   // --- Toolbar commands ---
-  void SpeedButton1Click(QObject* sender = nullptr);  // exit
-  void SpeedButton4Click(QObject* sender = nullptr);  // new patient
-  void SpeedButton2Click(QObject* sender = nullptr);  // about
-  void SpeedButton3Click(QObject* sender = nullptr);  // help
-  void SpeedButton8Click(QObject* sender = nullptr);  // patient notes
-  void SpeedButton5Click(QObject* sender = nullptr);  // interpretation and proposed measures
-  void SpeedButton7Click(QObject* sender = nullptr);  // print
+  void SpeedButton1Click(QObject* sender = nullptr);   // exit
+  void SpeedButton4Click(QObject* sender = nullptr);   // new patient
+  void SpeedButton2Click(QObject* sender = nullptr);   // about
+  void SpeedButton3Click(QObject* sender = nullptr);   // help
+  void SpeedButton8Click(QObject* sender = nullptr);   // patient notes
+  void SpeedButton5Click(QObject* sender = nullptr);   // interpretation and proposed measures
+  void SpeedButton7Click(QObject* sender = nullptr);   // print
+  void SpeedButton9Click(QObject* sender = nullptr);   // save as PDF
+  void SpeedButton10Click(QObject* sender = nullptr);  // print preview
 
   // The simulation of preventive measures.
   void SpeedButton11Click(QObject* sender = nullptr);
@@ -191,6 +194,9 @@ class TForm1 : public QWidget {
   SummaryLabels IdentificationLabels() const;
   // The ten score fields' texts, in factor order.
   std::array<std::string, kFactorCount> FieldTexts() const;
+  // What the print commands read of the window, and the advice window's memo.
+  app::PrintFieldTexts PrintFields() const;
+  app::AdviceMemo AdviceMemoOf(TAdvice& advice) const;
 
   TPanel* panel2_ = nullptr;
   TPanel* panel3_ = nullptr;
@@ -224,4 +230,5 @@ class TForm1 : public QWidget {
   Dialogs dialogs_;
   platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
   std::unique_ptr<TSimulation> simulation_;
+  QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

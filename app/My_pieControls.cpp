@@ -78,6 +78,8 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {8, 131, " Notas ", app::Glyph::Notes},
     {5, 162, " Interpretação preliminar e @ medidas propostas ", app::Glyph::Advice},
     {7, 193, " Imprimir ", app::Glyph::Print},
+    {9, 224, "Salvar o relatório @ como PDF", app::Glyph::SavePdf},
+    {10, 255, "Visualizar a impressão", app::Glyph::Preview},
     {11, 286, "Simular o efeito @ das medidas preventivas", app::Glyph::Simulation},
 };
 
@@ -152,8 +154,8 @@ void TForm1::BuildToolbar() {
     button->setAccessibleName(platform::HintAsOneLine(QString::fromUtf8(b.hint)));
     speedButton_[b.number - 1] = button;
   }
-  speedButton_[7 - 1]->setEnabled(false);
-  speedButton_[11 - 1]->setEnabled(false);
+  for (const int n : {7, 9, 10, 11})
+    speedButton_[n - 1]->setEnabled(false);
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);

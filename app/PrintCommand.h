@@ -1,14 +1,6 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <QString>
-#include <QStringList>
-
-#include "common/Factors.h"
+#include "app/PrintSteps.h"
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
@@ -16,19 +8,6 @@ class QWidget;
 class TPrintDlg;
 
 namespace app {
-
-// The main window's texts the print command reads, as they are shown.
-struct PrintFieldTexts {
-  std::array<QString, kFactorCount> scoreText;  // MaskEdit1..: a digit or the blank
-  QString countryText;                          // ComboBox2, "Pais /Area"
-  QString groupText;                            // ComboBox1, "Grupo"
-};
-
-// The advice memo: where the composed advice goes, and its lines as the memo displays them.
-struct AdviceMemo {
-  std::function<void(const std::vector<std::string>& lines)> setLines;
-  std::function<QStringList()> displayedLines;
-};
 
 // The print command. Reads the printer's page size, composes the advice for the current scores
 // into the memo, asks in the print dialog what to print and prints the chosen documents, the

@@ -1,51 +1,33 @@
-// Printing to PDF: the report document with 80 comment lines (two pages) beside one empty page,
-// both through the same QPrinter-backed path at 1200 dpi, so the ratio shows what the drawing
-// itself costs over starting and finishing a PDF job.
+// Printing to PDF, through the program's QPrinter-backed printer service at 1200 dpi: the report
+// document with 80 comment lines (two pages) beside one empty page, so the ratio shows what the
+// drawing itself costs over starting and finishing a PDF; and the save-as-PDF command for both
+// documents beside a plain QPainter loop writing the same texts into a QPdfWriter, the toolkit's
+// floor for that file.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "WidgetBenchmarks.h"
+#include "app/SavePdfCommand.h"
 #include "common/Rounding.h"
-#include "platform/PrinterService.h"
-#include "platform/QPainterCanvas.h"
+#include "model/RiskModel.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/QPrinterService.h"
+#include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"
+#include "report/Printval.h"
 #include "support/ReportFixture.h"
 
 namespace {
-
-// A PrinterService that writes each document to a PDF file.
-class PdfPrinter final : public platform::PrinterService {
- public:
-  explicit PdfPrinter(const QString& file) : printer_(QPrinter::HighResolution) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(1200);
-    printer_.setColorMode(QPrinter::Color);
-    printer_.setOutputFileName(file);
-  }
-  int PageWidth() override { return printer_.width(); }
-  int PageHeight() override { return printer_.height(); }
-  void BeginDoc() override {
-    painter_.begin(&printer_);
-    if (!canvas_)
-      canvas_ = std::make_unique<platform::QPainterCanvas>(painter_);
-  }
-  void NewPage() override { printer_.newPage(); }
-  void EndDoc() override { painter_.end(); }
-  platform::Canvas& canvas() override { return *canvas_; }
-
- private:
-  QPrinter printer_;
-  QPainter painter_;
-  std::unique_ptr<platform::QPainterCanvas> canvas_;
-};
 
 QString OutputFile() {
   static QTemporaryDir dir;
@@ -59,10 +41,11 @@ void BM_ReportWith80CommentLines(benchmark::State& state) {
   const auto mode =
       state.range(0) ? report::PrintColourMode::Colour : report::PrintColourMode::BlackAndWhite;
   for (auto _ : state) {
-    PdfPrinter printer(OutputFile());
+    const auto printer = platform::QPrinterService::PdfFile(OutputFile(), QString());
     const report::ReportData data = report_fixture::ReportFixture(
-        &comments, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()));
-    report::PrintReport(data, mode, printer);
+        &comments, report::PageScaleFor(printer->PageWidth(), printer->PageHeight()));
+    report::PrintReport(data, mode, *printer);
+    printer->Finish();
   }
 }
 BENCHMARK(BM_ReportWith80CommentLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -77,28 +60,150 @@ void BM_CrowdedReport(benchmark::State& state) {
                                             ? std::array<double, 5>{99.9, 0.02, 0.03, 0.02, 0.03}
                                             : std::array<double, 5>{73.4, 6.2, 8.9, 5.3, 6.2};
   for (auto _ : state) {
-    PdfPrinter printer(OutputFile());
+    const auto printer = platform::QPrinterService::PdfFile(OutputFile(), QString());
     report::ReportData data = report_fixture::ReportFixture(
-        &comments, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()));
+        &comments, report::PageScaleFor(printer->PageWidth(), printer->PageHeight()));
     data.sector = sectors;
     for (std::size_t i = 0; i < sectors.size(); ++i)
       data.percentText[i] = QString::fromStdString(RoundedPercentText(sectors[i]));
     data.name = QStringLiteral("Paciente Exemplo de Albuquerque");
     data.ident = QStringLiteral("1234567890123456789012345678901");
     data.examiner = QStringLiteral("Examinadora Exemplo Albuquerque");
-    report::PrintReport(data, report::PrintColourMode::BlackAndWhite, printer);
+    report::PrintReport(data, report::PrintColourMode::BlackAndWhite, *printer);
+    printer->Finish();
   }
 }
 BENCHMARK(BM_CrowdedReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyPage(benchmark::State& state) {
   for (auto _ : state) {
-    PdfPrinter printer(OutputFile());
-    printer.BeginDoc();
-    printer.EndDoc();
+    const auto printer = platform::QPrinterService::PdfFile(OutputFile(), QString());
+    printer->BeginDoc();
+    printer->EndDoc();
+    printer->Finish();
   }
 }
 BENCHMARK(BM_EmptyPage)->Unit(benchmark::kMillisecond);
+
+// ---- Saving both documents as PDF, and the toolkit's floor for the same texts ----
+
+QStringList EightyComments() {
+  QStringList comments;
+  for (int i = 1; i <= 80; ++i)
+    comments.append(QStringLiteral("Comentário número %1 sobre a higiene e a dieta").arg(i));
+  return comments;
+}
+
+// One patient with 80 comment lines, as the save-as-PDF command reads the main window.
+struct SaveInputs {
+  SaveInputs() {
+    RiskModel::Reset();
+    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+    RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+    const char* scores[kFactorCount] = {"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"};
+    for (int f = 1; f <= kFactorCount; ++f) {
+      fields.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
+      RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
+    }
+    fields.countryText = QStringLiteral(" Amostra padrão");
+    fields.groupText = QStringLiteral(" Amostra padrão");
+    notes.name = QStringLiteral("Paciente Exemplo");
+    notes.ident = QStringLiteral("12345");
+    notes.date = QStringLiteral("22/12/2026");
+    notes.examiner = QStringLiteral("Examinador Exemplo");
+    notes.lines = EightyComments();
+  }
+
+  app::AdviceMemo Memo() {
+    return {[this](const std::vector<std::string>& lines) { advice = lines; },
+            [this] {
+              QStringList shown;
+              for (const std::string& line : advice)
+                shown.append(QString::fromStdString(line));
+              return shown;
+            }};
+  }
+
+  app::PrintFieldTexts fields;
+  PatientNotes notes;
+  std::vector<std::string> advice;
+};
+
+void BM_SaveBothDocumentsAsPdf(benchmark::State& state) {
+  SaveInputs inputs;
+  TPrintDlg dialog;
+  platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
+  const QString file = OutputFile();
+  platform::SetSaveFileHandler([&file](const QString&, const QString&) { return file; });
+  QString lastFolder;
+  for (auto _ : state)
+    app::RunSavePdfCommand(inputs.fields, inputs.notes, dialog, inputs.Memo(), lastFolder, nullptr);
+  platform::SetModalHandler({});
+  platform::SetSaveFileHandler({});
+}
+BENCHMARK(BM_SaveBothDocumentsAsPdf)->Unit(benchmark::kMillisecond);
+
+// A text of the documents: where it goes and in which font.
+struct PlacedText {
+  int page;
+  QString font;
+  int points;
+  bool bold;
+  int x, y;
+  QString text;
+};
+
+// The texts the two documents print for the same patient, taken from a recording of both.
+std::vector<PlacedText> DocumentTexts(int pageWidth, int pageHeight) {
+  SaveInputs inputs;
+  TPrintDlg dialog;
+  platform::RecordingPrinter recorder(pageWidth, pageHeight);
+  app::AskWhatToPrint(inputs.fields, inputs.Memo(), dialog);  // composes the advice
+  bool reportDrawn = false;
+  app::DrawChosenDocuments(inputs.fields, inputs.notes, dialog, inputs.Memo(),
+                           report::PageScaleFor(pageWidth, pageHeight), recorder, reportDrawn);
+  std::vector<PlacedText> texts;
+  int page = 0;
+  QStringList font{QStringLiteral("times new roman"), QStringLiteral("10"),
+                   QStringLiteral("regular")};
+  for (const QString& op : recorder.Ops()) {
+    if (op == QStringLiteral("begindoc") || op == QStringLiteral("newpage")) {
+      ++page;
+    } else if (op.startsWith(QStringLiteral("font "))) {
+      font = op.mid(5).split(QLatin1Char(';'));
+    } else if (op.startsWith(QStringLiteral("text "))) {
+      const QStringList parts = op.split(QLatin1Char(' '));
+      texts.push_back(PlacedText{page, font[0], font[1].toInt(), font[2] == QStringLiteral("bold"),
+                                 parts[1].toInt(), parts[2].toInt(),
+                                 op.section(QLatin1Char(' '), 3)});
+    }
+  }
+  return texts;
+}
+
+void BM_PlainQPdfWriterSameTexts(benchmark::State& state) {
+  platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
+  const std::vector<PlacedText> texts = DocumentTexts(9583, 13699);
+  platform::SetModalHandler({});
+  for (auto _ : state) {
+    QPdfWriter writer(OutputFile());
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    QPainter painter(&writer);
+    int page = 1;
+    for (const PlacedText& t : texts) {
+      for (; page < t.page; ++page)
+        writer.newPage();
+      QFont font(t.font, t.points);
+      font.setBold(t.bold);
+      painter.setFont(font);
+      painter.drawText(t.x, t.y + painter.fontMetrics().ascent(), t.text);
+    }
+    painter.end();
+  }
+}
+BENCHMARK(BM_PlainQPdfWriterSameTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,14 @@
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTranslator>
 
 namespace platform {
 namespace {
@@ -25,6 +31,11 @@ QuestionHandler& TheQuestionHandler() {
 // The windowing system shows the application's name in place of an empty window title; a
 // single blank reads as no title at all.
 const QString kNoTitle = QStringLiteral(" ");
+
+SaveFileHandler& TheSaveFileHandler() {
+  static SaveFileHandler handler;
+  return handler;
+}
 
 }  // namespace
 
@@ -70,6 +81,48 @@ bool AskYesNo(QWidget* owner, const QString& text) {
 
 void SetQuestionHandler(QuestionHandler handler) {
   TheQuestionHandler() = std::move(handler);
+}
+
+QString AskSaveFileName(QWidget* owner, const QString& title, const QString& proposedPath,
+                        const QString& typeFilter, const QString& suffix) {
+  if (const SaveFileHandler& handler = TheSaveFileHandler())
+    return handler(title, proposedPath);
+  PrepareToolkitDialogs();
+  QFileDialog dialog(owner, title);
+  dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+  // The desktop's own dialog would add the file to its list of recent files.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(typeFilter);
+  dialog.setDefaultSuffix(suffix);
+  const QFileInfo proposed(proposedPath);
+  dialog.setDirectory(proposed.absolutePath());
+  dialog.selectFile(proposed.fileName());
+  if (ExecModal(dialog) != QDialog::Accepted)
+    return QString();
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void SetSaveFileHandler(SaveFileHandler handler) {
+  TheSaveFileHandler() = std::move(handler);
+}
+
+void PrepareToolkitDialogs() {
+  static const bool once = [] {
+    // Settings files under a path that cannot be made: the toolkit finds none to read and gives
+    // up writing. The program has no settings of its own.
+    const QString nowhere = QStringLiteral("/dev/null/odontorisco");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_pt_BR"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(translator);
+    return true;
+  }();
+  (void)once;
 }
 
 }  // namespace platform

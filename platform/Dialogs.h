@@ -30,4 +30,20 @@ bool AskYesNo(QWidget* owner, const QString& text);
 using QuestionHandler = std::function<bool(const QString& text)>;
 void SetQuestionHandler(QuestionHandler handler);  // an empty handler restores the real box
 
+// Asks where to save a file, in the toolkit's own file dialog with the given title, opened on
+// the proposed path's folder with its file name filled in, showing files of the given type
+// (e.g. "PDF (*.pdf)") and adding the suffix to a name typed without it. Returns the chosen
+// path, or an empty text when the user cancelled. Its modal loop goes through ExecModal; with a
+// save handler installed, the handler answers instead and no dialog is made.
+QString AskSaveFileName(QWidget* owner, const QString& title, const QString& proposedPath,
+                        const QString& typeFilter, const QString& suffix);
+using SaveFileHandler = std::function<QString(const QString& title, const QString& proposedPath)>;
+void SetSaveFileHandler(SaveFileHandler handler);  // an empty handler restores the real dialog
+
+// Readies the toolkit's own file and print dialogs, before any of them is made. They speak the
+// program's Portuguese (the toolkit's translations, when installed). They keep their folders and
+// histories in the user's settings when they close, but this program keeps nothing between runs:
+// from the first call on, those settings stay in memory and no file of them is read or written.
+void PrepareToolkitDialogs();
+
 }  // namespace platform

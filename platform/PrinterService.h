@@ -43,8 +43,8 @@ void PrintDocument(PrinterService& printer, const std::function<void()>& draw);
 // Makes the printer service the print command prints on.
 using PrinterFactory = std::function<std::unique_ptr<PrinterService>()>;
 
-// The system's default printer, at the printer's own resolution. Throws PrinterError when there
-// is no default printer.
+// The system's default printer, at the printer's own resolution (a QPrinterService). Throws
+// PrinterError when there is no default printer.
 std::unique_ptr<PrinterService> OpenDefaultPrinter();
 
 // A printer for tests: a settable page size, a RecordingCanvas, and "begindoc", "newpage" and

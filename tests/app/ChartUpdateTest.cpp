@@ -13,11 +13,18 @@ namespace {
 
 class ChartUpdateTest : public MainWindowTest {
  protected:
+  // The interpretation, print, save-as-PDF and preview buttons.
   bool ButtonsEnabled() const {
-    return form->SpeedButton(5)->isEnabled() && form->SpeedButton(7)->isEnabled();
+    for (const int n : {5, 7, 9, 10})
+      if (!form->SpeedButton(n)->isEnabled())
+        return false;
+    return true;
   }
   bool ButtonsDisabled() const {
-    return !form->SpeedButton(5)->isEnabled() && !form->SpeedButton(7)->isEnabled();
+    for (const int n : {5, 7, 9, 10})
+      if (form->SpeedButton(n)->isEnabled())
+        return false;
+    return true;
   }
   bool NoticeShown() const {
     if (form->Panel7()->isHidden())

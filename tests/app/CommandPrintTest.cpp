@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "CommandFixture.h"
 #include "advice/ComposeAdvice.h"
@@ -263,6 +265,40 @@ TEST_F(CommandPrintTest, NoDefaultPrinterGivesTheMessageAndChangesNothing) {
                   .contains(QStringLiteral("Interpretação preliminar e medidas propostas")));
   cups.PrintMarker();
   EXPECT_EQ(cups.Jobs().size(), jobs + 2) << "only one document was chosen";
+}
+
+TEST_F(CommandPrintTest, SaveAsPdfAndPreviewButtonsTakeTheWindowsContents) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString saved = folder.filePath(QStringLiteral("paciente.pdf"));
+  platform::SetSaveFileHandler([&saved](const QString&, const QString&) { return saved; });
+  int previewPages = -1;
+  answer = [&](QDialog& dialog) {
+    if (dialog.objectName() != QStringLiteral("PrintPreview"))
+      return int(QDialog::Accepted);  // the print dialog as it stands: both documents
+    dialog.show();
+    QApplication::processEvents();
+    previewPages = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
+    dialog.reject();
+    return dialog.result();
+  };
+  Click(9);
+  Click(10);
+  platform::SetSaveFileHandler({});
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(opened, QStringList({"PatientIdent", "PrintDlg", "PrintDlg", "PrintPreview"}));
+
+  // 26 comment lines: the report's two pages, then the interpretation's.
+  const fs::path pdf = saved.toStdString();
+  EXPECT_EQ(PageCount(pdf), 3);
+  EXPECT_EQ(previewPages, 3);
+  const QString first = PageText(pdf, 1);
+  for (const QString& expected : {kName, kExaminer, CommentLine(25),
+                                  QStringLiteral("Experiência de cárie 2 Doenças relacionadas 1")})
+    EXPECT_TRUE(first.contains(expected)) << expected.toStdString();
+  EXPECT_TRUE(PageText(pdf, 3).contains(QStringLiteral("Interpretação preliminar")));
+  EXPECT_EQ(pdf_pages::InfoField(pdf, QStringLiteral("Title")),
+            QStringLiteral("Odontorisco - ") + kName);
 }
 
 }  // namespace

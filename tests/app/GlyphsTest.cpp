@@ -14,8 +14,9 @@
 TEST(GlyphsTest, EveryGlyphIsItsOwnDrawable24PixelArt) {
   using app::Glyph;
   std::set<std::string> texts;
-  for (const Glyph glyph : {Glyph::Exit, Glyph::NewPatient, Glyph::About, Glyph::Help, Glyph::Notes,
-                            Glyph::Advice, Glyph::Print, Glyph::Simulation}) {
+  for (const Glyph glyph :
+       {Glyph::Exit, Glyph::NewPatient, Glyph::About, Glyph::Help, Glyph::Notes, Glyph::Advice,
+        Glyph::Print, Glyph::SavePdf, Glyph::Preview, Glyph::Simulation}) {
     SCOPED_TRACE(static_cast<int>(glyph));
     const QByteArray svg(app::GlyphSvg(glyph));
     EXPECT_TRUE(svg.startsWith("<svg ")) << svg.left(40).constData();
@@ -38,5 +39,5 @@ TEST(GlyphsTest, EveryGlyphIsItsOwnDrawable24PixelArt) {
         opaque += qAlpha(image.pixel(x, y)) == 255;
     EXPECT_GT(opaque, 24 * 24 / 5) << "the art covers a good part of its square";
   }
-  EXPECT_EQ(texts.size(), 8u) << "eight different glyphs";
+  EXPECT_EQ(texts.size(), 10u) << "ten different glyphs";
 }

@@ -32,8 +32,8 @@ TEST_F(MainWindowTest, FormCreateLeavesTheWindowInItsStartState) {
   }
   EXPECT_TRUE(f.Memo1()->isHidden());
   EXPECT_TRUE(f.Notes().lines.isEmpty());
-  EXPECT_FALSE(f.SpeedButton(5)->isEnabled());
-  EXPECT_FALSE(f.SpeedButton(7)->isEnabled());
+  for (const int n : {5, 7, 9, 10})
+    EXPECT_FALSE(f.SpeedButton(n)->isEnabled()) << n;
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -45,11 +45,16 @@ struct ButtonCase {
 
 TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
   TForm1& f = Open();
-  const ButtonCase buttons[] = {
-      {1, 7, " Saída "},      {4, 38, " Novo "},
-      {2, 69, " Sobre "},     {3, 100, " Ajuda "},
-      {8, 131, " Notas "},    {5, 162, " Interpretação preliminar e @ medidas propostas "},
-      {7, 193, " Imprimir "}, {11, 286, "Simular o efeito @ das medidas preventivas"}};
+  const ButtonCase buttons[] = {{1, 7, " Saída "},
+                                {4, 38, " Novo "},
+                                {2, 69, " Sobre "},
+                                {3, 100, " Ajuda "},
+                                {8, 131, " Notas "},
+                                {5, 162, " Interpretação preliminar e @ medidas propostas "},
+                                {7, 193, " Imprimir "},
+                                {9, 224, "Salvar o relatório @ como PDF"},
+                                {10, 255, "Visualizar a impressão"},
+                                {11, 286, "Simular o efeito @ das medidas preventivas"}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;

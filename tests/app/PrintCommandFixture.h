@@ -22,6 +22,17 @@ inline void EnterScores(const std::array<const char*, kFactorCount>& scores,
   }
 }
 
+// An advice memo kept in a plain list of lines, displayed as stored.
+inline app::AdviceMemo MemoOn(std::vector<std::string>& lines) {
+  return {[&lines](const std::vector<std::string>& composed) { lines = composed; },
+          [&lines] {
+            QStringList shown;
+            for (const std::string& line : lines)
+              shown.append(QString::fromStdString(line));
+            return shown;
+          }};
+}
+
 // Clears the seams a test answered through.
 inline void ResetSeams() {
   platform::SetModalHandler({});

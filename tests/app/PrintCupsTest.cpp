@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "PrintCommandFixture.h"
+#include "app/PreviewCommand.h"
 #include "app/PrintCommand.h"
+#include "app/SavePdfCommand.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
@@ -58,21 +62,50 @@ class PrintCupsTest : public ::testing::Test {
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
   }
 
-  void TearDown() override { print_test::ResetSeams(); }
+  void TearDown() override {
+    print_test::ResetSeams();
+    platform::SetSaveFileHandler({});
+  }
+
+  app::AdviceMemo Memo() { return print_test::MemoOn(advice_); }
 
   void Print(std::function<int(TPrintDlg&)> answer) {
     platform::SetModalHandler([&](QDialog& dialog) {
       ++dialogOpenings_;
       return answer(static_cast<TPrintDlg&>(dialog));
     });
-    app::AdviceMemo memo{[this](const std::vector<std::string>& lines) { advice_ = lines; },
-                         [this] {
-                           QStringList shown;
-                           for (const std::string& l : advice_)
-                             shown.append(QString::fromStdString(l));
-                           return shown;
-                         }};
-    app::RunPrintCommand(fields_, notes_, dialog_, memo, platform::OpenDefaultPrinter, nullptr);
+    app::RunPrintCommand(fields_, notes_, dialog_, Memo(), platform::OpenDefaultPrinter, nullptr);
+  }
+
+  // Saves the documents chosen in the dialog as they stand as the PDF `path`.
+  void SavePdf(const QString& path) {
+    platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
+    platform::SetSaveFileHandler([path](const QString&, const QString&) { return path; });
+    QString lastFolder;
+    app::RunSavePdfCommand(fields_, notes_, dialog_, Memo(), lastFolder, nullptr);
+  }
+
+  // Runs the preview command with the documents chosen as they stand; `inPreview` plays the user
+  // in the open preview window, which is then closed. Returns the page count it showed.
+  int Preview(const std::function<void(QPrintPreviewWidget&)>& inPreview) {
+    int pages = -1;
+    platform::SetModalHandler([&](QDialog& dialog) {
+      if (dialog.objectName() != QStringLiteral("PrintPreview"))
+        return int(QDialog::Accepted);  // the print dialog
+      dialog.show();
+      QApplication::processEvents();
+      auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+      if (widget == nullptr) {
+        ADD_FAILURE() << "no preview widget";
+        return int(QDialog::Rejected);
+      }
+      pages = widget->pageCount();
+      inPreview(*widget);
+      dialog.reject();
+      return dialog.result();
+    });
+    app::RunPreviewCommand(fields_, notes_, dialog_, Memo(), nullptr);
+    return pages;
   }
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
@@ -287,6 +320,102 @@ TEST_F(PrintCupsTest, QueueRefusingTheJobGivesTheMessageAndSkipsTheInterpretatio
   EXPECT_EQ(cups.Jobs().size(), before + 1);
   EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
   EXPECT_TRUE(dialog_.CheckBox2()->isChecked());
+}
+
+// The pages of the PDFs one after the other, rendered at 50 dpi.
+std::vector<QImage> PagesOf(const std::vector<fs::path>& pdfs) {
+  std::vector<QImage> pages;
+  for (const fs::path& pdf : pdfs) {
+    const std::vector<QImage> some =
+        pdf_pages::RenderPages(pdf, 50, QString::fromStdString(pdf.stem().string()) + "-page");
+    pages.insert(pages.end(), some.begin(), some.end());
+  }
+  return pages;
+}
+
+// Same page count, and page for page at most one pixel in 500 visibly different.
+void ExpectSamePages(const std::vector<QImage>& actual, const std::vector<QImage>& printed) {
+  ASSERT_EQ(actual.size(), printed.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_EQ(actual[i].size(), printed[i].size()) << "page " << i + 1;
+    EXPECT_LT(pdf_pages::DifferingShare(actual[i], printed[i], 48), 0.002) << "page " << i + 1;
+  }
+}
+
+TEST_F(PrintCupsTest, SavedPdfPagesAreThePrintedPages) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const bool colour : {true, false}) {
+    SCOPED_TRACE(colour ? "colour" : "black and white");
+    (colour ? dialog_.RadioButton2() : dialog_.RadioButton1())->setChecked(true);
+    const std::size_t before = cups.Jobs().size();
+    Print(Ok);
+    const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
+    ASSERT_EQ(jobs.size(), before + 2);
+    const QString saved = folder.path() + (colour ? "/cor.pdf" : "/pb.pdf");
+    SavePdf(saved);
+    ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+
+    const std::vector<QImage> printed = PagesOf({jobs[before], jobs[before + 1]});
+    ASSERT_EQ(printed.size(), 4u);  // 81 comment lines: three report pages, one of advice
+    ExpectSamePages(PagesOf({saved.toStdString()}), printed);
+  }
+}
+
+TEST_F(PrintCupsTest, PreviewShowsThePagesPrintingMakesAndClosingChangesNothing) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  dialog_.RadioButton2()->setChecked(true);
+  const std::size_t before = cups.Jobs().size();
+  const PatientNotes notes = notes_;
+  QImage shown;
+  EXPECT_EQ(Preview([&](QPrintPreviewWidget& widget) {
+              widget.setCurrentPage(4);
+              QApplication::processEvents();
+              shown = widget.grab().toImage();
+            }),
+            4);
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(shown.isNull());
+  cups.PrintMarker();  // nothing of the preview arrives before it
+  EXPECT_EQ(cups.Jobs().size(), before + 1);
+  EXPECT_EQ(notes_.lines, notes.lines);
+  EXPECT_TRUE(dialog_.RadioButton2()->isChecked());
+  EXPECT_TRUE(dialog_.CheckBox1()->isChecked() && dialog_.CheckBox2()->isChecked());
+  EXPECT_EQ(RiskModel::StoredScore(1), "2");
+
+  // Only the interpretation chosen: its one page.
+  dialog_.CheckBox1()->setChecked(false);
+  EXPECT_EQ(Preview([](QPrintPreviewWidget&) {}), 1);
+}
+
+TEST_F(PrintCupsTest, PrintingFromThePreviewSendsItsPagesToThePrinter) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  std::size_t before = cups.Jobs().size();
+  Print(Ok);
+  std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
+  ASSERT_EQ(jobs.size(), before + 2);
+  const std::vector<QImage> printed = PagesOf({jobs[before], jobs[before + 1]});
+
+  before = jobs.size();
+  EXPECT_EQ(Preview([](QPrintPreviewWidget& widget) { widget.print(); }), 4);
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  jobs = cups.WaitForJobs(before + 1);
+  ASSERT_EQ(jobs.size(), before + 1);
+  EXPECT_EQ(PageCount(jobs.back()), 4);  // the report and the interpretation as one job
+  ExpectSamePages(PagesOf({jobs.back()}), printed);
+}
+
+TEST_F(PrintCupsTest, PreviewWithoutADefaultPrinterGivesTheMessage) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  ASSERT_TRUE(cups.RemoveQueue()) << cups.StartLog();
+  const int pages = Preview([](QPrintPreviewWidget&) {});
+  const bool added = cups.AddQueue();
+  EXPECT_EQ(pages, -1) << "no preview window";
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível visualizar a impressão.")));
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("Nenhuma impressora padrão")));
+  EXPECT_TRUE(added);
 }
 
 }  // namespace

@@ -205,6 +205,55 @@ for i in 0 1; do
   pdftoppm -r 50 -png "${jobs[$i]}" "$artefacts/08-printed-$((i + 1))"
 done
 
+# Save both documents as one PDF: the print dialog, then the save dialog, whose file name field
+# has the focus; the file goes to a folder of its own, outside HOME and the temporary folder.
+mkdir -p "$work/pdfs"
+saved="$work/pdfs/relatorio-e2e.pdf"
+toolbar_button 9
+wait_for_window '^ Imprimir$' >/dev/null
+sleep 0.3
+xdotool key Return
+wait_until_gone '^ Imprimir$'
+wait_for_window '^Salvar como PDF$' >/dev/null
+sleep 0.5
+shot 09-save-dialog
+xdotool key ctrl+a
+xdotool type --delay 10 "$saved"
+xdotool key Return
+wait_until_gone '^Salvar como PDF$'
+for _ in $(seq 100); do
+  [ -s "$saved" ] && break
+  sleep 0.1
+done
+[ -s "$saved" ] || fail "the PDF was not saved"
+[ "$(ls -A "$work/pdfs")" = "relatorio-e2e.pdf" ] || fail "a draft stayed beside the PDF"
+pages=$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')
+[ "$pages" = 2 ] || fail "the PDF has $pages pages, not the report's and the interpretation's"
+pdf_text=$(pdftotext "$saved" -)
+grep -q "$token" <<<"$pdf_text" || fail "the PDF does not name the patient"
+grep -q "Comentários" <<<"$pdf_text" || fail "the PDF lacks the comments' heading"
+grep -q "Interpretação preliminar e medidas propostas" <<<"$pdf_text" ||
+  fail "the PDF lacks the interpretation"
+pdftoppm -r 50 -png "$saved" "$artefacts/10-pdf"
+sleep 0.3
+shot 11-main-after-pdf
+
+# Preview both documents, then close the preview with Escape: no job is printed.
+toolbar_button 10
+wait_for_window '^ Imprimir$' >/dev/null
+sleep 0.3
+xdotool key Return
+wait_until_gone '^ Imprimir$'
+wait_for_window '^Visualizar a impressão$' >/dev/null
+sleep 1
+shot 12-preview
+xdotool key Escape
+wait_until_gone '^Visualizar a impressão$'
+sleep 0.5
+shot 13-main-after-preview
+mapfile -t jobs < <(ls "$work/cups/out"/job-*.pdf 2>/dev/null | sort)
+[ "${#jobs[@]}" -eq 2 ] || fail "the preview printed: ${#jobs[@]} jobs"
+
 # Exit through the toolbar.
 toolbar_button 1
 wait_for_exit "$app_pid"
@@ -213,5 +262,9 @@ app_pid=""
 # Privacy: nothing of the patient in files the program could write, nor on its terminal.
 if grep -rqs "$token" "$work/home" "$work/tmp" "$work/stdout" "$work/stderr"; then
   fail "the patient's name reached a file or the terminal"
+fi
+# Nor the PDF's folder or name in the toolkit's dialog settings or a list of recent files.
+if grep -rqs -e "relatorio-e2e" -e "$work/pdfs" "$work/home" "$work/tmp"; then
+  fail "the PDF's name or folder reached a file"
 fi
 echo "end-to-end: passed (splash closed after ${elapsed_ms} ms, screenshots in $artefacts)"

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     PrintCentre(spin.objectName() + QStringLiteral(".up"), *spin.UpButton(), form);
     PrintCentre(spin.objectName() + QStringLiteral(".down"), *spin.DownButton(), form);
   }
-  for (const int n : {1, 2, 3, 4, 5, 7, 8}) {
+  for (const int n : {1, 2, 3, 4, 5, 7, 8, 9, 10}) {
     const QToolButton& button = *form.SpeedButton(n);
     PrintCentre(button.objectName(), button, form);
   }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include <QPainter>
+#include <QString>
+
+#include "platform/PrinterService.h"
+
+class QPrinter;
+class QTemporaryFile;
+
+namespace platform {
+
+class QPainterCanvas;
+
+// The toolkit's printer behind the PrinterService, for each place the documents go:
+// - the system's default printer, at its own resolution: every document a print job of its own;
+// - a PDF file, A4 portrait at 1200 dpi: the documents one after the other in one file, drawn
+//   into a temporary file beside the chosen one and moved into place by Finish only when the
+//   file is complete;
+// - the print preview's printer (owned by the preview window): the documents one after the
+//   other, as the pages of the preview, or of the one job the preview prints.
+// One QPainter serves every document, so the canvas keeps its font, pen and brush from one
+// document to the next. Every call may throw PrinterError, whose text names the printer or the
+// file.
+class QPrinterService final : public PrinterService {
+ public:
+  // Throws PrinterError when there is no default printer.
+  static std::unique_ptr<QPrinterService> DefaultPrinter();
+  // `title` becomes the document's title. Throws PrinterError when no file can be made in the
+  // folder of `path`.
+  static std::unique_ptr<QPrinterService> PdfFile(const QString& path, const QString& title);
+  static std::unique_ptr<QPrinterService> Preview(QPrinter& printer);
+  // A QPrinter set up as DefaultPrinter sets up its own, for the preview window. Throws
+  // PrinterError when there is no default printer.
+  static std::unique_ptr<QPrinter> NewDefaultPrinter();
+
+  ~QPrinterService() override;
+
+  int PageWidth() override;
+  int PageHeight() override;
+  void BeginDoc() override;
+  void NewPage() override;
+  void EndDoc() override;
+  Canvas& canvas() override;
+
+  // Ends the documents that share one file or job: the PDF is then moved into place, the job the
+  // preview prints handed to the printer. Nothing for the default printer, whose documents each
+  // end with EndDoc. Without Finish, a PDF leaves no file behind.
+  void Finish();
+
+ private:
+  enum class Target { Printer, PdfFile, Preview };
+
+  QPrinterService(Target target, QPrinter& printer);
+
+  [[noreturn]] void Fail(const QString& what) const;
+  int CheckedSize(int pixels) const;
+  bool Joined() const { return target_ != Target::Printer; }
+  void EndPrinterJob();
+  void MovePdfIntoPlace();
+
+  Target target_;
+  std::unique_ptr<QPrinter> ownPrinter_;  // the default printer's and the PDF's
+  QPrinter& printer_;
+  QPainter painter_;
+  std::unique_ptr<QPainterCanvas> canvas_;  // made at the first document, kept for the next
+  QString pdfPath_;
+  std::unique_ptr<QTemporaryFile> pdfDraft_;  // beside pdfPath_, removed unless moved into place
+};
+
+}  // namespace platform

@@ -1,0 +1,345 @@
+// The save-as-PDF command driven without the main window: the print dialog answered through the
+// modal seam, the save dialog through its own seam, the saved file read back with pdfinfo,
+// pdffonts, pdftotext and pdftoppm.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "PrintCommandFixture.h"
+#include "app/SavePdfCommand.h"
+#include "common/Rounding.h"
+#include "model/RiskModel.h"
+#include "platform/Dialogs.h"
+#include "report/Printval.h"
+#include "support/pdf_pages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathOf(const QString& file) {
+  return fs::path(file.toStdString());
+}
+
+QString PdfText(const QString& file) {
+  return pdf_pages::RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SavePdfCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    RiskModel::Reset();
+    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+    RiskModel::SetGroupChoice(RiskModel::kHighRisk);
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields_);
+    fields_.countryText = QStringLiteral(" Amostra padrão");
+    fields_.groupText = QStringLiteral(" Alto risco");
+    notes_.name = QStringLiteral("Paciente Exemplo");
+    notes_.ident = QStringLiteral("0042");
+    notes_.date = QStringLiteral("22/12/2026");
+    notes_.examiner = QStringLiteral("Examinador Exemplo");
+    SetComments(30);
+    platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
+    platform::SetModalHandler([this](QDialog& dialog) {
+      ++printDialogOpenings_;
+      if (choose_)
+        choose_(static_cast<TPrintDlg&>(dialog));
+      return printDialogAnswer_;
+    });
+    platform::SetSaveFileHandler([this](const QString& title, const QString& proposed) {
+      asked_.emplace_back(title, proposed);
+      return chosen_;
+    });
+    chosen_ = InFolder(QStringLiteral("relatorio.pdf"));
+  }
+
+  void TearDown() override {
+    print_test::ResetSeams();
+    platform::SetSaveFileHandler({});
+  }
+
+  void SetComments(int count) {
+    notes_.lines.clear();
+    for (int i = 1; i <= count; ++i)
+      notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
+  }
+
+  QString InFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+
+  void Save() {
+    app::RunSavePdfCommand(fields_, notes_, dialog_, print_test::MemoOn(advice_), lastFolder_,
+                           nullptr);
+  }
+
+  // The folder's files, hidden ones too.
+  QStringList FolderFiles() const {
+    return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+  QTemporaryDir folder_;
+  app::PrintFieldTexts fields_;
+  PatientNotes notes_;
+  TPrintDlg dialog_;
+  std::vector<std::string> advice_;
+  QStringList messages_;
+  std::function<void(TPrintDlg&)> choose_;
+  int printDialogAnswer_ = QDialog::Accepted;
+  int printDialogOpenings_ = 0;
+  QString chosen_;
+  std::vector<std::pair<QString, QString>> asked_;  // title and proposed path of each request
+  QString lastFolder_;
+};
+
+struct ModeCase {
+  bool colour;
+};
+
+class SavePdfModeTest : public SavePdfCommandTest,
+                        public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SavePdfModeTest, OnePdfHoldsTheReportThenTheInterpretationAsEmbeddedText) {
+  choose_ = [](TPrintDlg& d) {
+    (GetParam().colour ? d.RadioButton2() : d.RadioButton1())->setChecked(true);
+  };
+  Save();
+  ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  const fs::path pdf = PathOf(chosen_);
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")})) << "no draft left";
+
+  // 30 comment lines: the report's two pages, then the interpretation's one.
+  EXPECT_EQ(pdf_pages::PageCount(pdf), 3);
+  EXPECT_TRUE(
+      pdf_pages::InfoField(pdf, QStringLiteral("Page size")).contains(QStringLiteral("A4")));
+  EXPECT_EQ(pdf_pages::InfoField(pdf, QStringLiteral("Title")),
+            QStringLiteral("Odontorisco - Paciente Exemplo"));
+  // Every font is embedded (the listing's "emb" column).
+  const QStringList fonts = pdf_pages::RunTool(QStringLiteral("pdffonts"), {chosen_})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                .mid(2);
+  ASSERT_FALSE(fonts.isEmpty());
+  for (const QString& font : fonts)
+    EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
+
+  const QString first = pdf_pages::PageText(pdf, 1, false);
+  const QString chance = QString::fromStdString(RoundedPercentText(RiskModel::ChancePercent()));
+  for (const QString& expected :
+       {QStringLiteral("Paciente Exemplo"), QStringLiteral("Comentários"),
+        QStringLiteral("Comentário número 25"), chance + QStringLiteral(" %"),
+        QString::fromStdString(RoundedPercentText(RiskModel::DietPercent())) +
+            QStringLiteral(" %")}) {
+    EXPECT_TRUE(first.contains(expected)) << expected.toStdString();
+  }
+  EXPECT_TRUE(pdf_pages::PageText(pdf, 2, false).contains(QStringLiteral("Comentário número 30")));
+  const QString advice = pdf_pages::PageText(pdf, 3, false);
+  EXPECT_TRUE(advice.contains(QStringLiteral("Interpretação preliminar e medidas propostas")));
+  EXPECT_TRUE(advice.contains(QStringLiteral("Paciente Exemplo")));
+  ASSERT_FALSE(advice_.empty());
+  EXPECT_TRUE(
+      advice.simplified().contains(QString::fromStdString(advice_.front()).simplified().left(25)));
+
+  // The diagram in the chosen mode: the chart's colours, or none at all.
+  const std::vector<QImage> pages = pdf_pages::RenderPages(pdf, 30, QStringLiteral("look"));
+  ASSERT_EQ(pages.size(), 3u);
+  if (GetParam().colour)
+    EXPECT_GT(pdf_pages::ColouredPixels(pages[0]), 500);
+  else
+    EXPECT_EQ(pdf_pages::ColouredPixels(pages[0]), 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, SavePdfModeTest,
+                         ::testing::Values(ModeCase{false}, ModeCase{true}));
+
+TEST_F(SavePdfCommandTest, LongCommentsStillBreakIntoTheirPages) {
+  SetComments(81);  // 25 on the first page, 55 on the second, the last on a third
+  choose_ = [](TPrintDlg& d) { d.CheckBox2()->setChecked(false); };
+  Save();
+  const fs::path pdf = PathOf(chosen_);
+  ASSERT_EQ(pdf_pages::PageCount(pdf), 3);
+  EXPECT_FALSE(pdf_pages::PageText(pdf, 1, false).contains(QStringLiteral("número 26")));
+  const QString second = pdf_pages::PageText(pdf, 2, false);
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentários (cont.)")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Comentário número 80")));
+  EXPECT_TRUE(pdf_pages::PageText(pdf, 3, false).contains(QStringLiteral("Comentário número 81")));
+  EXPECT_FALSE(PdfText(chosen_).contains(QStringLiteral("Interpretação preliminar")));
+}
+
+TEST_F(SavePdfCommandTest, ProposesTheNameInTheHomeFolderThenTheLastFolderUsed) {
+  notes_.name = QStringLiteral("Zé: da/Silva <\"filho\">?");
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  Save();
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0].first, QStringLiteral("Salvar como PDF"));
+  EXPECT_EQ(asked_[0].second,
+            QDir::home().filePath(QStringLiteral("Odontorisco - Zé da Silva filho - ") + today +
+                                  QStringLiteral(".pdf")));
+  EXPECT_EQ(pdf_pages::InfoField(PathOf(chosen_), QStringLiteral("Title")),
+            QStringLiteral("Odontorisco - ") + notes_.name);
+
+  notes_.name.clear();
+  Save();
+  ASSERT_EQ(asked_.size(), 2u);
+  EXPECT_EQ(asked_[1].second,
+            InFolder(QStringLiteral("Odontorisco - ") + today + QStringLiteral(".pdf")));
+  EXPECT_EQ(pdf_pages::InfoField(PathOf(chosen_), QStringLiteral("Title")),
+            QStringLiteral("Odontorisco"));
+}
+
+TEST(ProposedPdfNameTest, ReplacesWhatFileSystemsRefuse) {
+  const QDate date(2026, 12, 22);
+  const std::vector<std::pair<QString, QString>> cases = {
+      {QString(), "Odontorisco - 2026-12-22.pdf"},
+      {QStringLiteral("   "), "Odontorisco - 2026-12-22.pdf"},
+      {QStringLiteral("Ana Souza"), "Odontorisco - Ana Souza - 2026-12-22.pdf"},
+      {QStringLiteral("a\\b|c*d\te"), "Odontorisco - a b c d e - 2026-12-22.pdf"},
+      {QStringLiteral("..oculto."), "Odontorisco - oculto - 2026-12-22.pdf"},
+      {QStringLiteral("/:?"), "Odontorisco - 2026-12-22.pdf"},
+  };
+  for (const auto& [name, expected] : cases)
+    EXPECT_EQ(app::ProposedPdfName(name, date), expected) << name.toStdString();
+}
+
+TEST_F(SavePdfCommandTest, CancelInEitherDialogOrNothingChosenWritesNothing) {
+  printDialogAnswer_ = QDialog::Rejected;
+  Save();
+  EXPECT_TRUE(asked_.empty());
+  printDialogAnswer_ = QDialog::Accepted;
+  choose_ = [](TPrintDlg& d) {
+    d.CheckBox1()->setChecked(false);
+    d.CheckBox2()->setChecked(false);
+  };
+  Save();
+  EXPECT_TRUE(asked_.empty()) << "nothing to save, no save dialog";
+  choose_ = [](TPrintDlg& d) { d.CheckBox1()->setChecked(true); };
+  chosen_.clear();  // the save dialog cancelled
+  Save();
+  EXPECT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(printDialogOpenings_, 3);
+  EXPECT_FALSE(advice_.empty());
+  EXPECT_TRUE(FolderFiles().isEmpty());
+  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_TRUE(lastFolder_.isEmpty());
+}
+
+// Makes every file write of this process beyond `bytes` fail, as a full disk does, until it goes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+TEST_F(SavePdfCommandTest, AFailedWriteLeavesNoFileAndTheExistingOneAsItWas) {
+  const QString existing = InFolder(QStringLiteral("relatorio.pdf"));
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("o relatório anterior");
+  }
+  choose_ = [](TPrintDlg& d) {
+    d.CheckBox1()->setChecked(false);
+    d.RadioButton2()->setChecked(true);
+  };
+  const PatientNotes before = notes_;
+
+  struct Failure {
+    const char* what;
+    QString path;
+    bool fullDisk;
+    const char* cause;
+  };
+  const QString tooLong = InFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".pdf"));
+  const std::vector<Failure> failures = {
+      {"disk full", existing, true, "disco pode estar cheio"},
+      {"name refused", tooLong, false, "não aceita o nome"},
+      {"missing folder", InFolder(QStringLiteral("nao-existe/r.pdf")), false, "não existe"},
+  };
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    messages_.clear();
+    chosen_ = failure.path;
+    if (failure.fullDisk) {
+      const FileSizeLimit limit(8 * 1024);
+      Save();
+    } else {
+      Save();
+    }
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível salvar o PDF.")));
+    EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(failure.cause)))
+        << messages_[0].toStdString();
+    EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}))
+        << "no partial file, no draft";
+    EXPECT_EQ(Contents(existing), QByteArray("o relatório anterior"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  // Scores, notes and the dialog's choices as they were; the last folder not taken from a
+  // failure.
+  EXPECT_EQ(RiskModel::StoredScore(1), "2");
+  EXPECT_EQ(notes_.lines, before.lines);
+  EXPECT_EQ(notes_.name, before.name);
+  EXPECT_FALSE(dialog_.CheckBox1()->isChecked());
+  EXPECT_TRUE(dialog_.RadioButton2()->isChecked());
+  EXPECT_TRUE(lastFolder_.isEmpty());
+
+  // The same command then replaces the file whole.
+  messages_.clear();
+  chosen_ = existing;
+  Save();
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(Contents(existing).startsWith("%PDF-"));
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
+}
+
+TEST_F(SavePdfCommandTest, AFolderThatRefusesWritingGivesTheMessage) {
+  // As root a folder without write permission still takes files; the process file system's
+  // folders refuse new files to everyone.
+  const bool root = ::geteuid() == 0;
+  const QString folder = root ? QStringLiteral("/proc") : folder_.path();
+  if (!root) {
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  }
+  chosen_ = folder + QStringLiteral("/relatorio.pdf");
+  Save();
+  if (!root)
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("Não foi possível criar um arquivo na pasta")))
+      << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains(folder));
+  EXPECT_FALSE(QFile::exists(chosen_));
+  EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+}  // namespace
