@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's windows on the screens and display scales users have: under a private Xvfb of
 # 1024 x 768 and of 1366 x 768, at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, the splash, the main window
-# and every dialog (about, help, notes, interpretation, print, the new-patient question) open
+# and every dialog (about, help, notes, interpretation, print, simulation, save as PDF, preview, the
+# new-patient question) open
 # inside the screen, and the main window keeps its whole layout, so every control is reachable.
 # At scale 1 on 1024 x 768 the main window keeps its stored place and size; on a 1920 x 1080 screen
 # the display's scale stays where the window fits at it. The first run also
@@ -99,6 +100,21 @@ check_dialog() {  # toolbar button, window name pattern, what, closing key
   wait_until_gone "$2"
 }
 
+# The same for a command that shows the print dialog first: Enter there, then its own window is
+# checked and closed with Escape.
+check_after_print_dialog() {  # toolbar button, window name pattern, what
+  click "$1"
+  wait_for_window '^ Imprimir$' >/dev/null
+  sleep 0.3
+  xdotool key Return
+  wait_until_gone '^ Imprimir$'
+  wait_for_window "$2" >/dev/null
+  sleep 0.5
+  [ "$(all_inside "$3")" -ge 2 ] || fail "$3: the main window or the window is missing"
+  xdotool key Escape
+  wait_until_gone "$2"
+}
+
 run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   local screen=$1 factor=$2
   shift 2
@@ -169,6 +185,10 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
 
   check_dialog SpeedButton5 'Interpretação preliminar e medidas propostas' interpretation Return
   check_dialog SpeedButton7 '^ Imprimir$' print Escape
+  check_dialog SpeedButton11 '^Simulação das medidas preventivas$' simulation Escape
+  # Saving as PDF and the preview ask what to print first, then open their own window.
+  check_after_print_dialog SpeedButton9 '^Salvar como PDF$' "save as PDF"
+  check_after_print_dialog SpeedButton10 '^Visualizar a impressão$' preview
 
   # Ctrl+N with scores and notes asks first, in a box whose title is blank, not the program's
   # name; Escape answers No and keeps the chart.
