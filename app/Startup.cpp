@@ -6,6 +6,13 @@
 #include "platform/Fonts.h"
 
 namespace app {
+namespace {
+
+// The dialogs exist from start-up, in their order, but build their controls only when first
+// used: none of them shows on the first screen.
+constexpr platform::Content kOnFirstUse = platform::Content::OnFirstUse;
+
+}  // namespace
 
 std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
   const auto done = [&stepDone](const char* step) {
@@ -23,22 +30,22 @@ std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
 
   w->Form1 = std::make_unique<TForm1>();
   done("Form1");
-  w->AboutBox = std::make_unique<TAboutBox>();
+  w->AboutBox = std::make_unique<TAboutBox>(nullptr, kOnFirstUse);
   done("AboutBox");
-  w->HelpBox1 = std::make_unique<THelpBox1>();
+  w->HelpBox1 = std::make_unique<THelpBox1>(nullptr, kOnFirstUse);
   done("HelpBox1");
-  w->PatientIdent = std::make_unique<TPatientIdent>();
+  w->PatientIdent = std::make_unique<TPatientIdent>(nullptr, kOnFirstUse);
   done("PatientIdent");
   w->Dlg0020 = &BankFor(ChanceBracket::k0020);
   done("Dlg0020");
-  w->Advice = std::make_unique<TAdvice>();
+  w->Advice = std::make_unique<TAdvice>(nullptr, kOnFirstUse);
   done("Advice");
   w->Dlg2040 = &BankFor(ChanceBracket::k2040);
   w->Dlg4060 = &BankFor(ChanceBracket::k4060);
   w->Dlg6080 = &BankFor(ChanceBracket::k6080);
   w->Dlg80100 = &BankFor(ChanceBracket::k80100);
   done("Dlg2040 to Dlg80100");
-  w->PrintDlg = std::make_unique<TPrintDlg>();
+  w->PrintDlg = std::make_unique<TPrintDlg>(nullptr, kOnFirstUse);
   done("PrintDlg");
 
   w->Form1->AttachDialogs({w->AboutBox.get(), w->HelpBox1.get(), w->PatientIdent.get(),

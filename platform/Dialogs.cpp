@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "platform/DeferredDialog.h"
+
 namespace platform {
 namespace {
 
@@ -19,8 +21,13 @@ MessageHandler& TheMessageHandler() {
 }  // namespace
 
 int ExecModal(QDialog& dialog) {
-  if (const ModalHandler& handler = TheModalHandler())
+  if (const ModalHandler& handler = TheModalHandler()) {
+    // The handler stands in for the modal loop: it meets the dialog as the user would, with its
+    // controls built.
+    if (const auto* deferred = qobject_cast<const DeferredDialog*>(&dialog))
+      deferred->EnsureContent();
     return handler(dialog);
+  }
   return dialog.exec();
 }
 
