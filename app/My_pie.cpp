@@ -181,7 +181,15 @@ void TForm1::InstallAppHint() {
 }
 
 void TForm1::AppHint() {
-  memo1_->setVisible(platform::HintFacility::Instance().CurrentHint() == QLatin1String("M1"));
+  const bool explain = platform::HintFacility::Instance().CurrentHint() == QLatin1String("M1");
+  if (explain)
+    FillExplanationBox();
+  memo1_->setVisible(explain);
+}
+
+QPlainTextEdit* TForm1::Memo1() const {
+  FillExplanationBox();
+  return memo1_;
 }
 
 void TForm1::SetFactorsPanelWidth(int width) {

@@ -152,6 +152,9 @@ void TForm1::BuildToolbar() {
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);
+  // The selectors' font from the start, so that their edit fields are not first laid out in the
+  // window's font, which nothing on the first screen draws with.
+  panel5_->setFont(PixelFont(kSans, 13));
   label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("Pais /Area"), 13, 42, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
   comboBox2_->setGeometry(112, 9, 130, 24);
@@ -298,10 +301,6 @@ void TForm1::BuildExplanationBox() {
   memo1_ = Named(new QPlainTextEdit(this), "Memo1");
   memo1_->setGeometry(194, 356, 333, 45);
   memo1_->setReadOnly(true);
-  const QStringList lines = {
-      QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
-      QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),
-      QStringLiteral("  Quanto menor o setor, melhor sob o ponto de vista de saúde bucal. ")};
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = memo1_->palette();
@@ -309,6 +308,18 @@ void TForm1::BuildExplanationBox() {
   palette.setColor(QPalette::Text, Qt::black);
   memo1_->setPalette(palette);
   memo1_->document()->setDocumentMargin(1);
+}
+
+// The box is hidden until the pointer rests on the yellow legend row, so its text and the font
+// fitted to it wait until then (or until asked for).
+void TForm1::FillExplanationBox() const {
+  if (explanationFilled_)
+    return;
+  explanationFilled_ = true;
+  const QStringList lines = {
+      QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
+      QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),
+      QStringLiteral("  Quanto menor o setor, melhor sob o ponto de vista de saúde bucal. ")};
   // Each line on one line of the box: three lines fill its height.
   memo1_->setFont(
       app::CondensedToFit(PixelFont(kSans, 11), lines, platform::MemoTextWidth(*memo1_)));
