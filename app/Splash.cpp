@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/TitlePicture.h"
+#include "app/TitlePixmap.h"
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -25,7 +25,7 @@ TSplashForm::TSplashForm(QWidget* parent)
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setGeometry(panel->contentsRect());
   image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image1_->setPixmap(QPixmap::fromImage(TitlePicture(devicePixelRatioF())));
+  image1_->setPixmap(TitlePixmap(devicePixelRatioF()));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include "app/Splash.h"
 #include "app/TitlePicture.h"
+#include "app/TitlePixmap.h"
 
 TEST(Splash, BorderlessOnTopCentredWithItsPictureUnscaled) {
   TSplashForm splash;
@@ -52,6 +54,23 @@ TEST(Splash, TitlePictureShowsThePieInTheChartColours) {
       }
     EXPECT_GT(near, 200) << colour.name().toStdString();
   }
+}
+
+TEST(Splash, ShowsThePictureDrawnAtBuildTimeAsTheProgramDrawsIt) {
+  // The build put the picture into the resources: the splash does not draw it at start-up.
+  const QResource baked(QStringLiteral(":/pictures/title-picture.rgb32"));
+  ASSERT_TRUE(baked.isValid());
+  EXPECT_EQ(baked.uncompressedSize(), 619 * 592 * 4);
+  const QPixmap shown = TitlePixmap(1.0);
+  EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), 1.0);
+  EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
+            TitlePicture(1.0).convertToFormat(QImage::Format_RGB32));
+  // On a scaled display the picture is drawn at the display's density.
+  const QPixmap doubled = TitlePixmap(2.0);
+  EXPECT_EQ(doubled.size(), QSize(1238, 1184));
+  EXPECT_DOUBLE_EQ(doubled.devicePixelRatio(), 2.0);
+  EXPECT_EQ(doubled.toImage().convertToFormat(QImage::Format_RGB32),
+            TitlePicture(2.0).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Splash, ClosesByItselfFiveSecondsAfterCreation) {
