@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include "advice/AdviceBanks.h"
 #include "platform/Fonts.h"
@@ -25,8 +26,13 @@ std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
   w->SplashForm = std::make_unique<TSplashForm>();
   done("SplashForm");
   w->SplashForm->show();
-  w->SplashForm->repaint();
   done("SplashForm shown");
+  // Showing a splash window lets the toolkit handle the display's events at once, which paints
+  // it where the display has already exposed it; otherwise it is painted here.
+  const QWindow* splashWindow = w->SplashForm->windowHandle();
+  if (splashWindow == nullptr || !splashWindow->isExposed())
+    w->SplashForm->repaint();
+  done("SplashForm painted");
 
   w->Form1 = std::make_unique<TForm1>();
   done("Form1");

@@ -169,7 +169,7 @@ BENCHMARK(BM_SpinClickToRepaintedChart)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!CompareStartUp(25))
+  if (!CompareStartUp(51))
     return 1;
 
   QApplication application(argc, argv);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QScreen>
@@ -11,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Splash.h"
+#include "app/StoredTitlePicture.h"
 #include "app/TitlePicture.h"
-#include "app/TitlePixmap.h"
 
 TEST(Splash, BorderlessOnTopCentredWithItsPictureUnscaled) {
   TSplashForm splash;
@@ -58,19 +59,21 @@ TEST(Splash, TitlePictureShowsThePieInTheChartColours) {
 
 TEST(Splash, ShowsThePictureDrawnAtBuildTimeAsTheProgramDrawsIt) {
   // The build put the picture into the resources: the splash does not draw it at start-up.
-  const QResource baked(QStringLiteral(":/pictures/title-picture.rgb32"));
-  ASSERT_TRUE(baked.isValid());
-  EXPECT_EQ(baked.uncompressedSize(), 619 * 592 * 4);
-  const QPixmap shown = TitlePixmap(1.0);
-  EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), 1.0);
-  EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32),
-            TitlePicture(1.0).convertToFormat(QImage::Format_RGB32));
-  // On a scaled display the picture is drawn at the display's density.
-  const QPixmap doubled = TitlePixmap(2.0);
-  EXPECT_EQ(doubled.size(), QSize(1238, 1184));
-  EXPECT_DOUBLE_EQ(doubled.devicePixelRatio(), 2.0);
-  EXPECT_EQ(doubled.toImage().convertToFormat(QImage::Format_RGB32),
-            TitlePicture(2.0).convertToFormat(QImage::Format_RGB32));
+  const QResource stored(QStringLiteral(":/pictures/title-picture.rgb32"));
+  ASSERT_TRUE(stored.isValid());
+  EXPECT_EQ(stored.uncompressedSize(), 619 * 592 * 4);
+  // At a ratio of 1 it is the very picture the program draws; on a scaled display it is drawn
+  // at the display's density.
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QImage drawn = TitlePicture(ratio).convertToFormat(QImage::Format_RGB32);
+    QImage painted(drawn.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    PaintTitlePicture(painter, QPoint(0, 0), ratio);
+    painter.end();
+    EXPECT_EQ(painted, drawn) << ratio;
+  }
 }
 
 TEST(Splash, ClosesByItselfFiveSecondsAfterCreation) {
