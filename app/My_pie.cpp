@@ -27,6 +27,7 @@
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/Labels.h"
 #include "platform/Screen.h"
@@ -44,9 +45,7 @@ const QColor kHintColour(255, 255, 128);
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" Odontorisco - Avaliação do Risco de Cárie"));
-  QFont font(QStringLiteral("System"));
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(platform::PixelFont("System", 13));
   platform::SetBlackText(*this);
 
   BuildToolbar();
