@@ -2,11 +2,13 @@
 //  1. Start-up: wall time from starting a process to the first paint of its window, and the
 //     process's peak resident memory until then, for the program itself (odontorisco, the
 //     splash's closing timer playing no part) and for a bare Qt Widgets window holding one label
-//     (bench_startup_bare). Both are measured alike as whole processes: a probe library preloaded
-//     into each reports the first frame and ends it, and the peak resident memory is the
-//     operating system's account of the ended child (wait4's ru_maxrss, which /usr/bin/time -v
-//     reports as its maximum resident set size). The programs alternate so that all see the same
-//     machine. bench_startup_steps shows where the program's start-up spends both.
+//     (bench_startup_bare), also as large as the main window, and that one again after a window of
+//     the splash's size (the toolkit's own cost of the first screen's two windows). All are
+//     measured alike as whole processes: a probe library preloaded into each reports the first
+//     frame and ends it, and the peak resident memory is the operating system's account of the
+//     ended child (wait4's ru_maxrss, which /usr/bin/time -v reports as its maximum resident set
+//     size). The programs alternate so that all see the same machine. bench_startup_steps shows
+//     where the program's own start-up spends both.
 //  2. Repaint: Google Benchmark of one click on a spin arrow until the chart has been repainted.
 //
 // Run under the display to measure (e.g. xvfb-run -a -s "-screen 0 1280x1024x24").
@@ -73,23 +75,27 @@ double Median(std::vector<double> values) {
 
 bool CompareStartUp(int rounds) {
   constexpr const char* kSameSize = "--main-window-size";
+  constexpr const char* kAfterSplash = "--after-splash";
   std::vector<Start> bare;
   std::vector<Start> bareSameSize;
+  std::vector<Start> bareAfterSplash;
   std::vector<Start> app;
   // Warm the caches once, unmeasured.
-  TimeOneStart(BARE_PROGRAM, "");
+  TimeOneStart(BARE_PROGRAM, "Bare");
   TimeOneStart(ODONTORISCO_PROGRAM, "Form1");
   for (int i = 0; i < rounds; ++i) {
-    const Start b = TimeOneStart(BARE_PROGRAM, "");
+    const Start b = TimeOneStart(BARE_PROGRAM, "Bare");
     const Start a = TimeOneStart(ODONTORISCO_PROGRAM, "Form1");
-    const Start s = TimeOneStart(BARE_PROGRAM, "", kSameSize);
-    if (b.ms < 0 || a.ms < 0 || s.ms < 0) {
+    const Start s = TimeOneStart(BARE_PROGRAM, "Bare", kSameSize);
+    const Start f = TimeOneStart(BARE_PROGRAM, "Bare", kAfterSplash);
+    if (b.ms < 0 || a.ms < 0 || s.ms < 0 || f.ms < 0) {
       std::fprintf(stderr, "a start-up run failed\n");
       return false;
     }
     bare.push_back(b);
     app.push_back(a);
     bareSameSize.push_back(s);
+    bareAfterSplash.push_back(f);
   }
   const auto times = [](const std::vector<Start>& runs) {
     std::vector<double> ms;
@@ -114,15 +120,17 @@ bool CompareStartUp(int rounds) {
               rounds);
   line("bare Qt window with one label", bare);
   line("the same, as large as the main window", bareSameSize);
+  line("the same, after a window of the splash", bareAfterSplash);
   line("Odontorisco main window", app);
-  std::printf("  first paint, main window / bare label:        %5.2f (target at most 1.25)\n",
-              Median(times(app)) / Median(times(bare)));
-  std::printf("  first paint, main window / bare of its size:  %5.2f\n",
-              Median(times(app)) / Median(times(bareSameSize)));
-  std::printf("  peak memory, main window / bare label:        %5.2f (target at most 1.20)\n",
-              Median(peaks(app)) / Median(peaks(bare)));
-  std::printf("  peak memory, main window / bare of its size:  %5.2f\n\n",
-              Median(peaks(app)) / Median(peaks(bareSameSize)));
+  const auto ratios = [&](const char* what, const std::vector<Start>& base, const char* target) {
+    std::printf("  main window / %-33s %5.2f in time, %5.2f in memory%s\n", what,
+                Median(times(app)) / Median(times(base)), Median(peaks(app)) / Median(peaks(base)),
+                target);
+  };
+  ratios("bare label:", bare, "  (targets 1.25, 1.20)");
+  ratios("bare of its size:", bareSameSize, "");
+  ratios("bare of its size after a splash:", bareAfterSplash, "");
+  std::printf("\n");
   return true;
 }
 
