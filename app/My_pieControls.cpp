@@ -152,9 +152,6 @@ void TForm1::BuildToolbar() {
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);
-  // The selectors' font from the start, so that their edit fields are not first laid out in the
-  // window's font, which nothing on the first screen draws with.
-  panel5_->setFont(PixelFont(kSans, 13));
   label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("Pais /Area"), 13, 42, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
   comboBox2_->setGeometry(112, 9, 130, 24);
