@@ -29,11 +29,13 @@ struct AdviceBankRow {
   std::vector<BankParagraph> (*text)();
 };
 
-// A bank of fixed advice paragraphs for one chance bracket, addressed by page key. A bank is
-// filled when it is created and never changes.
+// A bank of fixed advice paragraphs for one chance bracket, addressed by page key. A bank reads
+// its paragraphs when they are first asked for (start-up creates every bank, but no paragraph is
+// shown before the first interpretation) and never changes them.
 class AdviceBank final {
  public:
-  // Reads the row's paragraphs once; throws std::logic_error for a page key given twice.
+  // The paragraphs are read once, on first use, which throws std::logic_error for a page key
+  // given twice.
   explicit AdviceBank(const AdviceBankRow& row);
   AdviceBank(const AdviceBank&) = delete;
   AdviceBank& operator=(const AdviceBank&) = delete;
@@ -63,8 +65,14 @@ class AdviceBank final {
   void AppendAdvice(const AdviceScores& scores, std::vector<std::string>& target) const;
 
  private:
+  using Paragraphs = std::map<std::string, std::vector<std::string>, std::less<>>;
+  // The paragraphs by key, read from the row's text on the first call.
+  const Paragraphs& Read() const;
+
   ChanceBracket bracket_;
   std::string caption_;
   const AdviceRules& rules_;
-  std::map<std::string, std::vector<std::string>, std::less<>> paragraphs_;
+  std::vector<BankParagraph> (*text_)();
+  mutable bool read_ = false;
+  mutable Paragraphs paragraphs_;
 };

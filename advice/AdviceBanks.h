@@ -8,7 +8,8 @@
 #include "advice/ChanceBracket.h"
 
 // The program's one bank for each bracket. A bank is created on the first call for its bracket
-// (start-up calls this in its creation order) and lives until the program ends.
+// (start-up calls this in its creation order) and lives until the program ends; it reads its
+// paragraphs when they are first asked for.
 const AdviceBank& BankFor(ChanceBracket bracket);
 
 // The banks under their window names: one type, five banks that differ only in their row.

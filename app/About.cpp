@@ -39,12 +39,17 @@ QRect At(int left, int top) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(QWidget* parent, platform::Content content)
+    : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral(" Sobre o Odontorisco"));
   setFont(PixelFont("MS Sans Serif", 13));
   setFixedSize(461, 476);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
 
+void TAboutBox::BuildContent() {
   // Panel1: a lowered outer and a raised inner bevel; the labels are placed on the panel.
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -106,7 +111,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - rect().center());
-  okButton_->setFocus();
+  OKButton()->setFocus();
 }
 
 void ShowAbout(TAboutBox& about) {

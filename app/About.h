@@ -1,24 +1,29 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/DeferredDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // The about window: the product, its edition and version, credits, conditions of use and contact.
-class TAboutBox : public QDialog {
+// Its controls and the emblem are built at once or on first use (platform::DeferredDialog).
+class TAboutBox : public platform::DeferredDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit TAboutBox(QWidget* parent = nullptr, platform::Content content = platform::Content::Now);
 
-  QPushButton* OKButton() const { return okButton_; }
+  QPushButton* OKButton() const {
+    EnsureContent();
+    return okButton_;
+  }
 
  protected:
+  void BuildContent() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPushButton* okButton_;
+  QPushButton* okButton_ = nullptr;
 };
 
 // Shows the about window modally (platform::ExecModal); its result is of no interest.

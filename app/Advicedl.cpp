@@ -14,12 +14,16 @@
 
 using platform::PixelFont;
 
-TAdvice::TAdvice(QWidget* parent) : QDialog(parent) {
+TAdvice::TAdvice(QWidget* parent, platform::Content content) : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("Advice"));
   setWindowTitle(QStringLiteral(" Interpretação preliminar e medidas propostas"));
   setFont(PixelFont("MS Sans Serif", 16, true));
   setFixedSize(618, 490);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
 
+void TAdvice::BuildContent() {
   memoAdvice_ = new QPlainTextEdit(this);
   memoAdvice_->setObjectName(QStringLiteral("MemoAdvice"));
   memoAdvice_->setAccessibleName(QStringLiteral("Interpretação preliminar e medidas propostas"));
@@ -52,12 +56,12 @@ void TAdvice::SetAdviceLines(const std::vector<std::string>& lines) {
   text.reserve(static_cast<int>(lines.size()));
   for (const std::string& line : lines)
     text.append(QString::fromStdString(line));
-  memoAdvice_->setPlainText(text.join(QLatin1Char('\n')));
+  MemoAdvice()->setPlainText(text.join(QLatin1Char('\n')));
   memoAdvice_->moveCursor(QTextCursor::Start);
 }
 
 QStringList TAdvice::DisplayedLines() const {
-  return platform::DisplayedLines(*memoAdvice_);
+  return platform::DisplayedLines(*MemoAdvice());
 }
 
 void TAdvice::showEvent(QShowEvent* event) {
@@ -65,6 +69,6 @@ void TAdvice::showEvent(QShowEvent* event) {
   if (const QScreen* screen = this->screen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  memoAdvice_->moveCursor(QTextCursor::Start);
-  okBtn_->setFocus();
+  MemoAdvice()->moveCursor(QTextCursor::Start);
+  OKBtn()->setFocus();
 }

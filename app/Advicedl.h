@@ -3,34 +3,43 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QStringList>
+
+#include "platform/DeferredDialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
 // The advice display: a fixed-size dialog whose read-only memo holds the composed preliminary
-// interpretation and proposed measures until the next composition.
-class TAdvice : public QDialog {
+// interpretation and proposed measures until the next composition. Its controls are built at
+// once or on first use (platform::DeferredDialog).
+class TAdvice : public platform::DeferredDialog {
   Q_OBJECT
 
  public:
-  explicit TAdvice(QWidget* parent = nullptr);
+  explicit TAdvice(QWidget* parent = nullptr, platform::Content content = platform::Content::Now);
 
   // Replaces the memo's text with the composed lines (UTF-8) and scrolls to the first line.
   void SetAdviceLines(const std::vector<std::string>& lines);
   // The memo's lines as it displays them (long lines broken as the memo wraps them).
   QStringList DisplayedLines() const;
 
-  QPlainTextEdit* MemoAdvice() const { return memoAdvice_; }
-  QPushButton* OKBtn() const { return okBtn_; }
+  QPlainTextEdit* MemoAdvice() const {
+    EnsureContent();
+    return memoAdvice_;
+  }
+  QPushButton* OKBtn() const {
+    EnsureContent();
+    return okBtn_;
+  }
 
  protected:
+  void BuildContent() override;
   void showEvent(QShowEvent* event) override;
   // Closing by the system menu or Escape has the same effect as OK.
   void reject() override { accept(); }
 
  private:
-  QPlainTextEdit* memoAdvice_;
-  QPushButton* okBtn_;
+  QPlainTextEdit* memoAdvice_ = nullptr;
+  QPushButton* okBtn_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include <QApplication>
 #include <QByteArray>
@@ -79,7 +80,8 @@ QImage Greyed(const QImage& normal, int offset) {
 }
 
 // Draws a glyph at whatever size and device pixel ratio the button asks for, instead of
-// stretching one fixed-size pixmap.
+// stretching one fixed-size pixmap. Each size and state is drawn once, when first shown, and
+// kept: a button asks again at every repaint.
 class GlyphIconEngine final : public QIconEngine {
  public:
   GlyphIconEngine(Glyph glyph, bool withDisabledGlyph)
@@ -96,6 +98,33 @@ class GlyphIconEngine final : public QIconEngine {
   // device pixel ratio and sets that ratio on the result itself.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     const int pixels = std::max(1, actualSize(size, mode, state).width());
+    const bool disabled = mode == QIcon::Disabled;
+    for (const Drawn& drawn : drawn_)
+      if (drawn.pixels == pixels && drawn.disabled == disabled)
+        return drawn.pixmap;
+    drawn_.push_back({pixels, disabled, Draw(pixels, mode)});
+    return drawn_.back().pixmap;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize logical = actualSize(rect.size(), mode, state);
+    QPixmap pm = pixmap((QSizeF(logical) * ratio).toSize(), mode, state);
+    pm.setDevicePixelRatio(ratio);
+    QRect target(QPoint(0, 0), logical);
+    target.moveCenter(rect.center());
+    painter->drawPixmap(target, pm);
+  }
+
+ private:
+  // One glyph drawn: its side in device pixels, normal or disabled.
+  struct Drawn {
+    int pixels;
+    bool disabled;
+    QPixmap pixmap;
+  };
+
+  QPixmap Draw(int pixels, QIcon::Mode mode) const {
     QImage image = Render(glyph_, pixels);
     if (mode == QIcon::Disabled) {
       if (withDisabledGlyph_) {
@@ -111,19 +140,9 @@ class GlyphIconEngine final : public QIconEngine {
     return QPixmap::fromImage(image);
   }
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
-    const QSize logical = actualSize(rect.size(), mode, state);
-    QPixmap pm = pixmap((QSizeF(logical) * ratio).toSize(), mode, state);
-    pm.setDevicePixelRatio(ratio);
-    QRect target(QPoint(0, 0), logical);
-    target.moveCenter(rect.center());
-    painter->drawPixmap(target, pm);
-  }
-
- private:
   Glyph glyph_;
   bool withDisabledGlyph_;
+  std::vector<Drawn> drawn_;
 };
 
 }  // namespace

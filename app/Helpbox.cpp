@@ -70,12 +70,17 @@ QStringList THelpBox1::HelpLines() {
   };
 }
 
-THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
+THelpBox1::THelpBox1(QWidget* parent, platform::Content content)
+    : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("HelpBox1"));
   setWindowTitle(QStringLiteral(" Ajuda"));
   setFont(PixelFont("MS Sans Serif", 13));
   setFixedSize(533, 392);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
 
+void THelpBox1::BuildContent() {
   QFrame* panel = AddDoubleBevelPanel(this, "Panel1", QRect(14, 12, 503, 319));
   memo1_ = new QPlainTextEdit(panel);
   memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -110,8 +115,8 @@ void THelpBox1::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - rect().center());
-  memo1_->moveCursor(QTextCursor::Start);
-  okButton_->setFocus();
+  Memo1()->moveCursor(QTextCursor::Start);
+  OKButton()->setFocus();
 }
 
 void ShowHelp(THelpBox1& help) {

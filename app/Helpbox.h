@@ -1,30 +1,39 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
+
+#include "platform/DeferredDialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-// The help window: a short guide to entering the scores and reading the diagram.
-class THelpBox1 : public QDialog {
+// The help window: a short guide to entering the scores and reading the diagram. Its controls
+// and text are built at once or on first use (platform::DeferredDialog).
+class THelpBox1 : public platform::DeferredDialog {
   Q_OBJECT
 
  public:
-  explicit THelpBox1(QWidget* parent = nullptr);
+  explicit THelpBox1(QWidget* parent = nullptr, platform::Content content = platform::Content::Now);
 
   // The help text, one entry per memo line.
   static QStringList HelpLines();
 
-  QPlainTextEdit* Memo1() const { return memo1_; }
-  QPushButton* OKButton() const { return okButton_; }
+  QPlainTextEdit* Memo1() const {
+    EnsureContent();
+    return memo1_;
+  }
+  QPushButton* OKButton() const {
+    EnsureContent();
+    return okButton_;
+  }
 
  protected:
+  void BuildContent() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPlainTextEdit* memo1_;
-  QPushButton* okButton_;
+  QPlainTextEdit* memo1_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 // Shows the help window modally (platform::ExecModal); its result is of no interest.

@@ -32,6 +32,7 @@
 #include "model/RiskModel.h"
 #include "model/Simulation.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/Labels.h"
 #include "platform/Screen.h"
@@ -49,9 +50,7 @@ const QColor kHintColour(255, 255, 128);
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" Odontorisco - Avaliação do Risco de Cárie"));
-  QFont font(QStringLiteral("System"));
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(platform::PixelFont("System", 13));
   platform::SetBlackText(*this);
 
   BuildToolbar();
@@ -199,7 +198,15 @@ void TForm1::InstallAppHint() {
 }
 
 void TForm1::AppHint() {
-  memo1_->setVisible(platform::HintFacility::Instance().CurrentHint() == QLatin1String("M1"));
+  const bool explain = platform::HintFacility::Instance().CurrentHint() == QLatin1String("M1");
+  if (explain)
+    FillExplanationBox();
+  memo1_->setVisible(explain);
+}
+
+QPlainTextEdit* TForm1::Memo1() const {
+  FillExplanationBox();
+  return memo1_;
 }
 
 void TForm1::SetFactorsPanelWidth(int width) {

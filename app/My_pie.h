@@ -65,7 +65,9 @@ class TForm1 : public QWidget {
   TAdjustmentBox* ComboBox1() const { return comboBox1_; }            // "Grupo"
   TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
-  QPlainTextEdit* Memo1() const { return memo1_; }
+  // The explanation box of the yellow sector; hidden at first, it gets its font and text when
+  // first asked for or shown.
+  QPlainTextEdit* Memo1() const;
   // The simulation window, made when the simulation is first opened; nullptr until then.
   TSimulation* Simulation() const { return simulation_.get(); }
   // SpeedButton1..SpeedButton11; nullptr for a number without a button (there is no
@@ -179,6 +181,7 @@ class TForm1 : public QWidget {
   void BuildLegend();
   void BuildNotice();
   void BuildExplanationBox();
+  void FillExplanationBox() const;
   void SetTabOrder();
   void ConnectHandlers();
 
@@ -222,6 +225,7 @@ class TForm1 : public QWidget {
   std::array<QLabel*, kSectorCount> legendCaption_{};  // Label23..Label27
   std::array<QLabel*, 5> noticeLabel_{};               // Label28..Label32
   QPlainTextEdit* memo1_ = nullptr;
+  mutable bool explanationFilled_ = false;
 
   int factorsPanelWidth_ = 224;  // stored; FormCreate widens it
   bool created_ = false;

@@ -310,10 +310,6 @@ void TForm1::BuildExplanationBox() {
   memo1_->setGeometry(194, 356, 333, 45);
   memo1_->setReadOnly(true);
   memo1_->setAccessibleName(QString::fromUtf8(FactsOf(Sector::Circumstances).caption));
-  const QStringList lines = {
-      QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
-      QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),
-      QStringLiteral("  Quanto menor o setor, melhor sob o ponto de vista de saúde bucal. ")};
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = memo1_->palette();
@@ -321,6 +317,18 @@ void TForm1::BuildExplanationBox() {
   palette.setColor(QPalette::Text, Qt::black);
   memo1_->setPalette(palette);
   memo1_->document()->setDocumentMargin(1);
+}
+
+// The box is hidden until the pointer rests on the yellow legend row, so its text and the font
+// fitted to it wait until then (or until asked for).
+void TForm1::FillExplanationBox() const {
+  if (explanationFilled_)
+    return;
+  explanationFilled_ = true;
+  const QStringList lines = {
+      QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
+      QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),
+      QStringLiteral("  Quanto menor o setor, melhor sob o ponto de vista de saúde bucal. ")};
   // Each line on one line of the box: three lines fill its height.
   memo1_->setFont(
       app::CondensedToFit(PixelFont(kSans, 11), lines, platform::MemoTextWidth(*memo1_)));

@@ -2,11 +2,29 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
-#include "app/TitlePicture.h"
+#include "app/StoredTitlePicture.h"
+
+namespace {
+
+// The label of the title picture. It paints the picture from the program's resources each time
+// it is painted, which for the splash is once or twice, and keeps no copy of it: between paints
+// the window's own buffer holds it.
+class TitlePictureLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintTitlePicture(painter, contentsRect().topLeft(), devicePixelRatioF());
+  }
+};
+
+}  // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -21,11 +39,10 @@ TSplashForm::TSplashForm(QWidget* parent)
 
   // The picture is shown at its own size from the top-left corner of the panel's inside; what
   // does not fit is cut off.
-  image1_ = new QLabel(panel);
+  image1_ = new TitlePictureLabel(panel);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setGeometry(panel->contentsRect());
   image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  image1_->setPixmap(QPixmap::fromImage(TitlePicture(devicePixelRatioF())));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));

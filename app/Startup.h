@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/About.h"
@@ -35,12 +36,16 @@ struct Windows {
   std::unique_ptr<TPrintDlg> PrintDlg;          // 11 print choice
 };
 
+// Told the name of each start-up step as it ends ("SplashForm", "Form1", ...), so that a
+// measurement can see where start-up spends its time and memory. A run passes none.
+using StartupStepDone = std::function<void(const char* step)>;
+
 // Start-up steps 2 and 3: the splash window first, then the main window and the ten dialogs,
 // each created exactly once, in the order above.
-std::unique_ptr<Windows> CreateWindows();
+std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone = {});
 
 // The whole run after the application object exists: the font mapping, the windows, the main
 // window shown, and the message loop until the main window closes. Returns the exit code 0.
-int Run(QApplication& application);
+int Run(QApplication& application, const StartupStepDone& stepDone = {});
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "platform/DeferredDialog.h"
+
 namespace platform {
 namespace {
 
@@ -40,8 +42,13 @@ SaveFileHandler& TheSaveFileHandler() {
 }  // namespace
 
 int ExecModal(QDialog& dialog) {
-  if (const ModalHandler& handler = TheModalHandler())
+  if (const ModalHandler& handler = TheModalHandler()) {
+    // The handler stands in for the modal loop: it meets the dialog as the user would, with its
+    // controls built.
+    if (const auto* deferred = qobject_cast<const DeferredDialog*>(&dialog))
+      deferred->EnsureContent();
     return handler(dialog);
+  }
   return dialog.exec();
 }
 

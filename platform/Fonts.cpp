@@ -19,7 +19,10 @@ void InstallFontSubstitutions() {
 namespace platform {
 
 QFont PixelFont(const char* family, int pixels, bool bold) {
-  QFont font(QString::fromLatin1(family));
+  // Named by the installed face that the historical name stands for: for a first family that is
+  // not installed the toolkit has the font system sort out a list of fallback faces (for each
+  // style and script), although the substitute would be found first.
+  QFont font(QFont::substitute(QString::fromLatin1(family)));
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;

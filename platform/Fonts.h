@@ -10,7 +10,7 @@ namespace platform {
 void InstallFontSubstitutions();
 
 // A font of the given face with its character height in pixels, as the windows' layouts are
-// designed (96 pixels per inch).
+// designed (96 pixels per inch). A historical face name gives its installed substitute.
 QFont PixelFont(const char* family, int pixels, bool bold = false);
 
 }  // namespace platform

@@ -61,12 +61,17 @@ void AddBevel(QWidget* parent, const char* name, QFrame::Shape shape, int left, 
 
 }  // namespace
 
-TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
+TPatientIdent::TPatientIdent(QWidget* parent, platform::Content content)
+    : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("PatientIdent"));
   setWindowTitle(QStringLiteral(" Notas"));
   setFont(PixelFont("MS Sans Serif", 13, true));
   setFixedSize(707, 493);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
 
+void TPatientIdent::BuildContent() {
   AddBevel(this, "Bevel1", QFrame::Panel, 15, 15, 676, 411);
   // Each field is the buddy of its label, which names it for a screen reader.
   QLabel* label1 = AddLabel(this, "Label1", QStringLiteral("Nome"), 34, 39);
@@ -139,6 +144,7 @@ QLineEdit* TPatientIdent::AddEdit(const char* name, int left, int top, int width
 }
 
 void TPatientIdent::LoadNotes(const PatientNotes& notes) {
+  EnsureContent();
   edit1_->setText(notes.name);
   edit2_->setText(notes.ident);
   edit3_->setText(notes.date);
@@ -147,6 +153,7 @@ void TPatientIdent::LoadNotes(const PatientNotes& notes) {
 }
 
 PatientNotes TPatientIdent::EnteredNotes() const {
+  EnsureContent();
   PatientNotes notes;
   notes.name = LeftCharacters(edit1_->text(), PatientNotes::kNameMax);
   notes.ident = LeftCharacters(edit2_->text(), PatientNotes::kIdentMax);
@@ -159,6 +166,7 @@ PatientNotes TPatientIdent::EnteredNotes() const {
 void TPatientIdent::SMemo1KeyUp(TSMemo* sender, int /*key*/, Qt::KeyboardModifiers /*shift*/) {
   const int page = CommentPageOfLine(sender->CaretLine());
   const int pages = CommentPageOfLine(sender->LineCount());
+  EnsureContent();
   label6_->setText(QStringLiteral("Página %1/%2").arg(page).arg(pages));
   label6_->adjustSize();
 }
@@ -167,5 +175,5 @@ void TPatientIdent::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - rect().center());
-  edit1_->setFocus();
+  Edit1()->setFocus();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
+#include "platform/DeferredDialog.h"
 #include "report/PatientNotes.h"
 
 class QFrame;
@@ -11,12 +10,14 @@ class QPushButton;
 class TSMemo;
 
 // The notes dialog: the patient's name, identification number, date and examiner, and the comment
-// memo with the page on which the caret's line will be printed.
-class TPatientIdent : public QDialog {
+// memo with the page on which the caret's line will be printed. Its controls are built at once or
+// on first use (platform::DeferredDialog).
+class TPatientIdent : public platform::DeferredDialog {
   Q_OBJECT
 
  public:
-  explicit TPatientIdent(QWidget* parent = nullptr);
+  explicit TPatientIdent(QWidget* parent = nullptr,
+                         platform::Content content = platform::Content::Now);
 
   // Puts the stored notes into the fields and the memo (the page label is left as it is).
   void LoadNotes(const PatientNotes& notes);
@@ -27,27 +28,52 @@ class TPatientIdent : public QDialog {
   // Key release in the memo: shows the caret's comment page and the number of pages.
   void SMemo1KeyUp(TSMemo* sender, int key, Qt::KeyboardModifiers shift);
 
-  QLineEdit* Edit1() const { return edit1_; }
-  QLineEdit* Edit2() const { return edit2_; }
-  QLineEdit* Edit3() const { return edit3_; }
-  QLineEdit* Edit4() const { return edit4_; }
-  QLabel* Label6() const { return label6_; }
-  TSMemo* SMemo1() const { return sMemo1_; }
-  QPushButton* OKBtn() const { return okBtn_; }
-  QPushButton* Cancel() const { return cancel_; }
+  QLineEdit* Edit1() const {
+    EnsureContent();
+    return edit1_;
+  }
+  QLineEdit* Edit2() const {
+    EnsureContent();
+    return edit2_;
+  }
+  QLineEdit* Edit3() const {
+    EnsureContent();
+    return edit3_;
+  }
+  QLineEdit* Edit4() const {
+    EnsureContent();
+    return edit4_;
+  }
+  QLabel* Label6() const {
+    EnsureContent();
+    return label6_;
+  }
+  TSMemo* SMemo1() const {
+    EnsureContent();
+    return sMemo1_;
+  }
+  QPushButton* OKBtn() const {
+    EnsureContent();
+    return okBtn_;
+  }
+  QPushButton* Cancel() const {
+    EnsureContent();
+    return cancel_;
+  }
 
  protected:
+  void BuildContent() override;
   void showEvent(QShowEvent* event) override;
 
  private:
   QLineEdit* AddEdit(const char* name, int left, int top, int width, int maxCharacters);
 
-  QLineEdit* edit1_;
-  QLineEdit* edit2_;
-  QLineEdit* edit3_;
-  QLineEdit* edit4_;
-  QLabel* label6_;
-  TSMemo* sMemo1_;
-  QPushButton* okBtn_;
-  QPushButton* cancel_;
+  QLineEdit* edit1_ = nullptr;
+  QLineEdit* edit2_ = nullptr;
+  QLineEdit* edit3_ = nullptr;
+  QLineEdit* edit4_ = nullptr;
+  QLabel* label6_ = nullptr;
+  TSMemo* sMemo1_ = nullptr;
+  QPushButton* okBtn_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };

@@ -33,13 +33,18 @@ void UseControlFont(QWidget* widget) {
 
 }  // namespace
 
-TPrintDlg::TPrintDlg(QWidget* parent) : QDialog(parent) {
+TPrintDlg::TPrintDlg(QWidget* parent, platform::Content content)
+    : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("PrintDlg"));
   setWindowTitle(QStringLiteral(" Imprimir"));
   setFont(platform::PixelFont("MS Sans Serif", 11, true));
   setFixedSize(358, 218);
   setModal(true);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
 
+void TPrintDlg::BuildContent() {
   groupBox1_ = Place(new QGroupBox(QStringLiteral(" Escolha da Impressão"), this), "GroupBox1", 14,
                      13, 330, 140);
   UseControlFont(groupBox1_);
@@ -76,16 +81,16 @@ TPrintDlg::TPrintDlg(QWidget* parent) : QDialog(parent) {
 }
 
 bool TPrintDlg::ReportChosen() const {
-  return checkBox1_->isChecked();
+  return CheckBox1()->isChecked();
 }
 
 bool TPrintDlg::InterpretationChosen() const {
-  return checkBox2_->isChecked();
+  return CheckBox2()->isChecked();
 }
 
 report::PrintColourMode TPrintDlg::ColourMode() const {
-  return radioButton2_->isChecked() ? report::PrintColourMode::Colour
-                                    : report::PrintColourMode::BlackAndWhite;
+  return RadioButton2()->isChecked() ? report::PrintColourMode::Colour
+                                     : report::PrintColourMode::BlackAndWhite;
 }
 
 void TPrintDlg::showEvent(QShowEvent* event) {
@@ -95,5 +100,5 @@ void TPrintDlg::showEvent(QShowEvent* event) {
     move(frame.topLeft());
   }
   QDialog::showEvent(event);
-  okBtn_->setFocus();
+  OKBtn()->setFocus();
 }

@@ -235,3 +235,33 @@ TEST(BankContentsTest, TextsNameTheDiagramOdontorisco) {
 }
 
 }  // namespace
+
+namespace {
+
+int textReads = 0;
+
+std::vector<BankParagraph> CountedText() {
+  ++textReads;
+  return {{"1.1", {"  a"}}, {"9.1", {"  b", "  c"}}};
+}
+
+std::vector<BankParagraph> TextWithAKeyTwice() {
+  return {{"1.1", {"  a"}}, {"1.1", {"  b"}}};
+}
+
+TEST(BankContentsTest, ABankReadsItsParagraphsOnceWhenFirstAskedFor) {
+  textReads = 0;
+  const AdviceBank bank({ChanceBracket::k0020, "Chance 0020", kHighRiskRules, &CountedText});
+  EXPECT_EQ(textReads, 0) << "creating a bank reads none of its text";
+  EXPECT_TRUE(bank.Holds("9.1"));
+  EXPECT_EQ(bank.Paragraph("9.1"), (std::vector<std::string>{"  b", "  c"}));
+  EXPECT_EQ(bank.Keys(), (std::vector<std::string>{"1.1", "9.1"}));
+  EXPECT_EQ(textReads, 1);
+
+  // A key given twice is still refused, when the text is first read, and every time after.
+  const AdviceBank twice({ChanceBracket::k0020, "Chance 0020", kHighRiskRules, &TextWithAKeyTwice});
+  EXPECT_THROW(twice.Holds("1.1"), std::logic_error);
+  EXPECT_THROW(twice.Paragraph("1.1"), std::logic_error);
+}
+
+}  // namespace

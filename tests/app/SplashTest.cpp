@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Splash.h"
+#include "app/StoredTitlePicture.h"
 #include "app/TitlePicture.h"
 
 TEST(Splash, BorderlessOnTopCentredWithItsPictureUnscaled) {
@@ -51,6 +54,25 @@ TEST(Splash, TitlePictureShowsThePieInTheChartColours) {
           ++near;
       }
     EXPECT_GT(near, 200) << colour.name().toStdString();
+  }
+}
+
+TEST(Splash, ShowsThePictureDrawnAtBuildTimeAsTheProgramDrawsIt) {
+  // The build put the picture into the resources: the splash does not draw it at start-up.
+  const QResource stored(QStringLiteral(":/pictures/title-picture.rgb32"));
+  ASSERT_TRUE(stored.isValid());
+  EXPECT_EQ(stored.uncompressedSize(), 619 * 592 * 4);
+  // At a ratio of 1 it is the very picture the program draws; on a scaled display it is drawn
+  // at the display's density.
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QImage drawn = TitlePicture(ratio).convertToFormat(QImage::Format_RGB32);
+    QImage painted(drawn.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    PaintTitlePicture(painter, QPoint(0, 0), ratio);
+    painter.end();
+    EXPECT_EQ(painted, drawn) << ratio;
   }
 }
 
