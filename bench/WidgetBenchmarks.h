@@ -6,10 +6,16 @@
 
 #include "platform/Fonts.h"
 
-// The main of a benchmark program that needs widgets: the offscreen platform unless the caller
-// chose one, the program's font mapping, then every benchmark.
-inline int RunWidgetBenchmarks(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+// Where a benchmark program that needs widgets draws: on the platform the caller chose (the
+// display, for the ones that measure painting on it), or offscreen when none was chosen.
+enum class BenchPlatform { AsChosen, OffscreenUnlessChosen };
+
+// The main of a benchmark program that needs widgets: the platform, the program's font mapping,
+// then every benchmark.
+inline int RunWidgetBenchmarks(int argc, char** argv,
+                               BenchPlatform platform = BenchPlatform::OffscreenUnlessChosen) {
+  if (platform == BenchPlatform::OffscreenUnlessChosen &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   platform::InstallFontSubstitutions();

@@ -4,19 +4,18 @@
 // alone (the result for the targets, the levers when the window opens).
 //
 // Run under the display to measure (e.g. xvfb-run -a -s "-screen 0 1280x1024x24").
-#include <QApplication>
 #include <QSpinBox>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include "PaintCounter.h"
+#include "WidgetBenchmarks.h"
 
 #include "app/LeverBar.h"
 #include "app/Simulation.h"
 #include "chart/PieFlytt.h"
 #include "model/Simulation.h"
-#include "platform/Fonts.h"
 
 namespace {
 
@@ -117,10 +116,5 @@ BENCHMARK(BM_PreventionLevers)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  platform::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv, BenchPlatform::AsChosen);
 }

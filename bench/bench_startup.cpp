@@ -25,6 +25,7 @@
 
 #include "ChildProcess.h"
 #include "PaintCounter.h"
+#include "WidgetBenchmarks.h"
 
 #include "app/My_pie.h"
 #include "app/SpinButton.h"
@@ -169,10 +170,5 @@ int main(int argc, char** argv) {
   if (!CompareStartUp(51))
     return 1;
 
-  QApplication application(argc, argv);
-  platform::InstallFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWidgetBenchmarks(argc, argv, BenchPlatform::AsChosen);
 }

@@ -9,6 +9,7 @@
 #include "common/Factors.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
+#include "report/PatientNotes.h"
 
 // What the print command tests share: the scores entered as the main window enters them, into
 // the model and into the field texts the command reads, and the message seam.
@@ -31,6 +32,22 @@ inline app::AdviceMemo MemoOn(std::vector<std::string>& lines) {
               shown.append(QString::fromStdString(line));
             return shown;
           }};
+}
+
+// The example patient of the print tests: the standard sample in a high-risk group, the scores,
+// and all four identification texts.
+inline void EnterExamplePatient(const std::array<const char*, kFactorCount>& scores,
+                                app::PrintFieldTexts& fields, PatientNotes& notes) {
+  RiskModel::Reset();
+  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+  RiskModel::SetGroupChoice(RiskModel::kHighRisk);
+  EnterScores(scores, fields);
+  fields.countryText = QStringLiteral(" Amostra padrão");
+  fields.groupText = QStringLiteral(" Alto risco");
+  notes.name = QStringLiteral("Paciente Exemplo");
+  notes.ident = QStringLiteral("0042");
+  notes.date = QStringLiteral("22/12/2026");
+  notes.examiner = QStringLiteral("Examinador Exemplo");
 }
 
 // Clears the seams a test answered through.

@@ -47,16 +47,8 @@ class PrintCupsTest : public ::testing::Test {
   void SetUp() override {
     PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
     ASSERT_TRUE(cups.Running()) << cups.StartLog();
-    RiskModel::Reset();
-    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-    RiskModel::SetGroupChoice(RiskModel::kHighRisk);
-    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, fields_);
-    fields_.countryText = QStringLiteral(" Amostra padrão");
-    fields_.groupText = QStringLiteral(" Alto risco");
-    notes_.name = QStringLiteral("Paciente Exemplo");
-    notes_.ident = QStringLiteral("0042");
-    notes_.date = QStringLiteral("22/12/2026");
-    notes_.examiner = QStringLiteral("Examinador Exemplo");
+    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, fields_,
+                                    notes_);
     for (int i = 1; i <= 81; ++i)
       notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });

@@ -45,16 +45,8 @@ class SavePdfCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    RiskModel::Reset();
-    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-    RiskModel::SetGroupChoice(RiskModel::kHighRisk);
-    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields_);
-    fields_.countryText = QStringLiteral(" Amostra padrão");
-    fields_.groupText = QStringLiteral(" Alto risco");
-    notes_.name = QStringLiteral("Paciente Exemplo");
-    notes_.ident = QStringLiteral("0042");
-    notes_.date = QStringLiteral("22/12/2026");
-    notes_.examiner = QStringLiteral("Examinador Exemplo");
+    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields_,
+                                    notes_);
     SetComments(30);
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
     platform::SetModalHandler([this](QDialog& dialog) {
