@@ -1,7 +1,7 @@
 // Prints where the end-to-end and package tests find the program's controls, read from the real
 // windows as start-up creates them: one "name x y" line each.
 //
-//   SpinButton<k>.up, SpinButton<k>.down   centres of factor k's arrows (k = 1..10)
+//   SpinButton<k>.up, SpinButton<k>.down   centres of factor k's arrows (k = 1..kFactorCount)
 //   SpeedButton<n>                          centre of toolbar button n
 //       (both in the main window's client coordinates)
 //   PatientIdent.OKBtn                      centre of the notes dialog's OK button, in the dialog's
@@ -23,6 +23,7 @@
 #include "app/SpinButton.h"
 #include "app/Startup.h"
 #include "chart/PieFlytt.h"
+#include "common/Factors.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   form.show();
   QApplication::processEvents();
 
-  for (int k = 1; k <= 10; ++k) {
+  for (int k = 1; k <= kFactorCount; ++k) {
     const TSpinButton& spin = *form.SpinButton(k);
     PrintCentre(spin.objectName() + QStringLiteral(".up"), *spin.UpButton(), form);
     PrintCentre(spin.objectName() + QStringLiteral(".down"), *spin.DownButton(), form);
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (const TPieFlytt* pie : {simulation.PieFlytt1(), simulation.PieFlytt2()})
     PrintCentre(simulation.objectName() + QLatin1Char('.') + pie->objectName(), *pie, simulation);
-  for (int k = 1; k <= 10; ++k) {
+  for (int k = 1; k <= kFactorCount; ++k) {
     if (const QSpinBox* target = simulation.SpinEdit(k))
       PrintCentre(simulation.objectName() + QLatin1Char('.') + target->objectName(), *target,
                   simulation);
