@@ -3,17 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include <QPainter>
-#include <QPrinter>
 #include <QString>
 
 #include "platform/PrinterService.h"
-#include "platform/QPainterCanvas.h"
+#include "platform/QPrinterService.h"
 #include "report/TextBox.h"
 
-// The documents as a printer at 1200 dpi draws them on A4: a QPrinter writing a PDF, with a
-// canvas that paints through QPainterCanvas and keeps the box of every text and frame it draws,
-// each text measured by the printer canvas in the font it is printed in.
+// The documents as a printer at 1200 dpi draws them on A4: the program's own PDF printer, with a
+// canvas in front of its canvas that keeps the box of every text and frame drawn, each text
+// measured by the printer canvas in the font it is printed in.
 namespace real_font {
 
 struct PrintedText {
@@ -30,7 +28,7 @@ struct PrintedFrame {
 
 class BoxKeepingCanvas : public platform::Canvas {
  public:
-  explicit BoxKeepingCanvas(QPainter& painter) : inner_(painter) {}
+  explicit BoxKeepingCanvas(platform::Canvas& inner) : inner_(inner) {}
 
   void StartPage() { ++page_; }
   const std::vector<PrintedText>& Texts() const { return texts_; }
@@ -65,44 +63,41 @@ class BoxKeepingCanvas : public platform::Canvas {
   }
 
  private:
-  platform::QPainterCanvas inner_;
+  platform::Canvas& inner_;
   int page_ = 0;
   int pen_ = 1;
   std::vector<PrintedText> texts_;
   std::vector<PrintedFrame> frames_;
 };
 
-// One document written to a PDF file on A4 at 1200 dpi.
+// One document written to a PDF file by the program's PDF printer (A4, 1200 dpi).
 class PdfPrinter : public platform::PrinterService {
  public:
-  explicit PdfPrinter(const QString& file) : printer_(QPrinter::HighResolution) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(1200);
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setColorMode(QPrinter::Color);
-    printer_.setOutputFileName(file);
-  }
+  explicit PdfPrinter(const QString& file)
+      : printer_(platform::QPrinterService::PdfFile(file, QStringLiteral("Odontorisco"))) {}
 
-  int PageWidth() override { return printer_.width(); }
-  int PageHeight() override { return printer_.height(); }
+  int PageWidth() override { return printer_->PageWidth(); }
+  int PageHeight() override { return printer_->PageHeight(); }
   void BeginDoc() override {
-    if (!painter_.begin(&printer_))
-      throw platform::PrinterError("the PDF could not be started");
-    canvas_ = std::make_unique<BoxKeepingCanvas>(painter_);
+    printer_->BeginDoc();
+    canvas_ = std::make_unique<BoxKeepingCanvas>(printer_->canvas());
     canvas_->StartPage();
   }
   void NewPage() override {
-    printer_.newPage();
+    printer_->NewPage();
     canvas_->StartPage();
   }
-  void EndDoc() override { painter_.end(); }
+  // The one document is the whole file: it is moved into place as it ends.
+  void EndDoc() override {
+    printer_->EndDoc();
+    printer_->Finish();
+  }
   platform::Canvas& canvas() override { return *canvas_; }
 
   const BoxKeepingCanvas& Boxes() const { return *canvas_; }
 
  private:
-  QPrinter printer_;
-  QPainter painter_;
+  std::unique_ptr<platform::QPrinterService> printer_;
   std::unique_ptr<BoxKeepingCanvas> canvas_;
 };
 
