@@ -102,7 +102,6 @@ void TLeverBar::paintEvent(QPaintEvent*) {
     painter.drawText(plan.badge, Qt::AlignCenter, QString::number(rank_));
   }
   painter.setFont(figureFont);
-  painter.setPen(gain_ < 0 && !alreadyZero_ && RoundHalfEven(gain_) < 0 ? kLoss
-                                                                        : QColor(Qt::black));
+  painter.setPen(!alreadyZero_ && RoundHalfEven(gain_) < 0 ? kLoss : QColor(Qt::black));
   painter.drawText(plan.figure, Qt::AlignLeft | Qt::AlignVCenter, Figure());
 }

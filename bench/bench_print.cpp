@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "WidgetBenchmarks.h"
+#include "app/PrintCommandFixture.h"
 #include "app/SavePdfCommand.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
@@ -100,11 +101,7 @@ struct SaveInputs {
     RiskModel::Reset();
     RiskModel::SetCountryChoice(RiskModel::kStandardSample);
     RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-    const char* scores[kFactorCount] = {"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"};
-    for (int f = 1; f <= kFactorCount; ++f) {
-      fields.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
-      RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
-    }
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields);
     fields.countryText = QStringLiteral(" Amostra padrão");
     fields.groupText = QStringLiteral(" Amostra padrão");
     notes.name = QStringLiteral("Paciente Exemplo");
@@ -114,15 +111,7 @@ struct SaveInputs {
     notes.lines = EightyComments();
   }
 
-  app::AdviceMemo Memo() {
-    return {[this](const std::vector<std::string>& lines) { advice = lines; },
-            [this] {
-              QStringList shown;
-              for (const std::string& line : advice)
-                shown.append(QString::fromStdString(line));
-              return shown;
-            }};
-  }
+  app::AdviceMemo Memo() { return print_test::MemoOn(advice); }
 
   app::PrintFieldTexts fields;
   PatientNotes notes;
