@@ -172,13 +172,14 @@ std::vector<PlacedText> DocumentTexts(int pageWidth, int pageHeight) {
 
 void BM_PlainQPdfWriterSameTexts(benchmark::State& state) {
   platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
-  const std::vector<PlacedText> texts = DocumentTexts(9583, 13699);
+  const std::unique_ptr<platform::QPrinterService> pdf =
+      platform::QPrinterService::PdfFile(OutputFile(), QStringLiteral("Odontorisco"));
+  const std::vector<PlacedText> texts = DocumentTexts(pdf->PageWidth(), pdf->PageHeight());
   platform::SetModalHandler({});
   for (auto _ : state) {
     QPdfWriter writer(OutputFile());
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    writer.setResolution(platform::kPdfResolution);
+    writer.setPageLayout(platform::PdfPageLayout());
     QPainter painter(&writer);
     int page = 1;
     for (const PlacedText& t : texts) {

@@ -73,13 +73,6 @@ QPrinterInfo DefaultPrinterInfo() {
   return info;
 }
 
-// The PDF's page: A4 portrait with the margins the toolkit gives a printer that reports none of
-// its own, so that the file's pages are the printed pages.
-QPageLayout PdfPageLayout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Point);
-}
-
 // Whether the PDF at `path` was written to its end and is on the disk: a full disk or a failing
 // write leaves it without its end-of-file marker, which the toolkit does not report.
 bool CompleteOnDisk(const QString& path) {
@@ -147,6 +140,11 @@ QString RenameFailure(int error, const QString& path) {
 
 }  // namespace
 
+QPageLayout PdfPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Point);
+}
+
 std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
   auto printer = std::make_unique<QPrinter>(DefaultPrinterInfo(), QPrinter::HighResolution);
   // The documents choose their own colours; a printer left at its grey default would turn the
@@ -182,7 +180,7 @@ std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path,
 
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setResolution(1200);
+  printer->setResolution(kPdfResolution);
   printer->setPageLayout(PdfPageLayout());
   printer->setColorMode(QPrinter::Color);
   printer->setFontEmbeddingEnabled(true);

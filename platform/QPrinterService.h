@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QPageLayout>
+
 #include <QPainter>
 #include <QString>
 
@@ -24,6 +26,11 @@ class QPainterCanvas;
 // One QPainter serves every document, so the canvas keeps its font, pen and brush from one
 // document to the next. Every call may throw PrinterError, whose text names the printer or the
 // file.
+// The PDF's page: A4 portrait with the margins the toolkit gives a printer that reports none of
+// its own, so that the file's pages are the printed pages; at the printers' resolution.
+QPageLayout PdfPageLayout();
+inline constexpr int kPdfResolution = 1200;
+
 class QPrinterService final : public PrinterService {
  public:
   // Throws PrinterError when there is no default printer.
