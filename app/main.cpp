@@ -1,9 +1,9 @@
 // Odontorisco: caries-risk diagram for dentists and dental students.
 #include <QApplication>
 
-#include "app/Messages.h"
-#include "app/My_pie.h"
-#include "app/Startup.h"
+#include "app/commands/Messages.h"
+#include "app/window/My_pie.h"
+#include "app/startup/Startup.h"
 #include "platform/Application.h"
 
 int main(int /*argc*/, char** argv) {

@@ -9,8 +9,8 @@
 #include <QTextCursor>
 
 #include "WidgetBenchmarks.h"
-#include "report/InputId.h"
-#include "report/Tsmcode.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "WidgetBenchmarks.h"
 #include "app/PrintCommandFixture.h"
-#include "app/SavePdfCommand.h"
+#include "app/commands/SavePdfCommand.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
@@ -25,7 +25,7 @@
 #include "platform/QPrinterService.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"
-#include "report/Printval.h"
+#include "app/dialogs/Printval.h"
 #include "support/ReportFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "PaintCounter.h"
 #include "WidgetBenchmarks.h"
 
-#include "app/LeverBar.h"
-#include "app/Simulation.h"
+#include "app/simulation/LeverBar.h"
+#include "app/simulation/Simulation.h"
 #include "chart/PieFlytt.h"
 #include "model/Simulation.h"
 

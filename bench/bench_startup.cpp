@@ -27,8 +27,8 @@
 #include "PaintCounter.h"
 #include "WidgetBenchmarks.h"
 
-#include "app/My_pie.h"
-#include "app/SpinButton.h"
+#include "app/window/My_pie.h"
+#include "app/controls/SpinButton.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Fonts.h"

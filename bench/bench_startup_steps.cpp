@@ -27,7 +27,7 @@
 #include <QWidget>
 
 #include "ChildProcess.h"
-#include "app/Startup.h"
+#include "app/startup/Startup.h"
 
 extern char** environ;
 

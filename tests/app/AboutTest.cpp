@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/About.h"
+#include "app/dialogs/About.h"
 #include "odontorisco/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"

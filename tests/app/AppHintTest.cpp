@@ -7,8 +7,8 @@
 #include <QToolTip>
 
 #include "MainWindowFixture.h"
-#include "app/Panel.h"
-#include "app/Shape.h"
+#include "app/controls/Panel.h"
+#include "app/controls/Shape.h"
 #include "platform/Hints.h"
 
 namespace {

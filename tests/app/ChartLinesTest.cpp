@@ -1,7 +1,7 @@
 // The chart's input lines: two decimals, the half-to-even integer label, the chance floor.
 #include <gtest/gtest.h>
 
-#include "app/ChartLines.h"
+#include "app/controls/ChartLines.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "app/AdjustmentBox.h"
-#include "app/ChartLines.h"
-#include "app/Panel.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/controls/ChartLines.h"
+#include "app/controls/Panel.h"
 
 namespace {
 

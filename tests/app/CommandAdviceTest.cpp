@@ -10,7 +10,7 @@
 #include "CommandFixture.h"
 #include "advice/ChanceBracket.h"
 #include "advice/ComposeAdvice.h"
-#include "app/Advicedl.h"
+#include "app/dialogs/Advicedl.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(OneSetPerBracket, CommandAdviceTest,
                                            ScoreSet{"11 21 1221", ChanceBracket::k4060},
                                            ScoreSet{"21 2111 11", ChanceBracket::k6080},
                                            ScoreSet{"00 0 0 001", ChanceBracket::k80100}),
-                         [](const ::testing::TestParamInfo<ScoreSet>& info) {
-                           std::string name(BracketName(info.param.bracket));
+                         [](const ::testing::TestParamInfo<ScoreSet>& parameter) {
+                           std::string name(BracketName(parameter.param.bracket));
                            return "Bracket" + name.replace(name.find('-'), 1, "to");
                          });
 

@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/My_pie.h"
-#include "app/ScoreField.h"
-#include "app/SpinButton.h"
-#include "app/Startup.h"
+#include "app/window/My_pie.h"
+#include "app/controls/ScoreField.h"
+#include "app/controls/SpinButton.h"
+#include "app/startup/Startup.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"

@@ -6,15 +6,15 @@
 #include <QPushButton>
 
 #include "CommandFixture.h"
-#include "app/About.h"
-#include "app/AdjustmentBox.h"
-#include "app/Advicedl.h"
-#include "app/Helpbox.h"
-#include "app/Panel.h"
+#include "app/dialogs/About.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/dialogs/Helpbox.h"
+#include "app/controls/Panel.h"
 #include "chart/PieFlytt.h"
 #include "odontorisco/Version.h"
-#include "report/InputId.h"
-#include "report/Tsmcode.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

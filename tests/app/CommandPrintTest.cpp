@@ -18,12 +18,12 @@
 
 #include "CommandFixture.h"
 #include "advice/ComposeAdvice.h"
-#include "app/AdjustmentBox.h"
-#include "app/Advicedl.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/Advicedl.h"
 #include "chart/PieFlytt.h"
-#include "report/InputId.h"
-#include "report/Printval.h"
-#include "report/Tsmcode.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
+#include "app/dialogs/Tsmcode.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
 

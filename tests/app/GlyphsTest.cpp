@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Glyphs.h"
+#include "app/pictures/Glyphs.h"
 
 TEST(GlyphsTest, EveryGlyphIsItsOwnDrawable24PixelArt) {
   using app::Glyph;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Helpbox.h"
+#include "app/dialogs/Helpbox.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/MemoLines.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Glyphs.h"
-#include "app/TitlePicture.h"
+#include "app/pictures/Glyphs.h"
+#include "app/pictures/TitlePicture.h"
 #include "platform/Fonts.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include <gmock/gmock.h>
 
 #include "MainWindowFixture.h"
-#include "app/About.h"
-#include "app/Advicedl.h"
-#include "app/Helpbox.h"
-#include "app/Messages.h"
+#include "app/dialogs/About.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/dialogs/Helpbox.h"
+#include "app/commands/Messages.h"
 #include "platform/Hints.h"
-#include "report/InputId.h"
-#include "report/Printval.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
 #include "support/Hunspell.h"
 
 namespace {

@@ -15,14 +15,14 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "app/About.h"
-#include "app/AdjustmentBox.h"
-#include "app/Advicedl.h"
-#include "app/Helpbox.h"
+#include "app/dialogs/About.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/dialogs/Helpbox.h"
 #include "platform/PrinterService.h"
-#include "report/InputId.h"
-#include "report/Printval.h"
-#include "report/Tsmcode.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
+#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

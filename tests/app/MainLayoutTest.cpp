@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 
 #include "MainWindowFixture.h"
-#include "app/MainLayout.h"
-#include "app/Panel.h"
+#include "app/window/MainLayout.h"
+#include "app/controls/Panel.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{"Capped400", {751, 700}, 800, 510, {273, 151, 400, 400}, {362, 297}},
         // No room beside the legend: the side stays 0.
         ResizeCase{"NarrowerThanLegend", {150, 400}, 1024, 210, {173, 201, 0, 0}, {62, 147}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& parameter) { return std::string(parameter.param.name); });
 
 TEST(CreationRuleTest, UsesTheUnwidenedFormula) {
   // The factor panel is still 224 wide: the central panel is 675 x 609.

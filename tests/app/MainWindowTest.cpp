@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "app/AdjustmentBox.h"
-#include "app/Panel.h"
-#include "app/Shape.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/controls/Panel.h"
+#include "app/controls/Shape.h"
 #include "platform/Hints.h"
 
 namespace {

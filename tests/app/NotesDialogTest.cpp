@@ -6,8 +6,8 @@
 #include <QTextLayout>
 
 #include "NotesTestSupport.h"
-#include "app/NotesCommand.h"
-#include "report/Tsmcode.h"
+#include "app/commands/NotesCommand.h"
+#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

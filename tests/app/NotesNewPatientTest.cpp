@@ -10,17 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AdjustmentBox.h"
-#include "app/My_pie.h"
-#include "app/NotesCommand.h"
-#include "app/Panel.h"
-#include "app/ScoreField.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/window/My_pie.h"
+#include "app/commands/NotesCommand.h"
+#include "app/controls/Panel.h"
+#include "app/controls/ScoreField.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "report/InputId.h"
-#include "report/Tsmcode.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 
 #include "NotesTestSupport.h"
 #include "PrintCommandFixture.h"
-#include "app/NotesCommand.h"
-#include "app/SavePdfCommand.h"
-#include "report/Printval.h"
-#include "report/Tsmcode.h"
+#include "app/commands/NotesCommand.h"
+#include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/Printval.h"
+#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "report/InputId.h"
+#include "app/dialogs/InputId.h"
 
 // Types the text into the widget key by key (press and release), accented letters included.
 inline void TypeText(QWidget* widget, const QString& text) {

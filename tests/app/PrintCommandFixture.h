@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/PrintCommand.h"
+#include "app/commands/PrintCommand.h"
 #include "common/Factors.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"

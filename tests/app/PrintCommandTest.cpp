@@ -9,12 +9,12 @@
 #include <QRadioButton>
 
 #include "PrintCommandFixture.h"
-#include "app/PrintCommand.h"
+#include "app/commands/PrintCommand.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
-#include "report/Printval.h"
+#include "app/dialogs/Printval.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <QTemporaryDir>
 
 #include "PrintCommandFixture.h"
-#include "app/PreviewCommand.h"
-#include "app/PrintCommand.h"
-#include "app/SavePdfCommand.h"
+#include "app/commands/PreviewCommand.h"
+#include "app/commands/PrintCommand.h"
+#include "app/commands/SavePdfCommand.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
-#include "report/Printval.h"
+#include "app/dialogs/Printval.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
 

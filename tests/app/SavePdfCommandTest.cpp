@@ -17,11 +17,11 @@
 #include <QTemporaryDir>
 
 #include "PrintCommandFixture.h"
-#include "app/SavePdfCommand.h"
+#include "app/commands/SavePdfCommand.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
-#include "report/Printval.h"
+#include "app/dialogs/Printval.h"
 #include "support/pdf_pages.h"
 
 namespace {

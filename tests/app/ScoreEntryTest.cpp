@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "MainWindowFixture.h"
-#include "app/ScoreField.h"
+#include "app/controls/ScoreField.h"
 
 namespace {
 

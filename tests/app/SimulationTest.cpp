@@ -11,10 +11,10 @@
 #include <QSpinBox>
 
 #include "CommandFixture.h"
-#include "app/Advicedl.h"
-#include "app/ChartLines.h"
-#include "app/LeverBar.h"
-#include "app/Simulation.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/controls/ChartLines.h"
+#include "app/simulation/LeverBar.h"
+#include "app/simulation/Simulation.h"
 #include "chart/PieFlytt.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "MainWindowFixture.h"
 #include "advice/AdviceBanks.h"
-#include "app/About.h"
-#include "app/Advicedl.h"
-#include "app/Helpbox.h"
-#include "app/Startup.h"
-#include "report/InputId.h"
-#include "report/Printval.h"
+#include "app/dialogs/About.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/dialogs/Helpbox.h"
+#include "app/startup/Startup.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
 
 namespace {
 

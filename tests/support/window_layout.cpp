@@ -19,9 +19,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/Simulation.h"
-#include "app/SpinButton.h"
-#include "app/Startup.h"
+#include "app/simulation/Simulation.h"
+#include "app/controls/SpinButton.h"
+#include "app/startup/Startup.h"
 #include "chart/PieFlytt.h"
 #include "common/Factors.h"
 #include "platform/Fonts.h"

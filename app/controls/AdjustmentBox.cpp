@@ -1,0 +1,29 @@
+#include "app/controls/AdjustmentBox.h"
+
+#include <QLineEdit>
+
+TAdjustmentBox::TAdjustmentBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setFrame(false);
+  // The user's own text is kept as typed, never completed to an item.
+  setCompleter(nullptr);
+  addItems({QStringLiteral(" Amostra padrão"), QStringLiteral(" Baixo risco"),
+            QStringLiteral(" Alto risco"), QString()});
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    itemIndex_ = index;
+    emit Changed();
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    itemIndex_ = -1;
+    emit Changed();
+  });
+}
+
+void TAdjustmentBox::SetText(const QString& text) {
+  const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0)
+    setCurrentIndex(index);
+  setEditText(text);
+  itemIndex_ = index;
+}

@@ -1,0 +1,124 @@
+#include "app/dialogs/Helpbox.h"
+
+#include <QFrame>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextCursor>
+
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+
+using platform::PixelFont;
+
+namespace {
+
+// A panel with a lowered outer and a raised inner bevel, each one pixel; returns the inner frame,
+// whose inside is the panel's client area.
+QFrame* AddDoubleBevelPanel(QWidget* parent, const char* name, const QRect& bounds) {
+  auto* outer = new QFrame(parent);
+  outer->setObjectName(QString::fromLatin1(name));
+  outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  outer->setLineWidth(1);
+  outer->setGeometry(bounds);
+  auto* inner = new QFrame(outer);
+  inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  inner->setLineWidth(1);
+  inner->setGeometry(outer->contentsRect());
+  return inner;
+}
+
+}  // namespace
+
+QStringList THelpBox1::HelpLines() {
+  return {
+      QStringLiteral("  Informe os dados relevantes nos campos à direita com"),
+      QStringLiteral("  as setas \"Para cima\" e \"Para baixo\". Num campo"),
+      QStringLiteral("  vazio, comece pela seta para cima."),
+      QStringLiteral("  Quando sete ou mais valores tiverem sido atribuídos,"),
+      QStringLiteral("  aparece no meio da tela o diagrama do que os dados"),
+      QStringLiteral("  indicam. Com o cursor parado sobre as faixas 0-3 ou"),
+      QStringLiteral("  0-2, aparece uma breve explicação da escala. Para"),
+      QStringLiteral("  todos os fatores, 0 é o melhor valor e 3 (ou 2, onde"),
+      QStringLiteral("  2 é o máximo) o mais desfavorável."),
+      QString(),
+      QStringLiteral("  O programa tem várias dicas que aparecem sozinhas:"),
+      QStringLiteral("  aponte para os textos com o cursor para vê-las."),
+      QString(),
+      QStringLiteral("  O fator \"Avaliação clínica\" já vem com o valor 1,"),
+      QStringLiteral("  para que os demais fatores expressem a chance de"),
+      QStringLiteral("  evitar novas cavidades tal como o programa a calcula."),
+      QStringLiteral("  Quem tiver motivos para crer que as chances são"),
+      QStringLiteral("  melhores ou piores deve mudá-lo para um valor menor"),
+      QStringLiteral("  (0) ou maior (2 ou 3)."),
+      QString(),
+      QStringLiteral("  Uma grande área verde (a chance de evitar novas cavidades)"),
+      QStringLiteral("  indica uma situação favorável. Uma área verde de 80 % ou"),
+      QStringLiteral("  mais indica uma chance muito boa de evitar cavidades no"),
+      QStringLiteral("  próximo ano se as condições não mudarem; uma de 20 % ou"),
+      QStringLiteral("  menos, um risco de cárie muito alto."),
+      QString(),
+      QStringLiteral("  O diagrama expressa o risco de cárie global; não leva em"),
+      QStringLiteral("  conta fraturas dentárias, restaurações, descolorações e"),
+      QStringLiteral("  semelhantes, que podem exigir novas restaurações."),
+      QString(),
+      QString(),
+      QString(),
+      QString(),
+  };
+}
+
+THelpBox1::THelpBox1(QWidget* parent, platform::Content content)
+    : platform::DeferredDialog(parent) {
+  setObjectName(QStringLiteral("HelpBox1"));
+  setWindowTitle(QStringLiteral(" Ajuda"));
+  setFont(PixelFont("MS Sans Serif", 13));
+  setFixedSize(533, 392);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
+
+void THelpBox1::BuildContent() {
+  QFrame* panel = AddDoubleBevelPanel(this, "Panel1", QRect(14, 12, 503, 319));
+  memo1_ = new QPlainTextEdit(panel);
+  memo1_->setObjectName(QStringLiteral("Memo1"));
+  memo1_->setAccessibleName(QStringLiteral("Ajuda"));
+  memo1_->setGeometry(panel->contentsRect());
+  memo1_->setReadOnly(true);
+  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  memo1_->setFont(PixelFont("Times New Roman", 17));
+  QPalette palette = memo1_->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  palette.setColor(QPalette::Text, Qt::black);
+  memo1_->setPalette(palette);
+  // Every line ends with a line break, as in a memo filled line by line.
+  QString text;
+  for (const QString& line : HelpLines())
+    text += line + QLatin1Char('\n');
+  memo1_->setPlainText(text);
+
+  okButton_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OKButton"));
+  okButton_->setGeometry(220, 344, 89, 36);
+  okButton_->setFont(PixelFont("MS Sans Serif", 16));
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void THelpBox1::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+  Memo1()->moveCursor(QTextCursor::Start);
+  OKButton()->setFocus();
+}
+
+void ShowHelp(THelpBox1& help) {
+  platform::ExecModal(help);
+}

@@ -1,0 +1,179 @@
+#include "app/dialogs/InputId.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QValidator>
+
+#include "platform/Fonts.h"
+#include "platform/Labels.h"
+#include "app/dialogs/Tsmcode.h"
+
+using platform::PixelFont;
+
+namespace {
+
+// Keeps an edit field to one line of at most a number of characters (not code units: an accented
+// letter or a surrogate pair is one). Control characters and bidirectional overrides that are
+// typed or pasted are dropped, and so is what goes beyond the limit; the text already in the
+// field is kept.
+class CharacterLimit final : public QValidator {
+ public:
+  CharacterLimit(int maxCharacters, QObject* parent)
+      : QValidator(parent), maxCharacters_(maxCharacters) {}
+
+  State validate(QString& input, int& pos) const override {
+    const LimitedEdit limited = SingleLineEdit(previous_, input, pos, maxCharacters_);
+    if (limited.text != input) {
+      input = limited.text;
+      pos = static_cast<int>(limited.cursor);
+    }
+    previous_ = input;
+    return Acceptable;
+  }
+
+ private:
+  const int maxCharacters_;
+  mutable QString previous_;
+};
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont("MS Sans Serif", 13));
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+void AddBevel(QWidget* parent, const char* name, QFrame::Shape shape, int left, int top, int width,
+              int height) {
+  auto* bevel = new QFrame(parent);
+  bevel->setObjectName(QString::fromLatin1(name));
+  bevel->setFrameShape(shape);
+  bevel->setFrameShadow(QFrame::Sunken);
+  bevel->setGeometry(left, top, width, height);
+}
+
+}  // namespace
+
+TPatientIdent::TPatientIdent(QWidget* parent, platform::Content content)
+    : platform::DeferredDialog(parent) {
+  setObjectName(QStringLiteral("PatientIdent"));
+  setWindowTitle(QStringLiteral(" Notas"));
+  setFont(PixelFont("MS Sans Serif", 13, true));
+  setFixedSize(707, 493);
+  if (content == platform::Content::Now)
+    EnsureContent();
+}
+
+void TPatientIdent::BuildContent() {
+  AddBevel(this, "Bevel1", QFrame::Panel, 15, 15, 676, 411);
+  // Each field is the buddy of its label, which names it for a screen reader.
+  QLabel* label1 = AddLabel(this, "Label1", QStringLiteral("Nome"), 34, 39);
+  edit1_ = AddEdit("Edit1", 98, 34, 223, PatientNotes::kNameMax);
+  label1->setBuddy(edit1_);
+  QLabel* label2 = AddLabel(this, "Label2", QStringLiteral("Nº. de Ident."), 381, 43);
+  edit2_ = AddEdit("Edit2", 464, 36, 186, PatientNotes::kIdentMax);
+  label2->setBuddy(edit2_);
+  QLabel* label3 = AddLabel(this, "Label3", QStringLiteral("Data"), 34, 98);
+  edit3_ = AddEdit("Edit3", 99, 92, 162, PatientNotes::kDateMax);
+  label3->setBuddy(edit3_);
+  QLabel* label4 = AddLabel(this, "Label4", QStringLiteral("Examinador"), 381, 94);
+  edit4_ = AddEdit("Edit4", 467, 88, 184, PatientNotes::kExaminerMax);
+  label4->setBuddy(edit4_);
+  AddBevel(this, "Bevel5", QFrame::HLine, 18, 74, 673, 2);
+  AddBevel(this, "Bevel3", QFrame::HLine, 18, 130, 671, 2);
+  AddBevel(this, "Bevel4", QFrame::VLine, 358, 74, 2, 59);
+  label6_ = AddLabel(this, "Label6", QStringLiteral("Página 1/1"), 561, 140);
+
+  sMemo1_ = new TSMemo(this);
+  sMemo1_->setObjectName(QStringLiteral("SMemo1"));
+  sMemo1_->setAccessibleName(QStringLiteral("Comentários"));
+  sMemo1_->setGeometry(52, 164, 604, 243);
+  sMemo1_->setFont(PixelFont("MS Sans Serif", 13));
+  sMemo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  sMemo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sMemo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  sMemo1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  sMemo1_->setTabChangesFocus(true);
+  QPalette memoPalette = sMemo1_->palette();
+  memoPalette.setColor(QPalette::Base, Qt::white);
+  memoPalette.setColor(QPalette::Text, Qt::black);
+  sMemo1_->setPalette(memoPalette);
+  connect(sMemo1_, &TSMemo::KeyUp, this, &TPatientIdent::SMemo1KeyUp);
+
+  okBtn_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  okBtn_->setObjectName(QStringLiteral("OKBtn"));
+  okBtn_->setGeometry(235, 441, 102, 38);
+  okBtn_->setDefault(true);
+  okBtn_->setFocusPolicy(Qt::ClickFocus);
+  connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+
+  cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                            QStringLiteral("Cancelar"), this);
+  cancel_->setObjectName(QStringLiteral("Cancel"));
+  cancel_->setGeometry(369, 441, 102, 37);
+  cancel_->setAutoDefault(false);
+  cancel_->setFocusPolicy(Qt::ClickFocus);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+  setTabOrder(edit1_, edit2_);
+  setTabOrder(edit2_, edit3_);
+  setTabOrder(edit3_, edit4_);
+  setTabOrder(edit4_, sMemo1_);
+}
+
+QLineEdit* TPatientIdent::AddEdit(const char* name, int left, int top, int width,
+                                  int maxCharacters) {
+  auto* edit = new QLineEdit(this);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(left, top, width, 24);
+  edit->setFont(PixelFont("MS Sans Serif", 13));
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  edit->setPalette(palette);
+  edit->setValidator(new CharacterLimit(maxCharacters, edit));
+  return edit;
+}
+
+void TPatientIdent::LoadNotes(const PatientNotes& notes) {
+  EnsureContent();
+  edit1_->setText(notes.name);
+  edit2_->setText(notes.ident);
+  edit3_->setText(notes.date);
+  edit4_->setText(notes.examiner);
+  sMemo1_->SetLines(notes.lines);
+}
+
+PatientNotes TPatientIdent::EnteredNotes() const {
+  EnsureContent();
+  PatientNotes notes;
+  notes.name = LeftCharacters(edit1_->text(), PatientNotes::kNameMax);
+  notes.ident = LeftCharacters(edit2_->text(), PatientNotes::kIdentMax);
+  notes.date = LeftCharacters(edit3_->text(), PatientNotes::kDateMax);
+  notes.examiner = LeftCharacters(edit4_->text(), PatientNotes::kExaminerMax);
+  notes.lines = sMemo1_->Lines();
+  return notes;
+}
+
+void TPatientIdent::SMemo1KeyUp(TSMemo* sender, int /*key*/, Qt::KeyboardModifiers /*shift*/) {
+  const int page = CommentPageOfLine(sender->CaretLine());
+  const int pages = CommentPageOfLine(sender->LineCount());
+  EnsureContent();
+  label6_->setText(QStringLiteral("Página %1/%2").arg(page).arg(pages));
+  label6_->adjustSize();
+}
+
+void TPatientIdent::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+  Edit1()->setFocus();
+}

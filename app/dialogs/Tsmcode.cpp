@@ -1,0 +1,66 @@
+#include "app/dialogs/Tsmcode.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/MemoLines.h"
+
+TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QStringList TSMemo::Lines() const {
+  QStringList lines = platform::DisplayedLines(*this);
+  if (!lines.isEmpty() && lines.last().isEmpty())
+    lines.removeLast();
+  return lines;
+}
+
+void TSMemo::SetLines(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) {
+    text += line;
+    text += QLatin1Char('\n');
+  }
+  setPlainText(text);
+}
+
+int TSMemo::LineCount() const {
+  const int lines = lineCounter_.Lines();
+  // A last paragraph that is empty is the one displayed line Lines() leaves out.
+  return document()->lastBlock().text().isEmpty() ? lines - 1 : lines;
+}
+
+std::int16_t TSMemo::CaretLine() {
+  const int width = platform::MemoTextWidth(*this);
+  const QTextBlock caretBlock = document()->findBlock(textCursor().selectionStart());
+  int line = lineCounter_.LinesBefore(caretBlock);
+  // Within the caret's paragraph: the last displayed line starting at or before the caret.
+  const int inBlock = textCursor().selectionStart() - caretBlock.position();
+  const QStringList pieces = platform::WrapLines({caretBlock.text()}, font(), width);
+  int start = 0;
+  for (qsizetype i = 1; i < pieces.size(); ++i) {
+    start += static_cast<int>(pieces[i - 1].size());
+    if (start > inBlock)
+      break;
+    ++line;
+  }
+  // The field is 16 bits wide: a caret beyond its range reads as the last line it can hold.
+  caretLine_ = static_cast<std::int16_t>(std::min(line, int{INT16_MAX}));
+  return caretLine_;
+}
+
+void TSMemo::scrollContentsBy(int dx, int dy) {
+  QPlainTextEdit::scrollContentsBy(dx, dy);
+  if (dy != 0)
+    emit VScroll(this);
+  if (dx != 0)
+    emit HScroll(this);
+}
+
+void TSMemo::keyReleaseEvent(QKeyEvent* event) {
+  QPlainTextEdit::keyReleaseEvent(event);
+  emit KeyUp(this, event->key(), event->modifiers());
+}

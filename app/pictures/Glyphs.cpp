@@ -1,0 +1,171 @@
+#include "app/pictures/Glyphs.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+// The glyphs' resource is compiled into this static library, where nothing else refers to it,
+// so the linker would leave it out and it would never register itself: it is registered here,
+// before the first glyph is read. (Q_INIT_RESOURCE must be used outside any namespace.)
+static void RegisterGlyphResource() {
+  Q_INIT_RESOURCE(glyphs);
+}
+
+namespace app {
+namespace {
+
+constexpr int kGlyphSide = 24;
+
+// The glyphs' vector art in the resource app/pictures/glyphs.qrc, in the order of Glyph.
+constexpr const char* kGlyphFiles[] = {
+    ":/glyphs/exit.svg",         // a door and an outward arrow
+    ":/glyphs/new-patient.svg",  // a blank sheet with a bright mark in its corner
+    ":/glyphs/about.svg",        // an "i" in a blue disc
+    ":/glyphs/help.svg",         // a question mark in a green disc
+    ":/glyphs/notes.svg",        // a ruled notepad with a pencil
+    ":/glyphs/advice.svg",       // a small pie in the chart's colours under a magnifying glass
+    ":/glyphs/print.svg",        // a printer with a sheet coming out
+    ":/glyphs/save-pdf.svg",     // a sheet with a red PDF band and a downward arrow
+    ":/glyphs/preview.svg",      // a printed sheet under a magnifying glass
+    ":/glyphs/simulation.svg",   // a pie with a large green sector and a rising arrow
+};
+constexpr std::size_t kGlyphCount = std::size(kGlyphFiles);
+static_assert(static_cast<std::size_t>(Glyph::Simulation) + 1 == kGlyphCount);
+
+// The glyph drawn at a side of `pixels` device pixels, straight from its vector art, so that it
+// is crisp at every scaling of the display.
+QImage Render(Glyph glyph, int pixels) {
+  QSvgRenderer renderer(QByteArray(GlyphSvg(glyph)));
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+// The greyed glyph: each pixel's lightness lifted into the light greys, its outline kept
+// readable by a white shadow one glyph pixel (`offset` device pixels) down and right.
+QImage Greyed(const QImage& normal, int offset) {
+  QImage grey(normal.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < normal.height(); ++y) {
+    for (int x = 0; x < normal.width(); ++x) {
+      const QColor c = QColor::fromRgba(normal.pixel(x, y));
+      const int level = 128 + qGray(c.rgb()) / 3;
+      grey.setPixel(x, y, qRgba(level, level, level, c.alpha()));
+    }
+  }
+  QImage result(normal.size(), QImage::Format_ARGB32_Premultiplied);
+  result.fill(Qt::transparent);
+  QPainter painter(&result);
+  QImage shadow = grey;
+  for (int y = 0; y < shadow.height(); ++y)
+    for (int x = 0; x < shadow.width(); ++x)
+      shadow.setPixel(x, y, qRgba(255, 255, 255, qAlpha(grey.pixel(x, y))));
+  painter.drawImage(offset, offset, shadow);
+  painter.drawImage(0, 0, grey);
+  return result;
+}
+
+// Draws a glyph at whatever size and device pixel ratio the button asks for, instead of
+// stretching one fixed-size pixmap. Each size and state is drawn once, when first shown, and
+// kept: a button asks again at every repaint.
+class GlyphIconEngine final : public QIconEngine {
+ public:
+  GlyphIconEngine(Glyph glyph, bool withDisabledGlyph)
+      : glyph_(glyph), withDisabledGlyph_(withDisabledGlyph) {}
+
+  QIconEngine* clone() const override { return new GlyphIconEngine(glyph_, withDisabledGlyph_); }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  // A pixmap of `size` device pixels: the icon asks for its logical size times the display's
+  // device pixel ratio and sets that ratio on the result itself.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const int pixels = std::max(1, actualSize(size, mode, state).width());
+    const bool disabled = mode == QIcon::Disabled;
+    for (const Drawn& drawn : drawn_)
+      if (drawn.pixels == pixels && drawn.disabled == disabled)
+        return drawn.pixmap;
+    drawn_.push_back({pixels, disabled, Draw(pixels, mode)});
+    return drawn_.back().pixmap;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize logical = actualSize(rect.size(), mode, state);
+    QPixmap pm = pixmap((QSizeF(logical) * ratio).toSize(), mode, state);
+    pm.setDevicePixelRatio(ratio);
+    QRect target(QPoint(0, 0), logical);
+    target.moveCenter(rect.center());
+    painter->drawPixmap(target, pm);
+  }
+
+ private:
+  // One glyph drawn: its side in device pixels, normal or disabled.
+  struct Drawn {
+    int pixels;
+    bool disabled;
+    QPixmap pixmap;
+  };
+
+  QPixmap Draw(int pixels, QIcon::Mode mode) const {
+    QImage image = Render(glyph_, pixels);
+    if (mode == QIcon::Disabled) {
+      if (withDisabledGlyph_) {
+        image = Greyed(image, std::max(1, qRound(pixels / double(kGlyphSide))));
+      } else {
+        // Without a greyed glyph of its own the toolkit greys the normal one.
+        QStyleOption option;
+        image = QApplication::style()
+                    ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &option)
+                    .toImage();
+      }
+    }
+    return QPixmap::fromImage(image);
+  }
+
+  Glyph glyph_;
+  bool withDisabledGlyph_;
+  std::vector<Drawn> drawn_;
+};
+
+}  // namespace
+
+const char* GlyphSvg(Glyph glyph) {
+  // Read from the resource once; the texts are kept until the program ends.
+  static const std::array<QByteArray, kGlyphCount> texts = [] {
+    RegisterGlyphResource();
+    std::array<QByteArray, kGlyphCount> all;
+    for (std::size_t i = 0; i < kGlyphCount; ++i) {
+      QFile file(QString::fromLatin1(kGlyphFiles[i]));
+      if (!file.open(QIODevice::ReadOnly))
+        qWarning("Odontorisco: the toolbar glyph %s is missing", kGlyphFiles[i]);
+      all[i] = file.readAll().trimmed();  // the art without the file's final line end
+    }
+    return all;
+  }();
+  const auto index = static_cast<std::size_t>(glyph);
+  return texts[index < kGlyphCount ? index : static_cast<std::size_t>(Glyph::About)].constData();
+}
+
+QIcon ToolbarIcon(Glyph glyph, bool withDisabledGlyph) {
+  return QIcon(new GlyphIconEngine(glyph, withDisabledGlyph));
+}
+
+}  // namespace app

@@ -1,0 +1,281 @@
+#include "app/simulation/Simulation.h"
+
+#include <string>
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStringList>
+#include <QStyle>
+
+#include "app/controls/ChartLines.h"
+#include "app/simulation/LeverBar.h"
+#include "app/controls/Shape.h"
+#include "chart/PieFlytt.h"
+#include "common/Rounding.h"
+#include "common/Sectors.h"
+#include "model/ScoreText.h"
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+#include "platform/Labels.h"
+#include "platform/Screen.h"
+
+using platform::PixelFont;
+
+namespace {
+
+constexpr const char* kSans = "MS Sans Serif";
+constexpr int kPieSide = 270;
+constexpr int kSwatchSide = 16;
+constexpr int kTargetWidth = 64;
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int pixels,
+              bool bold = false) {
+  QLabel* label = platform::NewLabel(parent, "", caption, PixelFont(kSans, pixels, bold));
+  label->setObjectName(name);
+  return label;
+}
+
+QString FactorCaption(RiskFactor factor) {
+  return QString::fromUtf8(FactsOf(factor).caption);
+}
+
+// The text of a score as the window shows it: the digit, or "não informado".
+QString ScoreShown(const std::string& text) {
+  return text == kBlankScore ? QStringLiteral("não informado") : QString::fromStdString(text);
+}
+
+// Why some factors have no target, naming them as the factor rows do.
+QString NoTargetNote() {
+  QStringList captions;
+  for (const FactorFacts& facts : kFactors)
+    if (!facts.changeableByPrevention)
+      captions << QString::fromUtf8(facts.caption);
+  QString names = captions.join(QStringLiteral(", "));
+  const int last = names.lastIndexOf(QStringLiteral(", "));
+  if (last >= 0)
+    names.replace(last, 2, QStringLiteral(" e "));
+  return names + QStringLiteral(
+                     " não têm meta nem barra: registram a história do paciente e o parecer do "
+                     "examinador, que as medidas preventivas não mudam.");
+}
+
+QString SummaryText(double todayChance, double goalChance) {
+  return QStringLiteral("Chance de evitar novas cavidades: %1% hoje, %2% com as metas")
+      .arg(QString::fromStdString(RoundedPercentText(todayChance)),
+           QString::fromStdString(RoundedPercentText(goalChance)));
+}
+
+}  // namespace
+
+TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Simulation"));
+  setWindowTitle(QStringLiteral("Simulação das medidas preventivas"));
+  setFont(PixelFont(kSans, 13));
+  platform::SetBlackText(*this);
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(14, 10, 14, 12);
+  root->setSpacing(8);
+  BuildDiagrams(*root);
+
+  summary_ = Label(this, QStringLiteral("Label21"), QString(), 16, true);
+  summary_->setAlignment(Qt::AlignCenter);
+  root->addWidget(summary_);
+
+  auto* table = new QGridLayout;
+  table->setHorizontalSpacing(14);
+  table->setVerticalSpacing(3);
+  BuildFactorTable(*table);
+  root->addLayout(table);
+
+  auto* key = Label(this, QStringLiteral("Label23"),
+                    QStringLiteral("A barra inteira é tudo o que falta até 100%; 1, 2 e 3 marcam "
+                                   "os três maiores ganhos."),
+                    13);
+  root->addWidget(key);
+  auto* note = Label(this, QStringLiteral("Label22"), NoTargetNote(), 13);
+  note->setWordWrap(true);
+
+  okBtn_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  okBtn_->setObjectName(QStringLiteral("OKBtn"));
+  okBtn_->setFont(PixelFont(kSans, 16));
+  okBtn_->setFixedSize(103, 39);
+  okBtn_->setDefault(true);
+  okBtn_->setAutoDefault(false);
+  connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(16);
+  bottom->addWidget(note, 1);
+  bottom->addWidget(okBtn_, 0, Qt::AlignBottom);
+  root->addLayout(bottom);
+
+  // The keyboard reaches the targets in the order of the factors, then OK.
+  QWidget* previous = nullptr;
+  for (QSpinBox* target : spinEdit_) {
+    if (target == nullptr)
+      continue;
+    if (previous != nullptr)
+      setTabOrder(previous, target);
+    previous = target;
+  }
+  if (previous != nullptr)
+    setTabOrder(previous, okBtn_);
+
+  setFixedSize(sizeHint());
+}
+
+void TSimulation::BuildDiagrams(QBoxLayout& layout) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(18);
+  const std::pair<TPieFlytt**, const char*> pies[] = {{&pieFlytt1_, "Atual"},
+                                                      {&pieFlytt2_, "Meta"}};
+  int number = 1;
+  for (const auto& [pie, title] : pies) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto* caption = Label(this, QStringLiteral("Label%1").arg(23 + number),
+                          QString::fromLatin1(title), 16, true);
+    caption->setAlignment(Qt::AlignHCenter);
+    column->addWidget(caption);
+    *pie = new TPieFlytt(this);
+    (*pie)->setObjectName(QStringLiteral("PieFlytt%1").arg(number));
+    (*pie)->setFixedSize(kPieSide, kPieSide);
+    app::SetSectorChartLook(**pie);
+    column->addWidget(*pie);
+    row->addLayout(column);
+    ++number;
+  }
+
+  // The legend: the sectors' captions and colours in the legend's order.
+  auto* legend = new QGridLayout;
+  legend->setHorizontalSpacing(8);
+  legend->setVerticalSpacing(10);
+  const int depth = platform::DisplayBitsPerPixel();
+  for (int i = 0; i < kSectorCount; ++i) {
+    const SectorFacts& sector = kSectors[static_cast<std::size_t>(i)];
+    auto* swatch = new TShape(this, platform::ToQColor(DisplayColour(sector.sector, depth)));
+    swatch->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+    swatch->setFixedSize(kSwatchSide, kSwatchSide);
+    auto* caption =
+        Label(this, QStringLiteral("Label%1").arg(26 + i), QString::fromUtf8(sector.caption), 13);
+    caption->setWordWrap(true);
+    caption->setFixedWidth(150);
+    legend->addWidget(swatch, i, 0, Qt::AlignTop);
+    legend->addWidget(caption, i, 1);
+  }
+  auto* legendColumn = new QVBoxLayout;
+  legendColumn->addStretch(1);
+  legendColumn->addLayout(legend);
+  legendColumn->addStretch(1);
+  row->addLayout(legendColumn);
+  layout.addLayout(row);
+}
+
+void TSimulation::BuildFactorTable(QGridLayout& table) {
+  const char* headers[] = {"Fator", "Atual", "Meta",
+                           "Ganho do setor verde se só este fator fosse a 0"};
+  for (int column = 0; column < 4; ++column) {
+    auto* header = Label(this, QStringLiteral("Header%1").arg(column + 1),
+                         QString::fromUtf8(headers[column]), 13, true);
+    table.addWidget(header, 0, column, column == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+  }
+  for (int k = 1; k <= kFactorCount; ++k) {
+    const FactorFacts& facts = FactsOf(FactorNumbered(k));
+    table.addWidget(Label(this, QStringLiteral("Label%1").arg(k), FactorCaption(facts.factor), 13),
+                    k, 0);
+    scoreLabel_[k - 1] =
+        Label(this, QStringLiteral("Label%1").arg(kFactorCount + k), QString(), 13);
+    table.addWidget(scoreLabel_[k - 1], k, 1);
+    if (!facts.changeableByPrevention)
+      continue;
+
+    auto* target = new QSpinBox(this);
+    target->setObjectName(QStringLiteral("SpinEdit%1").arg(k));
+    target->setFont(PixelFont(kSans, 16));
+    target->setFixedWidth(kTargetWidth);
+    target->setAlignment(Qt::AlignCenter);
+    target->setAccessibleName(QStringLiteral("Meta: ") + FactorCaption(facts.factor));
+    connect(target, &QSpinBox::valueChanged, this, [this, k] { SpinEditChange(k); });
+    table.addWidget(target, k, 2, Qt::AlignHCenter);
+    spinEdit_[k - 1] = target;
+
+    auto* bar = new TLeverBar(this);
+    bar->setObjectName(QStringLiteral("LeverBar%1").arg(k));
+    bar->setFixedSize(bar->sizeHint());
+    table.addWidget(bar, k, 3);
+    leverBar_[k - 1] = bar;
+  }
+}
+
+void TSimulation::Load(const RiskModel::Scenario& now) {
+  now_ = now;
+  today_ = RiskModel::ResultFor(now_);
+  const std::vector<RiskModel::Lever> levers = RiskModel::PreventionLevers(now_);
+  const double room = today_ ? 100 - today_->Chance : 0;
+  for (int k = 1; k <= kFactorCount; ++k) {
+    const std::string& score = now_.scores[static_cast<std::size_t>(k - 1)];
+    scoreLabel_[k - 1]->setText(ScoreShown(score));
+    QSpinBox* target = spinEdit_[k - 1];
+    if (target == nullptr)
+      continue;
+    const std::optional<int> given = RiskModel::ReadWholeNumber(score);
+    const QSignalBlocker quiet(target);
+    // A factor not given may stay without a target; a given one has a score to start from.
+    target->setRange(given ? 0 : kNoTarget, FactsOf(FactorNumbered(k)).maximum);
+    // The box shows this text at its minimum, which is "no target" only for a factor not given.
+    target->setSpecialValueText(given ? QString() : QStringLiteral("—"));
+    target->setValue(given.value_or(kNoTarget));
+    leverBar_[k - 1]->SetLever(0, room, 0, false);  // until its lever says more
+  }
+  for (const RiskModel::Lever& lever : levers) {
+    const int k = NumberOf(lever.factor);
+    const bool alreadyZero =
+        RiskModel::ReadWholeNumber(now_.scores[static_cast<std::size_t>(k - 1)]) == 0;
+    leverBar_[k - 1]->SetLever(lever.gain, room, lever.rank, alreadyZero);
+  }
+  pieFlytt1_->LoadValues(today_ ? app::ChartLines(RiskModel::PercentsBySector(*today_))
+                                : QStringList());
+  UpdateGoal();
+}
+
+RiskModel::Scenario TSimulation::Targets() const {
+  RiskModel::Scenario goal = now_;
+  for (int k = 1; k <= kFactorCount; ++k) {
+    const QSpinBox* target = spinEdit_[k - 1];
+    if (target != nullptr && target->value() != kNoTarget)
+      goal = RiskModel::WithScore(goal, FactorNumbered(k), target->value());
+  }
+  return goal;
+}
+
+void TSimulation::SpinEditChange(int) {
+  UpdateGoal();
+}
+
+void TSimulation::UpdateGoal() {
+  const std::optional<RiskModel::SectorResult> goal = RiskModel::ResultFor(Targets());
+  if (!today_ || !goal) {
+    pieFlytt2_->LoadValues(QStringList());
+    summary_->clear();
+    return;
+  }
+  pieFlytt2_->LoadValues(app::ChartLines(RiskModel::PercentsBySector(*goal)));
+  summary_->setText(SummaryText(today_->Chance, goal->Chance));
+}
+
+void TSimulation::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
+  for (QSpinBox* target : spinEdit_) {
+    if (target != nullptr) {
+      target->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+}

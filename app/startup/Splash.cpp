@@ -1,0 +1,64 @@
+#include "app/startup/Splash.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/pictures/StoredTitlePicture.h"
+
+namespace {
+
+// The label of the title picture. It paints the picture from the program's resources each time
+// it is painted, which for the splash is once or twice, and keeps no copy of it: between paints
+// the window's own buffer holds it.
+class TitlePictureLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintTitlePicture(painter, contentsRect().topLeft(), devicePixelRatioF());
+  }
+};
+
+}  // namespace
+
+TSplashForm::TSplashForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("SplashForm"));
+  setFixedSize(618, 595);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(2);
+  panel->setGeometry(rect());
+
+  // The picture is shown at its own size from the top-left corner of the panel's inside; what
+  // does not fit is cut off.
+  image1_ = new TitlePictureLabel(panel);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setGeometry(panel->contentsRect());
+  image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(kCloseAfterMs);
+  timer1_->setTimerType(Qt::PreciseTimer);  // never early, as a coarse timer may be
+  connect(timer1_, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
+  timer1_->start();
+}
+
+void TSplashForm::Timer1Timer() {
+  timer1_->stop();
+  close();
+}
+
+void TSplashForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (const QScreen* screen = this->screen())
+    move(screen->geometry().center() - rect().center());
+}

@@ -1,0 +1,81 @@
+#include "app/startup/Startup.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include "advice/AdviceBanks.h"
+#include "platform/Fonts.h"
+
+namespace app {
+namespace {
+
+// The dialogs exist from start-up, in their order, but build their controls only when first
+// used: none of them shows on the first screen.
+constexpr platform::Content kOnFirstUse = platform::Content::OnFirstUse;
+
+}  // namespace
+
+std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
+  const auto done = [&stepDone](const char* step) {
+    if (stepDone)
+      stepDone(step);
+  };
+  auto w = std::make_unique<Windows>();
+
+  // The splash window is created, shown and painted before any other window exists.
+  w->SplashForm = std::make_unique<TSplashForm>();
+  done("SplashForm");
+  w->SplashForm->show();
+  done("SplashForm shown");
+  // Showing a splash window lets the toolkit handle the display's events at once, which paints
+  // it where the display has already exposed it; otherwise it is painted here.
+  const QWindow* splashWindow = w->SplashForm->windowHandle();
+  if (splashWindow == nullptr || !splashWindow->isExposed())
+    w->SplashForm->repaint();
+  done("SplashForm painted");
+
+  w->Form1 = std::make_unique<TForm1>();
+  done("Form1");
+  w->AboutBox = std::make_unique<TAboutBox>(nullptr, kOnFirstUse);
+  done("AboutBox");
+  w->HelpBox1 = std::make_unique<THelpBox1>(nullptr, kOnFirstUse);
+  done("HelpBox1");
+  w->PatientIdent = std::make_unique<TPatientIdent>(nullptr, kOnFirstUse);
+  done("PatientIdent");
+  w->Dlg0020 = &BankFor(ChanceBracket::k0020);
+  done("Dlg0020");
+  w->Advice = std::make_unique<TAdvice>(nullptr, kOnFirstUse);
+  done("Advice");
+  w->Dlg2040 = &BankFor(ChanceBracket::k2040);
+  w->Dlg4060 = &BankFor(ChanceBracket::k4060);
+  w->Dlg6080 = &BankFor(ChanceBracket::k6080);
+  w->Dlg80100 = &BankFor(ChanceBracket::k80100);
+  done("Dlg2040 to Dlg80100");
+  w->PrintDlg = std::make_unique<TPrintDlg>(nullptr, kOnFirstUse);
+  done("PrintDlg");
+
+  w->Form1->AttachDialogs({w->AboutBox.get(), w->HelpBox1.get(), w->PatientIdent.get(),
+                           w->Advice.get(), w->PrintDlg.get()});
+  return w;
+}
+
+int Run(QApplication& application, const StartupStepDone& stepDone) {
+  platform::InstallFontSubstitutions();
+  if (stepDone)
+    stepDone("font mapping");
+  // The program ends when the main window closes, whichever other windows are still open.
+  application.setQuitOnLastWindowClosed(false);
+  const std::unique_ptr<Windows> windows = CreateWindows(stepDone);
+  QObject::connect(windows->Form1.get(), &TForm1::Closed, &application, &QApplication::quit);
+  windows->Form1->show();
+  // The splash stays above the main window until it closes itself, also where no window
+  // manager keeps it on top.
+  if (windows->SplashForm->isVisible())
+    windows->SplashForm->raise();
+  if (stepDone)
+    stepDone("Form1 shown");
+  application.exec();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,366 @@
+#include "app/window/My_pie.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "advice/AdviceScores.h"
+#include "advice/ComposeAdvice.h"
+#include "app/dialogs/About.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/controls/ChartLines.h"
+#include "app/dialogs/Helpbox.h"
+#include "app/window/MainLayout.h"
+#include "app/commands/Messages.h"
+#include "app/commands/NotesCommand.h"
+#include "app/controls/Panel.h"
+#include "app/commands/PreviewCommand.h"
+#include "app/commands/PrintCommand.h"
+#include "app/commands/SavePdfCommand.h"
+#include "app/controls/ScoreField.h"
+#include "app/controls/Shape.h"
+#include "app/simulation/Simulation.h"
+#include "app/controls/SpinButton.h"
+#include "chart/PieFlytt.h"
+#include "model/RiskModel.h"
+#include "model/Simulation.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Hints.h"
+#include "platform/Labels.h"
+#include "platform/Screen.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
+
+namespace {
+
+constexpr int kToolbarHeight = 42;
+constexpr int kFactorsPanelWidth = 235;
+const QColor kHintColour(255, 255, 128);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral(" Odontorisco - Avaliação do Risco de Cárie"));
+  setFont(platform::PixelFont("System", 13));
+  platform::SetBlackText(*this);
+
+  BuildToolbar();
+  BuildFactorRows();
+  BuildCentralArea();
+  BuildExplanationBox();
+  SetTabOrder();
+
+  move(kStoredBounds.topLeft());
+  resize(kStoredBounds.width() - 2 * kFrameWidth,
+         kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight);
+  AlignControls();
+
+  ConnectHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  platform::HintFacility::Instance().SetHintHandler({});
+}
+
+QToolButton* TForm1::SpeedButton(int n) const {
+  return speedButton_[n - 1];
+}
+
+void TForm1::ConnectHandlers() {
+  for (int k = 1; k <= kFactorCount; ++k) {
+    TScoreField* field = maskEdit_[k - 1];
+    TSpinButton* spin = spinButton_[k - 1];
+    connect(field, &QLineEdit::textChanged, this, [this, k] { MaskEditChange_Exit(k); });
+    connect(field, &TScoreField::Exited, this, [this, k] { MaskEditChange_Exit(k); });
+    // The arrow keys step the score whether the field or its spin button has the focus.
+    connect(field, &TScoreField::StepUpKey, this, [this, k] { SpinButtonUpClick(k); });
+    connect(field, &TScoreField::StepDownKey, this, [this, k] { SpinButtonDownClick(k); });
+    connect(spin, &TSpinButton::UpClick, this, [this, k] { SpinButtonUpClick(k); });
+    connect(spin, &TSpinButton::DownClick, this, [this, k] { SpinButtonDownClick(k); });
+  }
+  connect(comboBox1_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox1Change);
+  connect(comboBox2_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox2Change);
+
+  using Command = void (TForm1::*)(QObject*);
+  const std::pair<int, Command> commands[] = {
+      {1, &TForm1::SpeedButton1Click},   {4, &TForm1::SpeedButton4Click},
+      {2, &TForm1::SpeedButton2Click},   {3, &TForm1::SpeedButton3Click},
+      {8, &TForm1::SpeedButton8Click},   {5, &TForm1::SpeedButton5Click},
+      {7, &TForm1::SpeedButton7Click},   {9, &TForm1::SpeedButton9Click},
+      {10, &TForm1::SpeedButton10Click}, {11, &TForm1::SpeedButton11Click}};
+  for (const auto& [number, command] : commands) {
+    QToolButton* button = speedButton_[number - 1];
+    connect(button, &QToolButton::clicked, this,
+            [this, button, command = command] { (this->*command)(button); });
+  }
+
+  // Keyboard shortcuts of the commonest commands. Each one clicks its button, so a disabled
+  // button (print before there is a chart) ignores its shortcut too.
+  const std::pair<QKeySequence, int> shortcuts[] = {{QKeySequence(Qt::Key_F1), 3},
+                                                    {QKeySequence(Qt::CTRL | Qt::Key_P), 7}};
+  for (const auto& [keys, number] : shortcuts) {
+    auto* shortcut = new QShortcut(keys, this);
+    QToolButton* button = speedButton_[number - 1];
+    connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+  }
+  // A key pressed by mistake must not cost the patient's data: the shortcut asks first.
+  auto* newPatient = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+  connect(newPatient, &QShortcut::activated, this, &TForm1::NewPatientShortcut);
+}
+
+void TForm1::NewPatientShortcut() {
+  if (HoldsEnteredData(FieldTexts(), notes_) &&
+      !platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion)))
+    return;
+  speedButton_[4 - 1]->click();
+}
+
+void TForm1::FormCreate() {
+  // The colour depth is read before anything is shown: the swatches follow it.
+  const int bitsPerPixel = platform::DisplayBitsPerPixel();
+  // The explanation of the yellow sector shows only while its legend row's hint is current.
+  memo1_->hide();
+  // Both selectors start on the standard sample, in the model and on screen.
+  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  notes_.Clear();
+  comboBox1_->SetText(comboBox1_->itemText(0));
+  comboBox2_->SetText(comboBox2_->itemText(0));
+  // The preset clinical judgement reaches the model; with nine blanks the notice shows.
+  MaskEditChange_Exit(NumberOf(RiskFactor::ClinicalJudgement));
+  ApplyCreationLayout();
+  // Widening the factor panel shrinks the central panel, whose resize rules then apply.
+  created_ = true;
+  SetFactorsPanelWidth(kFactorsPanelWidth);
+  InstallAppHint();
+  platform::HintFacility::Instance().SetHintColour(kHintColour);
+  PlaceExplanationBox();
+  ColourSwatches(bitsPerPixel);
+}
+
+void TForm1::ColourSwatches(int bitsPerPixel) {
+  for (const SectorFacts& sector : kSectors) {
+    TShape& swatch = *shape_[IndexOf(sector.sector)];
+    // A swatch keeps its stored look where the colour does not depend on the depth.
+    if (sector.colour == sector.simpleColour)
+      continue;
+    if (bitsPerPixel >= 16) {
+      // A 12-pixel outline in the chart's sector colour covers nearly the whole swatch.
+      swatch.SetPen(12, platform::ToQColor(sector.colour));
+    } else {
+      swatch.SetBrushColour(platform::ToQColor(sector.simpleColour));
+    }
+  }
+  if (bitsPerPixel < 16) {
+    TShape& susceptibility = *shape_[IndexOf(Sector::Susceptibility)];
+    susceptibility.SetPen(0, susceptibility.PenColour());
+  }
+}
+
+void TForm1::ApplyCreationLayout() {
+  const app::CentralLayout layout =
+      app::CreationLayout(panel4_->size(), panel6_->size(), panel7_->size());
+  panel6_->move(panel6_->x(), layout.legendTop);
+  pieFlytt1_->setGeometry(layout.chart);
+  panel7_->move(layout.notice);
+}
+
+void TForm1::Panel4Resize() {
+  const app::CentralLayout layout =
+      app::ResizeLayout(panel4_->size(), panel6_->size(), panel7_->size(), platform::ScreenWidth());
+  panel6_->move(panel6_->x(), layout.legendTop);
+  pieFlytt1_->setGeometry(layout.chart);
+  panel7_->move(layout.notice);
+  InstallAppHint();
+  PlaceExplanationBox();
+}
+
+void TForm1::PlaceExplanationBox() {
+  memo1_->move(app::ExplanationBoxPlace(OuterHeight(), memo1_->height(), panel6_->width()));
+  memo1_->raise();
+}
+
+void TForm1::InstallAppHint() {
+  platform::HintFacility::Instance().SetHintHandler([self = QPointer<TForm1>(this)] {
+    if (self)
+      self->AppHint();
+  });
+}
+
+void TForm1::AppHint() {
+  const bool explain = platform::HintFacility::Instance().CurrentHint() == QLatin1String("M1");
+  if (explain)
+    FillExplanationBox();
+  memo1_->setVisible(explain);
+}
+
+QPlainTextEdit* TForm1::Memo1() const {
+  FillExplanationBox();
+  return memo1_;
+}
+
+void TForm1::SetFactorsPanelWidth(int width) {
+  factorsPanelWidth_ = width;
+  AlignControls();
+}
+
+void TForm1::AlignControls() {
+  const app::AlignedRegions regions = app::AlignRegions(size(), kToolbarHeight, factorsPanelWidth_);
+  panel3_->setGeometry(regions.toolbar);
+  panel2_->setGeometry(regions.factors);
+  panel4_->setGeometry(regions.central);
+  // The selectors' panel keeps to the toolbar's right edge, inside its bevel.
+  const int bevel = panel3_->BevelWidth();
+  panel5_->setGeometry(panel3_->width() - bevel - panel5_->width(), bevel, panel5_->width(),
+                       panel3_->height() - 2 * bevel);
+  if (created_ && panel4_->size() != lastCentralSize_) {
+    lastCentralSize_ = panel4_->size();
+    Panel4Resize();
+  }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  AlignControls();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted())
+    emit Closed();
+}
+
+void TForm1::PaintPie(std::uint8_t missingCount) {
+  // The model has adjustment values only for the three items; with the empty fourth item or an
+  // edited text the results are not recomputed, so the notice is shown.
+  const bool chart = RiskModel::ChartShown(missingCount);
+  for (QLabel* line : noticeLabel_)
+    line->setVisible(!chart);
+  pieFlytt1_->setVisible(chart);
+  panel7_->setVisible(!chart);
+  // Printing, saving as PDF, the print preview and the simulation go together.
+  for (const int n : {7, 9, 10, 11})
+    speedButton_[n - 1]->setEnabled(chart);
+  speedButton_[5 - 1]->setEnabled(chart);
+  if (chart)
+    pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
+  // What the chart shows, for a screen reader; a hidden chart says nothing.
+  pieFlytt1_->setAccessibleName(chart ? app::ChartText(RiskModel::SectorPercents()) : QString());
+}
+
+// --- Toolbar commands ---
+
+void TForm1::SpeedButton1Click(QObject*) {
+  close();
+}
+
+void TForm1::SpeedButton4Click(QObject*) {
+  // New patient.
+  if (!dialogs_.patientIdent)
+    return;
+  NewPatientTargets targets{};
+  std::copy(maskEdit_.begin(), maskEdit_.end(), targets.scoreFields.begin());
+  targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
+  targets.summary = IdentificationLabels();
+  NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
+}
+
+void TForm1::SpeedButton2Click(QObject*) {
+  if (dialogs_.aboutBox)
+    ShowAbout(*dialogs_.aboutBox);
+}
+
+void TForm1::SpeedButton3Click(QObject*) {
+  if (dialogs_.helpBox1)
+    ShowHelp(*dialogs_.helpBox1);
+}
+
+void TForm1::SpeedButton8Click(QObject*) {
+  if (dialogs_.patientIdent)
+    NotesCommand(*dialogs_.patientIdent, notes_, IdentificationLabels());
+}
+
+void TForm1::SpeedButton5Click(QObject*) {
+  // Interpretation and proposed measures: composed for the fields' scores and the model's
+  // chance, then shown modally; the result of the window is not used.
+  if (!dialogs_.advice)
+    return;
+  std::vector<std::string> lines;
+  ComposeAdvice(AdviceScoresFromTexts(FieldTexts()), lines);
+  dialogs_.advice->SetAdviceLines(lines);
+  platform::ExecModal(*dialogs_.advice);
+}
+
+void TForm1::SpeedButton7Click(QObject*) {
+  if (!dialogs_.advice || !dialogs_.printDlg)
+    return;
+  app::RunPrintCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
+                       openPrinter_, this);
+}
+
+void TForm1::SpeedButton9Click(QObject*) {
+  if (!dialogs_.advice || !dialogs_.printDlg)
+    return;
+  app::RunSavePdfCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
+                         lastPdfFolder_, this);
+}
+
+void TForm1::SpeedButton10Click(QObject*) {
+  if (!dialogs_.advice || !dialogs_.printDlg)
+    return;
+  app::RunPreviewCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
+                         this);
+}
+
+app::PrintFieldTexts TForm1::PrintFields() const {
+  app::PrintFieldTexts fields;
+  for (int k = 1; k <= kFactorCount; ++k)
+    fields.scoreText[k - 1] = maskEdit_[k - 1]->text();
+  fields.countryText = comboBox2_->currentText();
+  fields.groupText = comboBox1_->currentText();
+  return fields;
+}
+
+app::AdviceMemo TForm1::AdviceMemoOf(TAdvice& advice) const {
+  TAdvice* memo = &advice;
+  return app::AdviceMemo{
+      [memo](const std::vector<std::string>& lines) { memo->SetAdviceLines(lines); },
+      [memo] { return memo->DisplayedLines(); }};
+}
+
+void TForm1::SpeedButton11Click(QObject*) {
+  // The simulation works on a copy of the scores and choices the chart was computed from.
+  RiskModel::Scenario now;
+  for (int k = 1; k <= kFactorCount; ++k)
+    now.scores[k - 1] = RiskModel::StoredScore(static_cast<std::uint8_t>(k));
+  now.country = RiskModel::CountryChoice();
+  now.group = RiskModel::GroupChoice();
+  if (!RiskModel::ResultFor(now))
+    return;
+  // Made on first use, so that start-up does not build a window it may never show.
+  if (!simulation_)
+    simulation_ = std::make_unique<TSimulation>();
+  simulation_->Load(now);
+  platform::ExecModal(*simulation_);
+}
+
+SummaryLabels TForm1::IdentificationLabels() const {
+  return {identLabel_[0], identLabel_[1], identLabel_[2], identLabel_[3]};
+}
+
+std::array<std::string, kFactorCount> TForm1::FieldTexts() const {
+  std::array<std::string, kFactorCount> texts;
+  for (int k = 1; k <= kFactorCount; ++k)
+    texts[k - 1] = maskEdit_[k - 1]->text().toStdString();
+  return texts;
+}

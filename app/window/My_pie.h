@@ -1,0 +1,238 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include "app/commands/PrintSteps.h"
+#include "common/Factors.h"
+#include "common/Sectors.h"
+#include "platform/PrinterService.h"
+#include "report/PatientNotes.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class TAboutBox;
+class TAdjustmentBox;
+class TAdvice;
+class THelpBox1;
+class TPatientIdent;
+class TPrintDlg;
+class TSimulation;
+struct SummaryLabels;
+class TBevel;
+class TPanel;
+class TPieFlytt;
+class TScoreField;
+class TShape;
+class TSpinButton;
+
+// The main window, Form1: the toolbar with the two adjustment selectors on top, the ten factor
+// rows on the right, and in the centre the chart (or the notice asking for more scores), the
+// legend and the identification summary. Every control carries its name as objectName.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the controls with their stored properties, then runs FormCreate.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The stored outer bounds, and the client area they stand for: a 4-pixel frame on every side
+  // and a 19-pixel caption.
+  static constexpr QRect kStoredBounds{1, 2, 907, 678};
+  static constexpr int kFrameWidth = 4;
+  static constexpr int kCaptionHeight = 19;
+  // The screen the window needs at a scale of 1: from the screen's corner to the far corner of the
+  // stored bounds.
+  static constexpr QSize ScreenExtent() {
+    return {kStoredBounds.right() + 1, kStoredBounds.bottom() + 1};
+  }
+  int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
+
+  // --- Controls, for the commands of the other windows (factor and row numbers from 1) ---
+  TScoreField* MaskEdit(int k) const { return maskEdit_[k - 1]; }
+  TSpinButton* SpinButton(int k) const { return spinButton_[k - 1]; }
+  QLabel* CaptionLabel(int k) const { return captionLabel_[k - 1]; }  // Label1..Label10
+  QLabel* ScaleLabel(int k) const { return scaleLabel_[k - 1]; }      // Label11..Label20
+  TAdjustmentBox* ComboBox1() const { return comboBox1_; }            // "Grupo"
+  TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
+  TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
+  // The explanation box of the yellow sector; hidden at first, it gets its font and text when
+  // first asked for or shown.
+  QPlainTextEdit* Memo1() const;
+  // The simulation window, made when the simulation is first opened; nullptr until then.
+  TSimulation* Simulation() const { return simulation_.get(); }
+  // SpeedButton1..SpeedButton11; nullptr for a number without a button (there is no
+  // SpeedButton6).
+  QToolButton* SpeedButton(int n) const;
+  // The identification summary: Label33 "Nome", Label34 "Nº. de Ident", Label35 "Data",
+  // Label36 "Examinador".
+  QLabel* Label33() const { return identLabel_[0]; }
+  QLabel* Label34() const { return identLabel_[1]; }
+  QLabel* Label35() const { return identLabel_[2]; }
+  QLabel* Label36() const { return identLabel_[3]; }
+  TPanel* Panel2() const { return panel2_; }
+  TPanel* Panel3() const { return panel3_; }
+  TPanel* Panel4() const { return panel4_; }
+  TPanel* Panel6() const { return panel6_; }
+  TPanel* Panel7() const { return panel7_; }
+  TPanel* Panel12() const { return panel12_; }
+  // The legend swatches Shape1..Shape5.
+  TShape* Shape(int n) const { return shape_[n - 1]; }
+
+  // The patient notes: emptied by FormCreate, live until exit, filled by the notes command and
+  // read by the print command.
+  const PatientNotes& Notes() const { return notes_; }
+
+  // The dialogs the toolbar commands show. They are created after the main window (in the
+  // start-up order) and handed over here; a command whose dialog is missing does nothing.
+  struct Dialogs {
+    TAboutBox* aboutBox = nullptr;
+    THelpBox1* helpBox1 = nullptr;
+    TPatientIdent* patientIdent = nullptr;
+    TAdvice* advice = nullptr;
+    TPrintDlg* printDlg = nullptr;
+  };
+  void AttachDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+  // Where the print command prints: the system's default printer unless a test says otherwise.
+  void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
+
+  // --- Score entry ---
+  // Checks the field's text against 0..maximum; an acceptable text goes to the model as factor
+  // `factor` and the chart is redrawn. A bad text is reported and the focus put back.
+  void ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uint8_t factor);
+  void StepUp(TScoreField& field, std::uint8_t maximum);
+  void StepDown(TScoreField& field);
+
+  // --- Chart update: the chart or the notice, after every accepted change ---
+  void PaintPie(std::uint8_t missingCount);
+
+  // --- Notifications ---
+  void FormCreate();
+  void Panel4Resize();
+  void AppHint();
+
+  // The per-field handlers of the score fields 1..kFactorCount: a change or exit of the field's
+  // text, and the up and down arrows of its spin button. The numbered ones only forward.
+  void MaskEditChange_Exit(int k);
+  void SpinButtonUpClick(int k);
+  void SpinButtonDownClick(int k);
+#define ODONTORISCO_FACTOR_HANDLERS(k) \
+  void MaskEdit##k##Change_Exit() {    \
+    MaskEditChange_Exit(k);            \
+  }                                    \
+  void SpinButton##k##UpClick() {      \
+    SpinButtonUpClick(k);              \
+  }                                    \
+  void SpinButton##k##DownClick() {    \
+    SpinButtonDownClick(k);            \
+  }
+  ODONTORISCO_FACTOR_HANDLERS(1)
+  ODONTORISCO_FACTOR_HANDLERS(2)
+  ODONTORISCO_FACTOR_HANDLERS(3)
+  ODONTORISCO_FACTOR_HANDLERS(4)
+  ODONTORISCO_FACTOR_HANDLERS(5)
+  ODONTORISCO_FACTOR_HANDLERS(6)
+  ODONTORISCO_FACTOR_HANDLERS(7)
+  ODONTORISCO_FACTOR_HANDLERS(8)
+  ODONTORISCO_FACTOR_HANDLERS(9)
+  ODONTORISCO_FACTOR_HANDLERS(10)
+#undef ODONTORISCO_FACTOR_HANDLERS
+  void ComboBox1Change();
+  void ComboBox2Change();
+  // Ctrl+N: the new-patient command, after a question when it would discard entered data.
+  void NewPatientShortcut();
+
+  // --- Toolbar commands ---
+  void SpeedButton1Click(QObject* sender = nullptr);   // exit
+  void SpeedButton4Click(QObject* sender = nullptr);   // new patient
+  void SpeedButton2Click(QObject* sender = nullptr);   // about
+  void SpeedButton3Click(QObject* sender = nullptr);   // help
+  void SpeedButton8Click(QObject* sender = nullptr);   // patient notes
+  void SpeedButton5Click(QObject* sender = nullptr);   // interpretation and proposed measures
+  void SpeedButton7Click(QObject* sender = nullptr);   // print
+  void SpeedButton9Click(QObject* sender = nullptr);   // save as PDF
+  void SpeedButton10Click(QObject* sender = nullptr);  // print preview
+
+  // The simulation of preventive measures.
+  void SpeedButton11Click(QObject* sender = nullptr);
+
+ signals:
+  // The window was closed: the program ends.
+  void Closed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building the controls with their stored properties (My_pieControls.cpp).
+  void BuildToolbar();
+  void BuildFactorRows();
+  void BuildCentralArea();
+  void BuildLegend();
+  void BuildNotice();
+  void BuildExplanationBox();
+  void FillExplanationBox() const;
+  void SetTabOrder();
+  void ConnectHandlers();
+
+  // Places the aligned panels in the client area; runs Panel4Resize when the central panel's
+  // size changes (once the window has been created).
+  void AlignControls();
+  void SetFactorsPanelWidth(int width);
+  void PlaceExplanationBox();
+  void InstallAppHint();
+  void ApplyCreationLayout();
+  void ColourSwatches(int bitsPerPixel);
+  // Label33..Label36, for the notes and new-patient commands.
+  SummaryLabels IdentificationLabels() const;
+  // The ten score fields' texts, in factor order.
+  std::array<std::string, kFactorCount> FieldTexts() const;
+  // What the print commands read of the window, and the advice window's memo.
+  app::PrintFieldTexts PrintFields() const;
+  app::AdviceMemo AdviceMemoOf(TAdvice& advice) const;
+
+  TPanel* panel2_ = nullptr;
+  TPanel* panel3_ = nullptr;
+  TPanel* panel4_ = nullptr;
+  TPanel* panel5_ = nullptr;
+  TPanel* panel6_ = nullptr;
+  TPanel* panel7_ = nullptr;
+  TPanel* panel12_ = nullptr;
+  TBevel* bevel1_ = nullptr;
+  std::array<QToolButton*, 11> speedButton_{};  // [n - 1]; numbers without a button stay empty
+  QLabel* label21_ = nullptr;
+  QLabel* label22_ = nullptr;
+  TAdjustmentBox* comboBox1_ = nullptr;
+  TAdjustmentBox* comboBox2_ = nullptr;
+  std::array<QLabel*, kFactorCount> captionLabel_{};
+  std::array<TScoreField*, kFactorCount> maskEdit_{};
+  std::array<TSpinButton*, kFactorCount> spinButton_{};
+  std::array<QLabel*, kFactorCount> scaleLabel_{};
+  std::array<QLabel*, 4> identLabel_{};
+  TPieFlytt* pieFlytt1_ = nullptr;
+  std::array<TPanel*, kSectorCount> legendRow_{};  // Panel1, Panel8, Panel9, Panel10, Panel11
+  std::array<TShape*, kSectorCount> shape_{};
+  std::array<QLabel*, kSectorCount> legendCaption_{};  // Label23..Label27
+  std::array<QLabel*, 5> noticeLabel_{};               // Label28..Label32
+  QPlainTextEdit* memo1_ = nullptr;
+  mutable bool explanationFilled_ = false;
+
+  int factorsPanelWidth_ = 224;  // stored; FormCreate widens it
+  bool created_ = false;
+  QSize lastCentralSize_;
+  PatientNotes notes_;
+  Dialogs dialogs_;
+  platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
+  std::unique_ptr<TSimulation> simulation_;
+  QString lastPdfFolder_;  // where the last PDF of this run was saved
+};

@@ -1,0 +1,357 @@
+// The main window's controls with their stored places, sizes, fonts, captions and hints.
+#include <iterator>
+#include <utility>
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "app/controls/AdjustmentBox.h"
+#include "app/controls/ChartLines.h"
+#include "app/window/FactorRows.h"
+#include "app/controls/FitText.h"
+#include "app/pictures/Glyphs.h"
+#include "app/window/My_pie.h"
+#include "app/controls/Panel.h"
+#include "app/controls/ScoreField.h"
+#include "app/controls/Shape.h"
+#include "app/controls/SpinButton.h"
+#include "app/controls/ToolbarButton.h"
+#include "chart/PieFlytt.h"
+#include "platform/Fonts.h"
+#include "platform/Hints.h"
+#include "platform/MemoLines.h"
+
+namespace {
+
+using platform::PixelFont;
+
+// The windows' sans face.
+constexpr const char* kSans = "MS Sans Serif";
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
+                  int left, int top) {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->setFont(PixelFont(kSans, pixelHeight));
+  label->adjustSize();
+  label->move(left, top);
+  return label;
+}
+
+// A label of fixed bounds with its caption centred. A caption wider than the bounds grows them
+// evenly on both sides, so the centre stays where it was and no letter is cut off.
+QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
+                         const QRect& bounds) {
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->setFont(PixelFont(kSans, pixelHeight));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QRect r = bounds;
+  const int needed = label->sizeHint().width();
+  if (needed > r.width()) {
+    const int grow = needed - r.width();
+    r.adjust(-(grow / 2), 0, grow - grow / 2, 0);
+  }
+  label->setGeometry(r);
+  return label;
+}
+
+struct ToolbarButton {
+  int number;
+  int left;
+  const char* hint;
+  app::Glyph glyph;
+};
+
+constexpr ToolbarButton kToolbarButtons[] = {
+    {1, 7, " Saída ", app::Glyph::Exit},
+    {4, 38, " Novo ", app::Glyph::NewPatient},
+    {2, 69, " Sobre ", app::Glyph::About},
+    {3, 100, " Ajuda ", app::Glyph::Help},
+    {8, 131, " Notas ", app::Glyph::Notes},
+    {5, 162, " Interpretação preliminar e @ medidas propostas ", app::Glyph::Advice},
+    {7, 193, " Imprimir ", app::Glyph::Print},
+    {9, 224, "Salvar o relatório @ como PDF", app::Glyph::SavePdf},
+    {10, 255, "Visualizar a impressão", app::Glyph::Preview},
+    {11, 286, "Simular o efeito @ das medidas preventivas", app::Glyph::Simulation},
+};
+
+// The legend's rows, one per sector in the legend's order; the swatch and the caption come from
+// the sector's definition.
+struct LegendRow {
+  const char* panel;
+  QRect bounds;
+  const char* shape;
+  QPoint shapeAt;
+  const char* label;
+  const char* hint;
+};
+
+const LegendRow kLegendRows[kSectorCount] = {
+    {"Panel1", QRect(8, 4, 183, 47), "Shape1", QPoint(3, 9), "Label23",
+     " O setor verde estima a possibilidade real de evitar @ novas cavidades de cárie. Quanto "
+     "maior, melhor. @ Um setor verde pequeno indica pouca possibilidade, @ isto é, um alto "
+     "risco de cárie. "},
+    {"Panel8", QRect(8, 62, 171, 29), "Shape2", QPoint(3, 2), "Label24",
+     " O setor azul, Dieta, combina o conteúdo e a @ frequência da dieta. Quanto menor, "
+     "melhor. "},
+    {"Panel9", QRect(8, 92, 171, 28), "Shape3", QPoint(3, 2), "Label25",
+     " O setor vermelho, Bactéria, combina a quantidade de @ placa e os Mutans streptococci. "
+     "Quanto menor, melhor. "},
+    {"Panel10", QRect(8, 123, 171, 25), "Shape4", QPoint(3, 1), "Label26",
+     " O setor azul-claro, Suscetibilidade, combina o programa @ de flúor, a secreção salivar "
+     "e a capacidade tampão @ da saliva. Quanto menor, melhor. "},
+    {"Panel11", QRect(8, 152, 131, 25), "Shape5", QPoint(3, 2), "Label27", "M1"},
+};
+
+struct NoticeLine {
+  const char* name;
+  QRect bounds;
+  const char* caption;
+};
+
+const NoticeLine kNoticeLines[] = {
+    {"Label28", QRect(19, 0, 187, 20), "Um Odontorisco aparecerá"},
+    {"Label29", QRect(92, 23, 40, 20), "AQUI"},
+    {"Label30", QRect(9, 43, 207, 20), "quando pelo menos 7 valores"},
+    {"Label31", QRect(42, 64, 140, 20), "forem atribuídos às"},
+    {"Label32", QRect(55, 85, 115, 20), "lacunas à direita"},
+};
+
+struct IdentLine {
+  const char* name;
+  const char* caption;
+  int top;
+};
+
+constexpr IdentLine kIdentLines[] = {
+    {"Label33", "Nome", 10},
+    {"Label34", "Nº. de Ident", 42},
+    {"Label35", "Data", 75},
+    {"Label36", "Examinador", 107},
+};
+
+}  // namespace
+
+void TForm1::BuildToolbar() {
+  panel3_ = Named(new TPanel(this), "Panel3");
+  for (const ToolbarButton& b : kToolbarButtons) {
+    const QString name = QStringLiteral("SpeedButton%1").arg(b.number);
+    auto* button = new TToolbarButton(panel3_);
+    button->setObjectName(name);
+    button->setGeometry(b.left, 5, 32, 32);
+    button->setIcon(app::ToolbarIcon(b.glyph, b.number != 2));
+    button->setIconSize(QSize(24, 24));
+    platform::SetHint(*button, QString::fromUtf8(b.hint));
+    platform::SetShowHint(*button, true);
+    button->setAccessibleName(platform::HintAsOneLine(QString::fromUtf8(b.hint)));
+    speedButton_[b.number - 1] = button;
+  }
+  for (const int n : {7, 9, 10, 11})
+    speedButton_[n - 1]->setEnabled(false);
+
+  panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
+  panel5_->resize(448, 40);
+  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("Pais /Area"), 13, 42, 13);
+  comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
+  comboBox2_->setGeometry(112, 9, 130, 24);
+  comboBox2_->setFont(PixelFont(kSans, 13));
+  label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 261, 13);
+  comboBox1_ = Named(new TAdjustmentBox(panel5_), "ComboBox1");
+  comboBox1_->setGeometry(304, 9, 130, 24);
+  comboBox1_->setFont(PixelFont(kSans, 13));
+  platform::SetHint(*label22_, QString::fromUtf8(app::CountryBoxHint()));
+  platform::SetHint(*label21_, QString::fromUtf8(app::GroupBoxHint()));
+  platform::SetShowHint(*label22_, true);
+  platform::SetShowHint(*label21_, true);
+  // A screen reader names each selector after its label: the label is the box's buddy (the
+  // relation through which desktops name a box), and the name is set where they read it instead.
+  for (const auto& [box, label] :
+       {std::pair{comboBox2_, label22_}, std::pair{comboBox1_, label21_}}) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+    box->lineEdit()->setAccessibleName(label->text());
+  }
+}
+
+void TForm1::BuildFactorRows() {
+  panel2_ = Named(new TPanel(this), "Panel2");
+  panel2_->setFont(PixelFont(kSans, 16));
+  const auto& rows = app::FactorRows();
+  // A caption ends two pixels before its score field. The captions in the common size share
+  // one width, so that they read alike; the diet contents' caption is larger.
+  constexpr int kCaptionRoom = 129 - 11 - 2;
+  constexpr RiskFactor kLargeCaption = RiskFactor::DietContents;
+  QStringList commonCaptions;
+  for (const FactorFacts& factor : kFactors)
+    if (factor.factor != kLargeCaption)
+      commonCaptions << QString::fromUtf8(factor.caption);
+  const QFont captionFont = app::CondensedToFit(PixelFont(kSans, 13), commonCaptions, kCaptionRoom);
+  const QFont largeCaptionFont = app::CondensedToFit(
+      PixelFont(kSans, 15), {QString::fromUtf8(FactsOf(kLargeCaption).caption)}, kCaptionRoom);
+  for (int k = 1; k <= kFactorCount; ++k) {
+    const app::FactorRow& row = rows[k - 1];
+    const RiskFactor factor = FactorNumbered(k);
+    const int top = row.fieldTop;
+
+    auto* caption = new QLabel(QString::fromUtf8(FactsOf(factor).caption), panel2_);
+    caption->setObjectName(QStringLiteral("Label%1").arg(k));
+    caption->setFont(factor == kLargeCaption ? largeCaptionFont : captionFont);
+    caption->adjustSize();
+    caption->move(11, top + (37 - caption->height()) / 2);
+    platform::SetHint(*caption, QString::fromUtf8(row.captionHint));
+    platform::SetShowHint(*caption, true);
+    captionLabel_[k - 1] = caption;
+
+    auto* field = new TScoreField(panel2_);
+    field->setObjectName(QStringLiteral("MaskEdit%1").arg(k));
+    field->setGeometry(129, top, 28, 37);
+    field->setFont(PixelFont(kSans, 24));
+    field->setText(QString::fromUtf8(FactsOf(factor).startText));
+    // A screen reader names the field and its spin button after the factor.
+    field->setAccessibleName(QString::fromUtf8(FactsOf(factor).caption));
+    maskEdit_[k - 1] = field;
+
+    auto* spin = new TSpinButton(panel2_);
+    spin->setObjectName(QStringLiteral("SpinButton%1").arg(k));
+    spin->setGeometry(155, top, 25, 37);
+    spin->setAccessibleName(QString::fromUtf8(FactsOf(factor).caption));
+    spinButton_[k - 1] = spin;
+
+    auto* scale = new QLabel(app::ScaleText(factor), panel2_);
+    scale->setObjectName(QStringLiteral("Label%1").arg(kFactorCount + k));
+    scale->setFont(PixelFont(kSans, 16));
+    scale->setGeometry(187, top + (37 - 20) / 2, 23, 20);
+    platform::SetHint(*scale, QString::fromUtf8(row.scaleHint));
+    platform::SetShowHint(*scale, true);
+    scaleLabel_[k - 1] = scale;
+  }
+}
+
+void TForm1::BuildCentralArea() {
+  panel4_ = Named(new TPanel(this), "Panel4");
+  platform::SetShowHint(*panel4_, true);
+
+  // Frames and the chart lie beneath the panels of the central area.
+  bevel1_ = Named(new TBevel(panel4_), "Bevel1");
+  bevel1_->setGeometry(-1, -19, 196, 158);
+
+  pieFlytt1_ = Named(new TPieFlytt(panel4_), "PieFlytt1");
+  pieFlytt1_->setGeometry(212, 100, 291, 293);
+  app::SetSectorChartLook(*pieFlytt1_);
+  pieFlytt1_->setAccessibleDescription(QStringLiteral("Diagrama Odontorisco"));
+
+  panel12_ = Named(new TPanel(panel4_, TPanel::Bevel::None), "Panel12");
+  panel12_->setGeometry(4, 4, 173, 131);
+  platform::SetHint(*panel12_,
+                    QStringLiteral(" Para inserir o texto, pressione @ o botão \"Notas\" acima. "));
+  for (std::size_t i = 0; i < std::size(kIdentLines); ++i) {
+    const IdentLine& line = kIdentLines[i];
+    identLabel_[i] =
+        MakeLabel(panel12_, line.name, QString::fromUtf8(line.caption), 13, 6, line.top);
+  }
+
+  BuildLegend();
+  BuildNotice();
+}
+
+void TForm1::BuildLegend() {
+  panel6_ = Named(new TPanel(panel4_, TPanel::Bevel::Lowered), "Panel6");
+  panel6_->setGeometry(8, 374, 195, 183);
+  for (std::size_t i = 0; i < std::size(kLegendRows); ++i) {
+    const LegendRow& row = kLegendRows[i];
+    auto* panel = Named(new TPanel(panel6_, TPanel::Bevel::None), row.panel);
+    panel->setGeometry(row.bounds);
+    platform::SetHint(*panel, QString::fromUtf8(row.hint));
+    // Only the row's own area pops its hint up; the swatch and the caption show none.
+    platform::SetShowHint(*panel, i + 1 < std::size(kLegendRows));
+
+    const SectorFacts& sector = kSectors[i];
+    // The stored swatch is the colour of the simplest displays; FormCreate adapts it.
+    auto* shape = Named(new TShape(panel, platform::ToQColor(sector.simpleColour)), row.shape);
+    shape->setGeometry(QRect(row.shapeAt, QSize(21, 21)));
+    platform::SetShowHint(*shape, false);
+
+    auto* caption = Named(new QLabel(QString::fromUtf8(sector.caption), panel), row.label);
+    caption->setFont(PixelFont(kSans, 13));
+    platform::SetShowHint(*caption, false);
+    if (i == 0) {
+      caption->setWordWrap(true);
+      caption->setGeometry(34, 4, 141, 39);
+    } else {
+      caption->adjustSize();
+      caption->move(34, row.shapeAt.y() + (21 - caption->height()) / 2);
+    }
+    legendRow_[i] = panel;
+    shape_[i] = shape;
+    legendCaption_[i] = caption;
+  }
+}
+
+void TForm1::BuildNotice() {
+  panel7_ = Named(new TPanel(panel4_, TPanel::Bevel::None), "Panel7");
+  panel7_->setGeometry(183, 158, 226, 109);
+  for (std::size_t i = 0; i < std::size(kNoticeLines); ++i) {
+    const NoticeLine& line = kNoticeLines[i];
+    noticeLabel_[i] =
+        MakeCentredLabel(panel7_, line.name, QString::fromUtf8(line.caption), 16, line.bounds);
+  }
+}
+
+void TForm1::BuildExplanationBox() {
+  memo1_ = Named(new QPlainTextEdit(this), "Memo1");
+  memo1_->setGeometry(194, 356, 333, 45);
+  memo1_->setReadOnly(true);
+  memo1_->setAccessibleName(QString::fromUtf8(FactsOf(Sector::Circumstances).caption));
+  memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette palette = memo1_->palette();
+  palette.setColor(QPalette::Base, QColor(255, 255, 128));
+  palette.setColor(QPalette::Text, Qt::black);
+  memo1_->setPalette(palette);
+  memo1_->document()->setDocumentMargin(1);
+}
+
+// The box is hidden until the pointer rests on the yellow legend row, so its text and the font
+// fitted to it wait until then (or until asked for).
+void TForm1::FillExplanationBox() const {
+  if (explanationFilled_)
+    return;
+  explanationFilled_ = true;
+  const QStringList lines = {
+      QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
+      QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),
+      QStringLiteral("  Quanto menor o setor, melhor sob o ponto de vista de saúde bucal. ")};
+  // Each line on one line of the box: three lines fill its height.
+  memo1_->setFont(
+      app::CondensedToFit(PixelFont(kSans, 11), lines, platform::MemoTextWidth(*memo1_)));
+  memo1_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::SetTabOrder() {
+  // Within the factor panel field, spin, field, spin...; across the window the factor panel,
+  // the toolbar (its buttons from left to right, then the two selectors), the central area and
+  // the explanation box.
+  QWidget* previous = nullptr;
+  auto chain = [&previous](QWidget* next) {
+    if (previous != nullptr)
+      QWidget::setTabOrder(previous, next);
+    previous = next;
+  };
+  for (int k = 0; k < kFactorCount; ++k) {
+    chain(maskEdit_[k]);
+    chain(spinButton_[k]);
+  }
+  for (const ToolbarButton& b : kToolbarButtons)
+    chain(speedButton_[b.number - 1]);
+  chain(comboBox2_);
+  chain(comboBox1_);
+  chain(memo1_);
+}

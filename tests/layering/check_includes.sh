@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Checks every project #include of each source folder (and of each room of app/) against the
+# folders it may use, so that a forbidden include fails the test run. The pure folders (common,
+# model, advice) may include no Qt header either.
+#
+#   check_includes.sh SOURCE_ROOT
+set -euo pipefail
+root=$(cd "${1:?source root}" && pwd)
+
+# What each folder may include, itself included. Dependencies point one way: a folder uses only
+# folders listed above it.
+declare -A allowed=(
+  [common]="common"
+  [model]="common model"
+  [advice]="common model advice"
+  [platform]="common platform"
+  [chart]="common platform chart"
+  [report]="common platform report"
+  [app/pictures]="common platform odontorisco app/pictures"
+  [app/controls]="common model platform chart app/controls"
+  [app/dialogs]="common model advice platform report odontorisco app/pictures app/controls app/dialogs"
+  [app/commands]="common model advice platform report app/dialogs app/commands"
+  [app/simulation]="common model advice platform chart report app/controls app/dialogs app/simulation"
+  [app/window]="common model advice platform chart report app/pictures app/controls app/dialogs app/commands app/simulation app/window"
+  [app/startup]="common model advice platform chart report odontorisco app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
+)
+pure="common model advice"
+
+failures=0
+complain() {
+  echo "layering: $*" >&2
+  failures=$((failures + 1))
+}
+
+# The folder (for app/, the room) that an include path or a source file belongs to.
+part_of() {  # path relative to the root
+  case $1 in
+    app/*/*) local rest=${1#app/}; echo "app/${rest%%/*}" ;;
+    */*) echo "${1%%/*}" ;;
+    *) echo "" ;;
+  esac
+}
+
+checked=0
+for folder in "${!allowed[@]}"; do
+  [ -d "$root/$folder" ] || { complain "$folder: no such folder"; continue; }
+  while IFS= read -r -d '' file; do
+    relative=${file#"$root"/}
+    # A file of app/ that lies in no room (main.cpp) may use everything.
+    [ "$(part_of "$relative")" = "$folder" ] || continue
+    checked=$((checked + 1))
+    line_number=0
+    while IFS= read -r line; do
+      line_number=$((line_number + 1))
+      if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+        included=${BASH_REMATCH[1]}
+        target=$(part_of "$included")
+        [ -n "$target" ] || { complain "$relative:$line_number: \"$included\" names no folder"; continue; }
+        [[ " ${allowed[$folder]} " == *" $target "* ]] ||
+          complain "$relative:$line_number: $folder may not include \"$included\""
+      elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*)[^\>]*\> ]] &&
+        [[ " $pure " == *" $folder "* ]]; then
+        complain "$relative:$line_number: $folder uses the standard library only, not <${BASH_REMATCH[1]}>"
+      fi
+    done <"$file"
+  done < <(find "$root/$folder" -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
+done
+
+[ "$checked" -gt 0 ] || { echo "layering: no source file found under $root" >&2; exit 1; }
+if [ "$failures" -gt 0 ]; then
+  echo "layering: $failures forbidden includes" >&2
+  exit 1
+fi
+echo "layering: $checked files, every include allowed"
