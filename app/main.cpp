@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "app/commands/Messages.h"
-#include "app/window/My_pie.h"
 #include "app/startup/Startup.h"
+#include "app/window/My_pie.h"
 #include "platform/Application.h"
 
 int main(int /*argc*/, char** argv) {

@@ -18,6 +18,7 @@
 #include "WidgetBenchmarks.h"
 #include "app/PrintCommandFixture.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/Printval.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
@@ -25,7 +26,6 @@
 #include "platform/QPrinterService.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"
-#include "app/dialogs/Printval.h"
 #include "support/ReportFixture.h"
 
 namespace {

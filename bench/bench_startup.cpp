@@ -27,8 +27,8 @@
 #include "PaintCounter.h"
 #include "WidgetBenchmarks.h"
 
-#include "app/window/My_pie.h"
 #include "app/controls/SpinButton.h"
+#include "app/window/My_pie.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Fonts.h"

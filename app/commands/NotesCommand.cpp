@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/dialogs/InputId.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
-#include "app/dialogs/InputId.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 
 #include "advice/ComposeAdvice.h"
+#include "app/dialogs/Printval.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"
-#include "app/dialogs/Printval.h"
 
 namespace app {
 

@@ -11,9 +11,9 @@
 #include <QStyle>
 #include <QValidator>
 
+#include "app/dialogs/Tsmcode.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
-#include "app/dialogs/Tsmcode.h"
 
 using platform::PixelFont;
 

@@ -12,8 +12,8 @@
 #include <QStyle>
 
 #include "app/controls/ChartLines.h"
-#include "app/simulation/LeverBar.h"
 #include "app/controls/Shape.h"
+#include "app/simulation/LeverBar.h"
 #include "chart/PieFlytt.h"
 #include "common/Rounding.h"
 #include "common/Sectors.h"

@@ -6,10 +6,10 @@
 #include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
-#include "app/window/My_pie.h"
-#include "app/startup/Splash.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
+#include "app/startup/Splash.h"
+#include "app/window/My_pie.h"
 
 class AdviceBank;
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "app/controls/AdjustmentBox.h"
-#include "app/window/My_pie.h"
 #include "app/controls/ScoreField.h"
+#include "app/window/My_pie.h"
 #include "common/Factors.h"
 #include "model/RiskModel.h"
 #include "model/ScoreText.h"

@@ -7,14 +7,14 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "app/dialogs/About.h"
 #include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
-#include "common/Sectors.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "common/Sectors.h"
 
 namespace {
 

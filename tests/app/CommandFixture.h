@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/window/My_pie.h"
 #include "app/controls/ScoreField.h"
 #include "app/controls/SpinButton.h"
 #include "app/startup/Startup.h"
+#include "app/window/My_pie.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"

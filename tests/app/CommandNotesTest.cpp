@@ -6,15 +6,15 @@
 #include <QPushButton>
 
 #include "CommandFixture.h"
-#include "app/dialogs/About.h"
 #include "app/controls/AdjustmentBox.h"
+#include "app/controls/Panel.h"
+#include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
-#include "app/controls/Panel.h"
-#include "chart/PieFlytt.h"
-#include "odontorisco/Version.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Tsmcode.h"
+#include "chart/PieFlytt.h"
+#include "odontorisco/Version.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "advice/ComposeAdvice.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/dialogs/Advicedl.h"
-#include "chart/PieFlytt.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "chart/PieFlytt.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
 

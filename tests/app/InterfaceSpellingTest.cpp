@@ -14,13 +14,13 @@
 #include <gmock/gmock.h>
 
 #include "MainWindowFixture.h"
+#include "app/commands/Messages.h"
 #include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
-#include "app/commands/Messages.h"
-#include "platform/Hints.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
+#include "platform/Hints.h"
 #include "support/Hunspell.h"
 
 namespace {

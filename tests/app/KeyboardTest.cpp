@@ -15,14 +15,14 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "app/dialogs/About.h"
 #include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
-#include "platform/PrinterService.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "platform/PrinterService.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 
 #include "MainWindowFixture.h"
-#include "app/window/MainLayout.h"
 #include "app/controls/Panel.h"
+#include "app/window/MainLayout.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/window/My_pie.h"
 #include "app/controls/ScoreField.h"
 #include "app/controls/SpinButton.h"
+#include "app/window/My_pie.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"

@@ -10,17 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/controls/AdjustmentBox.h"
-#include "app/window/My_pie.h"
 #include "app/commands/NotesCommand.h"
+#include "app/controls/AdjustmentBox.h"
 #include "app/controls/Panel.h"
 #include "app/controls/ScoreField.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Tsmcode.h"
+#include "app/window/My_pie.h"
 #include "chart/PieFlytt.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "app/dialogs/InputId.h"
-#include "app/dialogs/Tsmcode.h"
 
 namespace {
 

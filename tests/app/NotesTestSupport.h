@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dialogs/InputId.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "app/dialogs/InputId.h"
 
 // Types the text into the widget key by key (press and release), accented letters included.
 inline void TypeText(QWidget* widget, const QString& text) {

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PrinterService.h"
 #include "app/dialogs/InputId.h"
+#include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"

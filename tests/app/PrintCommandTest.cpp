@@ -10,11 +10,11 @@
 
 #include "PrintCommandFixture.h"
 #include "app/commands/PrintCommand.h"
+#include "app/dialogs/Printval.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
-#include "app/dialogs/Printval.h"
 
 namespace {
 

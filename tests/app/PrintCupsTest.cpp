@@ -19,10 +19,10 @@
 #include "app/commands/PreviewCommand.h"
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/Printval.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
-#include "app/dialogs/Printval.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
 

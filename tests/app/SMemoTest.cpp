@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MemoLines.h"
 #include "app/dialogs/Tsmcode.h"
+#include "platform/MemoLines.h"
 
 TEST(SMemo, ScrollNotificationsComeAfterTheMemoHasScrolled) {
   TSMemo memo;

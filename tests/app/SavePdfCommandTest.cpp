@@ -18,10 +18,10 @@
 
 #include "PrintCommandFixture.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/Printval.h"
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
-#include "app/dialogs/Printval.h"
 #include "support/pdf_pages.h"
 
 namespace {

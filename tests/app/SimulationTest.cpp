@@ -11,8 +11,8 @@
 #include <QSpinBox>
 
 #include "CommandFixture.h"
-#include "app/dialogs/Advicedl.h"
 #include "app/controls/ChartLines.h"
+#include "app/dialogs/Advicedl.h"
 #include "app/simulation/LeverBar.h"
 #include "app/simulation/Simulation.h"
 #include "chart/PieFlytt.h"

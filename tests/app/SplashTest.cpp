@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/startup/Splash.h"
 #include "app/pictures/StoredTitlePicture.h"
 #include "app/pictures/TitlePicture.h"
+#include "app/startup/Splash.h"
 
 TEST(Splash, BorderlessOnTopCentredWithItsPictureUnscaled) {
   TSplashForm splash;

@@ -10,9 +10,9 @@
 #include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
-#include "app/startup/Startup.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
+#include "app/startup/Startup.h"
 
 namespace {
 

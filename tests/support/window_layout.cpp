@@ -19,8 +19,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/simulation/Simulation.h"
 #include "app/controls/SpinButton.h"
+#include "app/simulation/Simulation.h"
 #include "app/startup/Startup.h"
 #include "chart/PieFlytt.h"
 #include "common/Factors.h"
