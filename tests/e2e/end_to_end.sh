@@ -14,6 +14,8 @@ program=$(readlink -f "${1:?program}")
 layout_tool=$(readlink -f "${2:?layout tool}")
 artefacts=${3:?artefact folder}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 scheduler="$here/../support/cups_scheduler.sh"
 mkdir -p "$artefacts"
 artefacts=$(cd "$artefacts" && pwd)
@@ -24,7 +26,7 @@ app_pid=""
 xvfb_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_private_display
   "$scheduler" stop "$work/cups" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
@@ -34,12 +36,11 @@ fail() {
   echo "end-to-end: $*" >&2
   # The program's own diagnostics (it never prints what the user entered).
   [ -s "$work/stderr" ] && sed 's/^/  program: /' "$work/stderr" | head -n 40 >&2
+  describe_display >&2
   exit 1
 }
 
 # The controls' places and the splash's size, from the program's own layout.
-# shellcheck source=../support/x_session.sh
-source "$here/../support/x_session.sh"
 load_layout "$layout_tool" "$work/layout"
 place SplashForm.size
 splash_size="$px $py"

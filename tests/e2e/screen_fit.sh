@@ -10,6 +10,8 @@
 # new-patient question must show an empty title. Screenshots are kept in the artefact folder.
 #
 # Where it clicks comes from the program's own layout (the layout tool), at the window's scale.
+# The cases run at the same time, each with its own display, program and folders; each one's
+# lines are printed when it ends, and the script fails when any case failed.
 #
 #   screen_fit.sh PROGRAM ARTEFACT_DIR LAYOUT_TOOL
 set -euo pipefail
@@ -26,33 +28,34 @@ artefacts=$(cd "$artefacts" && pwd)
 rm -f "$artefacts"/fit-*.png
 
 work=$(mktemp -d)
+# The case that runs in this (sub)shell: its folder, program and display server.
+case_name=""
+case_dir=""
 app_pid=""
 xvfb_pid=""
-stop_all() {
+stop_case() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
   app_pid=""
-  xvfb_pid=""
+  stop_private_display
 }
 cleanup() {
-  stop_all
   "$scheduler" stop "$work/cups" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-case_name=""
 fail() {
   echo "screen fit ($case_name): $*" >&2
-  [ -s "$work/stderr" ] && sed 's/^/  program: /' "$work/stderr" | head -n 20 >&2
+  [ -n "$case_dir" ] && [ -s "$case_dir/stderr" ] &&
+    sed 's/^/  program: /' "$case_dir/stderr" | head -n 20 >&2
+  describe_display >&2
   exit 1
 }
 
 # A stylesheet that would paint every widget magenta, were the toolkit to take it.
 printf '* { background-color: rgb(255, 0, 255); }\n' >"$work/magenta.qss"
-mkdir -p "$work/home" "$work/tmp" "$work/cups"
+mkdir -p "$work/cups"
 load_layout "$layout_tool" "$work/layout.txt"
 
 # A private printer service, so that the print command shows its dialog.
@@ -115,15 +118,20 @@ check_after_print_dialog() {  # toolbar button, window name pattern, what
   wait_until_gone "$2"
 }
 
+# One case, run in a subshell of its own: its own folder, display and program, stopped when the
+# subshell ends however it ends.
 run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   local screen=$1 factor=$2
   shift 2
   case_name="$screen at $factor"
+  case_dir="$work/case-$screen-$factor"
+  mkdir -p "$case_dir/home" "$case_dir/tmp"
+  trap stop_case EXIT
   screen_w=${screen%x*}
   screen_h=${screen#*x}
-  start_private_display "$work" "$screen"
-  HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$factor" \
-    "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
+  start_private_display "$case_dir" "$screen"
+  HOME="$case_dir/home" TMPDIR="$case_dir/tmp" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$factor" \
+    "$program" "$@" >"$case_dir/stdout" 2>"$case_dir/stderr" &
   app_pid=$!
 
   local main
@@ -180,8 +188,8 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
     click "SpinButton$k.up"
   done
   sleep 0.3
-  import -window root "$work/chart.png"
-  [ "$(green_pixels "$work/chart.png")" -gt 3000 ] || fail "no chart after seven scores"
+  import -window root "$case_dir/chart.png"
+  [ "$(green_pixels "$case_dir/chart.png")" -gt 3000 ] || fail "no chart after seven scores"
 
   check_dialog SpeedButton5 'Interpretação preliminar e medidas propostas' interpretation Return
   check_dialog SpeedButton7 '^ Imprimir$' print Escape
@@ -202,8 +210,8 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   [ "$(xdotool getwindowname "$question")" = " " ] || fail "the question's title is not blank"
   xdotool key Escape
   wait_until_gone '^ $'
-  import -window root "$work/kept.png"
-  [ "$(green_pixels "$work/kept.png")" -gt 3000 ] || fail "No did not keep the scores"
+  import -window root "$case_dir/kept.png"
+  [ "$(green_pixels "$case_dir/kept.png")" -gt 3000 ] || fail "No did not keep the scores"
 
   click SpeedButton1  # exit
   for _ in $(seq 100); do
@@ -213,18 +221,31 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   kill -0 "$app_pid" 2>/dev/null && fail "the program did not exit"
   wait "$app_pid" || fail "the program exited with an error"
   app_pid=""
-  stop_all
+  stop_case
   echo "screen fit: $case_name: main window at $wx,$wy, scale $scale, every window inside"
 }
 
-run_case 1024x768 1 -platform offscreen -stylesheet "$work/magenta.qss" -reverse
+# Every case at once, each in the background with its own log.
+cases=("1024x768 1 -platform offscreen -stylesheet $work/magenta.qss -reverse")
 for screen in 1024x768 1366x768; do
   for factor in 1 1.25 1.5 2; do
     [ "$screen" = 1024x768 ] && [ "$factor" = 1 ] && continue
-    run_case "$screen" "$factor"
+    cases+=("$screen $factor")
   done
 done
 # A larger screen keeps the display's scale where the window fits at it, and fits it below.
-run_case 1920x1080 1.5
-run_case 1920x1080 2
+cases+=("1920x1080 1.5" "1920x1080 2")
+
+pids=()
+for i in "${!cases[@]}"; do
+  # shellcheck disable=SC2086 # a case is its words
+  (run_case ${cases[$i]}) >"$work/case-$i.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!cases[@]}"; do
+  wait "${pids[$i]}" || failed=$((failed + 1))
+  cat "$work/case-$i.log"
+done
+[ "$failed" -eq 0 ] || { echo "screen fit: $failed of ${#cases[@]} cases failed" >&2; exit 1; }
 echo "screen fit: passed"

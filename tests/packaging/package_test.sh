@@ -9,18 +9,21 @@ set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 layout_tool=$(readlink -f "${2:?layout tool}")
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
 work=$(mktemp -d)
 pid=""
 xvfb_pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_private_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
   echo "package: $*" >&2
   [ -s "$work/run.log" ] && sed 's/^/  program: /' "$work/run.log" | head -n 40 >&2
+  describe_display >&2
   exit 1
 }
 
@@ -58,8 +61,6 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
 # Start the program by the desktop entry's command, from the unpacked tree.
 command=$(sed -n 's/^Exec=//p' "$desktop")
 [ "$command" = odontorisco ] || fail "unexpected Exec line: $command"
-# shellcheck source=../support/x_session.sh
-source "$here/../support/x_session.sh"
 load_layout "$layout_tool" "$work/layout"
 start_private_display "$work"
 mkdir -p "$work/home"

@@ -3,19 +3,60 @@
 # The sourcing script defines fail MESSAGE (reports and exits) and stops "$xvfb_pid" at exit.
 
 # Starts Xvfb with one 24-bit screen of WIDTHxHEIGHT (1280x1024 unless given) on a free display,
-# its log and display number in DIR; exports DISPLAY and sets xvfb_pid.
+# its log and display number in DIR; waits until the display accepts a client; exports DISPLAY and
+# sets xvfb_pid.
+#
+# -displayfd makes the server itself take the first display number whose lock file it can create,
+# so two servers started at once never share a number, and each one removes only its own socket
+# and lock when it ends. -noreset keeps the server from resetting whenever its last client
+# disconnects: a reset drops every connection still being set up, so a program connecting while a
+# polling xdotool or xdpyinfo disconnects would find no display ("não há uma tela gráfica
+# disponível"), which happened under load when the program, after fitting its scale, connects a
+# second time.
 start_private_display() {  # DIR [WIDTHxHEIGHT]
+  x_session_dir=$1
   rm -f "$1/display"
   exec 3>"$1/display"
-  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${2:-1280x1024}x24" -nolisten tcp >"$1/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$1/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
-  [ -s "$1/display" ] || fail "Xvfb did not start"
+  [ -s "$1/display" ] || fail "Xvfb did not start$(describe_display)"
   export DISPLAY=":$(head -n1 "$1/display")"
+  # The number is written once the server listens; a first client proves that it answers.
+  for _ in $(seq 200); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "the display $DISPLAY does not answer$(describe_display)"
+}
+
+# Stops the private display's server and waits until it has ended, so that its socket and lock
+# are gone before anything else runs.
+stop_private_display() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
+
+# What a failure report adds about the private display: the server's log, whether it still runs,
+# and the displays' sockets and lock files with the servers that hold them.
+describe_display() {
+  [ -n "${x_session_dir:-}" ] || return 0
+  echo
+  echo "  display ${DISPLAY:-(none)}, Xvfb pid ${xvfb_pid:-?}$(kill -0 "${xvfb_pid:-0}" 2>/dev/null && echo ' (running)' || echo ' (ended)')"
+  [ -s "$x_session_dir/xvfb.log" ] && sed 's/^/  xvfb: /' "$x_session_dir/xvfb.log" | tail -n 20
+  echo "  sockets: $(ls /tmp/.X11-unix 2>/dev/null | tr '\n' ' ')"
+  local lock
+  for lock in /tmp/.X*-lock; do
+    [ -e "$lock" ] && echo "  $lock: pid $(tr -d ' ' <"$lock")"
+  done
+  return 0
 }
 
 # Reads the controls' places from the layout tool (built beside the program from the same
