@@ -75,8 +75,8 @@ bool AskYesNo(QWidget* owner, const QString& text) {
     return handler(text);
   QMessageBox box(QMessageBox::Question, kNoTitle, text, QMessageBox::NoButton, owner);
   box.setObjectName(QStringLiteral("Question"));
-  QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
   yes->setObjectName(QStringLiteral("YesButton"));
   no->setObjectName(QStringLiteral("NoButton"));
   // Enter keeps what was entered; only a deliberate Yes discards it.
@@ -116,6 +116,17 @@ void SetSaveFileHandler(SaveFileHandler handler) {
   TheSaveFileHandler() = std::move(handler);
 }
 
+void InstallToolkitTranslation() {
+  static const bool once = [] {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_pt_BR"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(translator);
+    return true;
+  }();
+  (void)once;
+}
+
 void PrepareToolkitDialogs() {
   static const bool once = [] {
     // Settings files under a path that cannot be made: the toolkit finds none to read and gives
@@ -123,10 +134,7 @@ void PrepareToolkitDialogs() {
     const QString nowhere = QStringLiteral("/dev/null/odontorisco");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_pt_BR"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(translator);
+    InstallToolkitTranslation();
     return true;
   }();
   (void)once;

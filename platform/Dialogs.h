@@ -40,8 +40,13 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
 using SaveFileHandler = std::function<QString(const QString& title, const QString& proposedPath)>;
 void SetSaveFileHandler(SaveFileHandler handler);  // an empty handler restores the real dialog
 
-// Readies the toolkit's own file and print dialogs, before any of them is made. They speak the
-// program's Portuguese (the toolkit's translations, when installed). They keep their folders and
+// Makes the toolkit's own texts (standard buttons, the text fields' context menus, its dialogs)
+// speak the program's Portuguese, with the toolkit's translations when installed. Start-up calls
+// it before the first window, so that no menu is ever English; later calls do nothing.
+void InstallToolkitTranslation();
+
+// Readies the toolkit's own file and print dialogs, before any of them is made (the translation
+// above included). They keep their folders and
 // histories in the user's settings when they close, but this program keeps nothing between runs:
 // from the first call on, those settings stay in memory and no file of them is read or written.
 void PrepareToolkitDialogs();

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "advice/AdviceBanks.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 
 namespace app {
@@ -61,8 +62,9 @@ std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
 
 int Run(QApplication& application, const StartupStepDone& stepDone) {
   platform::InstallFontSubstitutions();
+  platform::InstallToolkitTranslation();
   if (stepDone)
-    stepDone("font mapping");
+    stepDone("font mapping and translation");
   // The program ends when the main window closes, whichever other windows are still open.
   application.setQuitOnLastWindowClosed(false);
   const std::unique_ptr<Windows> windows = CreateWindows(stepDone);

@@ -83,7 +83,8 @@ TEST_F(AboutTest, EveryLabelInItsPlaceAndFittingItsBox) {
   const QString shown = QString::asprintf("%d.%d%d", ODONTORISCO_VERSION_MAJOR,
                                           ODONTORISCO_VERSION_MINOR, ODONTORISCO_VERSION_PATCH);
   EXPECT_EQ(text("Version"), QStringLiteral("Versão ") + shown + QStringLiteral("  70402br"));
-  EXPECT_TRUE(text("Label9").contains(QStringLiteral("versão revisada ") + shown + u':'));
+  // The translator's credit names the version that was translated, not this one.
+  EXPECT_EQ(text("Label9"), QStringLiteral("Tradução da versão revisada 2.01: equipe Odontorisco"));
   const auto* icon = panel->findChild<QLabel*>(QStringLiteral("ProgramIcon"));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->geometry(), QRect(14, 10, 89, 75));

@@ -1,6 +1,7 @@
 // The message boxes of the platform layer as the user sees them: icon, buttons, default button and
 // an empty title (the windowing system would put the program's name into a title left empty).
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,9 +74,11 @@ TEST_F(DialogsTest, QuestionOffersSimAndNaoWithNaoAsTheDefault) {
     EXPECT_EQ(text, QStringLiteral("Continuar?"));
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons.size(), 2);
-    EXPECT_TRUE(buttons.contains(QStringLiteral("Sim")));
-    EXPECT_TRUE(buttons.contains(QString::fromUtf8("Não")));
-    EXPECT_EQ(defaultButton, QString::fromUtf8("Não"));
+    // Alt+S and Alt+N answer from the keyboard.
+    EXPECT_TRUE(buttons.contains(QStringLiteral("&Sim")));
+    EXPECT_TRUE(buttons.contains(QString::fromUtf8("&Não")));
+    EXPECT_EQ(QKeySequence::mnemonic(QStringLiteral("&Sim")), QKeySequence(Qt::ALT | Qt::Key_S));
+    EXPECT_EQ(defaultButton, QString::fromUtf8("&Não"));
     EXPECT_EQ(owner, &window);
     EXPECT_TRUE(title.trimmed().isEmpty() && !title.isEmpty()) << title.toStdString();
   }
@@ -87,6 +90,15 @@ TEST_F(DialogsTest, QuestionOffersSimAndNaoWithNaoAsTheDefault) {
   platform::SetQuestionHandler([](const QString& question) { return question == "Sim?"; });
   EXPECT_TRUE(platform::AskYesNo(&window, QStringLiteral("Sim?")));
   platform::SetQuestionHandler({});
+}
+
+TEST(ToolkitTranslation, TheToolkitsOwnTextsArePortugueseOnceInstalled) {
+  // The text fields' context menu and the standard buttons, as the toolkit names them.
+  platform::InstallToolkitTranslation();
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+  platform::InstallToolkitTranslation();  // a second call changes nothing
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
 }
 
 }  // namespace
