@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <QRect>
+
 #include "common/Rounding.h"
 
 namespace chart {
@@ -105,6 +107,23 @@ std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& value
   return sectors;
 }
 
+namespace {
+
+// A label's box on its bisector `mid` at radius r: centred on the point there.
+QRect LabelBoxAt(QPoint centre, double mid, double radius, QSize extent) {
+  const QPoint at = PointAt(centre, mid, radius);
+  return QRect(QPoint(at.x() - extent.width() / 2, at.y() - extent.height() / 2), extent);
+}
+
+// Whether the box, widened by `gap` on every side, meets any of the others.
+bool OverlapsAny(const QRect& box, const std::vector<QRect>& others, int gap = 0) {
+  const QRect widened = box.adjusted(-gap, -gap, gap, gap);
+  return std::any_of(others.begin(), others.end(),
+                     [&widened](const QRect& other) { return widened.intersects(other); });
+}
+
+}  // namespace
+
 std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
                                   const std::vector<QString>& labels, double total,
                                   const TextMeasure& measure) {
@@ -119,6 +138,13 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
   const bool cycleComplete = values.size() % kColourCount == 0;
   const int r0 = cycleComplete ? m / 2 : RoundHalfEvenToInt(m * 0.75) / 2;
 
+  // Each label on its bisector, with its radius and extent for the separation below.
+  struct Planned {
+    double mid;
+    double radius;
+    QSize extent;
+  };
+  std::vector<Planned> plans;
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const auto [start, sweep, end] = (*angles)[static_cast<std::size_t>(i)];
     const QString& label = labels.at(i);
@@ -140,7 +166,39 @@ std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
       const double r1 = 2.0 * r0 - maxd;
       const QPoint pulled = PointAt(centre, mid, r1);
       placed.push_back(LabelDraw{i, QPoint(pulled.x() - hw, pulled.y() - hh)});
+      plans.push_back(Planned{mid, r1, extent});
     }
+  }
+
+  // Labels of small neighbouring sectors can fall on one another. A label that collides with one
+  // placed before it moves along its own bisector to the nearest radius where it is clear of
+  // them by a quarter of its height, so that two labels never read as one, and inside the
+  // control; the others keep their places exactly.
+  std::vector<QRect> boxes;
+  const QRect control(QPoint(0, 0), size);
+  for (std::size_t n = 0; n < placed.size(); ++n) {
+    QRect box(placed[n].topLeft, plans[n].extent);
+    if (OverlapsAny(box, boxes)) {
+      const int gap = plans[n].extent.height() / 4;
+      const int reach = std::max(size.width(), size.height());
+      for (int step = 1; step <= reach; ++step) {
+        const QRect outward =
+            LabelBoxAt(centre, plans[n].mid, plans[n].radius + step, plans[n].extent);
+        const QRect inward =
+            LabelBoxAt(centre, plans[n].mid, plans[n].radius - step, plans[n].extent);
+        if (control.contains(outward) && !OverlapsAny(outward, boxes, gap)) {
+          box = outward;
+          break;
+        }
+        if (plans[n].radius - step >= 0 && control.contains(inward) &&
+            !OverlapsAny(inward, boxes, gap)) {
+          box = inward;
+          break;
+        }
+      }
+      placed[n].topLeft = box.topLeft();
+    }
+    boxes.push_back(box);
   }
   return placed;
 }

@@ -50,7 +50,10 @@ QPoint ChartCentre(QSize size);
 std::vector<SectorDraw> PlanSectors(QSize size, const std::vector<double>& values, double total);
 
 // The labels drawn for the items, in order; an item with an empty label or a sweep of at most
-// 0.13 has none. `measure` gives a label's width and height in the label font.
+// 0.13 has none. `measure` gives a label's width and height in the label font. Each label sits on
+// its sector's bisector, pulled in until its farthest corner is about R0 from the centre; a label
+// whose box would overlap a label before it moves along its bisector to the nearest radius where
+// it is clear of them by a quarter of its height and inside the control, and only then.
 using TextMeasure = std::function<QSize(const QString& text)>;
 std::vector<LabelDraw> PlanLabels(QSize size, const std::vector<double>& values,
                                   const std::vector<QString>& labels, double total,

@@ -1,5 +1,6 @@
 // The choice between chart and notice after every change, the lines handed to the chart, and the
 // adjustment selectors re-applying field 1.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -8,6 +9,7 @@
 #include "app/controls/AdjustmentBox.h"
 #include "app/controls/ChartLines.h"
 #include "app/controls/Panel.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 
@@ -157,6 +159,32 @@ TEST_F(ChartUpdateTest, ABoxChangeStoresTheChoiceEvenWhenField1FailsItsCheck) {
   for (const QString& message : messages)
     EXPECT_EQ(message, "Not a numerical value");
   EXPECT_EQ(ChartItems(), before);
+}
+
+TEST_F(ChartUpdateTest, SmallNeighbouringSectorsKeepTheirLabelsApart) {
+  // Scores 2 0 3 1 2 1 1 0 0 1 give 3 % and 2 % side by side.
+  TForm1& f = Open();
+  const char* scores = "2031211001";
+  for (int k = 1; k <= kFactorCount; ++k)
+    f.MaskEdit(k)->setText(QString(QLatin1Char(scores[k - 1])));
+  ASSERT_TRUE(f.PieFlytt1()->isVisibleTo(&f));
+  // Every label measured as the widest one ("77%") in the chart's own font.
+  const QFontMetrics metrics(f.PieFlytt1()->font());
+  const QSize extent(metrics.horizontalAdvance(QStringLiteral("77%")), metrics.height());
+  platform::RecordingCanvas canvas;
+  canvas.SetTextExtent(extent.width(), extent.height());
+  f.PieFlytt1()->PaintOn(canvas);
+  std::vector<QRect> boxes;
+  for (const QString& op : canvas.Ops()) {
+    if (!op.startsWith(QStringLiteral("text ")))
+      continue;
+    const QStringList words = op.split(QLatin1Char(' '));
+    const QRect box(QPoint(words[1].toInt(), words[2].toInt()), extent);
+    for (const QRect& other : boxes)
+      EXPECT_FALSE(box.intersects(other)) << op.toStdString();
+    boxes.push_back(box);
+  }
+  EXPECT_EQ(boxes.size(), 5u);
 }
 
 }  // namespace
