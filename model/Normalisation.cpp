@@ -21,7 +21,12 @@ NormalisedInput NormaliseScores(const ScoreTexts& texts) {
     if (stored == kBlankScore) {
       ++input.missing;
     } else if (const std::optional<int> number = ReadWholeNumber(stored)) {
-      value = *number;
+      // A number off the factor's scale, which only code can store, is no score either: the
+      // model's weights are made for 0..maximum.
+      if (*number == kScoreNotGiven || (*number >= 0 && *number <= kFactors[entry].maximum))
+        value = *number;
+      else
+        ++input.missing;
     } else {
       // Score entry passes only blanks and digits; any other text counts as not given rather
       // than being read as some number.

@@ -21,8 +21,9 @@ struct NormalisedInput {
   std::uint8_t missing = 0;   // the count of factors not given
 };
 
-// Reads the ten texts: a blank (or any text that is not a number) counts as not given, and every
-// value equal to kScoreNotGiven takes the factor's default.
+// Reads the ten texts: a blank, any text that is not a number and a number outside the factor's
+// 0..maximum count as not given, and every value equal to kScoreNotGiven takes the factor's
+// default.
 NormalisedInput NormaliseScores(const ScoreTexts& texts);
 
 // True for the choices 1..3, the only ones with adjustment values.

@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
+#include <QFontInfo>
 
 namespace platform {
 
@@ -14,9 +15,20 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("times new roman"), serif);
 }
 
-}  // namespace platform
-
-namespace platform {
+QString MissingFontsWarning() {
+  for (const char* face : {"MS Sans Serif", "Times New Roman"}) {
+    const QString expected = QFont::substitute(QString::fromLatin1(face));
+    if (QFontInfo(PixelFont(face, 13)).family().compare(expected, Qt::CaseInsensitive) != 0) {
+      return QStringLiteral(
+          "As fontes Liberation (Liberation Sans e Liberation Serif) não estão instaladas neste "
+          "computador. Sem elas, os textos das janelas podem aparecer como quadrados ou "
+          "sobrepostos, e o relatório impresso ou salvo em PDF pode sair sem texto.\n\n"
+          "Instale o pacote fonts-liberation2 (por exemplo, com o comando \"sudo apt install "
+          "fonts-liberation2\") e abra o Odontorisco de novo.");
+    }
+  }
+  return QString();
+}
 
 QFont PixelFont(const char* family, int pixels, bool bold) {
   // Named by the installed face that the historical name stands for: for a first family that is

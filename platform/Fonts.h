@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace platform {
 
@@ -8,6 +9,13 @@ namespace platform {
 // "Times New Roman") to the installed Liberation faces, so text measures alike on every machine.
 // Call once, after the QApplication exists and before any window is built.
 void InstallFontSubstitutions();
+
+// The warning for the user, in Portuguese, when the historical faces do not resolve to the
+// Liberation faces they stand for (the package missing, or only other fonts installed): without
+// them the windows' texts can show as boxes or overlap, and a saved PDF can lack its text. Empty
+// when both resolve. Call after InstallFontSubstitutions; it loads only the two faces the first
+// window loads anyway.
+QString MissingFontsWarning();
 
 // A font of the given face with its character height in pixels, as the windows' layouts are
 // designed (96 pixels per inch). A historical face name gives its installed substitute.

@@ -2,23 +2,23 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include "platform/QPainterCanvas.h"
+#include "platform/SaveTarget.h"
 
 namespace platform {
 namespace {
@@ -73,43 +73,7 @@ QPrinterInfo DefaultPrinterInfo() {
   return info;
 }
 
-// Whether the PDF at `path` was written to its end and is on the disk: a full disk or a failing
-// write leaves it without its end-of-file marker, which the toolkit does not report.
-bool CompleteOnDisk(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadWrite) || file.size() < 64)
-    return false;
-  file.seek(file.size() - 16);
-  if (!file.read(16).contains("%%EOF"))
-    return false;
-  return ::fsync(file.handle()) == 0;
-}
-
-// The permissions a new file of the user gets (what the umask leaves of rw-rw-rw-), or an
-// existing file's own when it is replaced.
-QFileDevice::Permissions PermissionsFor(const QString& path) {
-  if (QFileInfo::exists(path))
-    return QFile::permissions(path);
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  const mode_t mode = 0666 & ~mask;
-  QFileDevice::Permissions permissions;
-  if (mode & S_IRUSR)
-    permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-  if (mode & S_IWUSR)
-    permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-  if (mode & S_IRGRP)
-    permissions |= QFileDevice::ReadGroup;
-  if (mode & S_IWGRP)
-    permissions |= QFileDevice::WriteGroup;
-  if (mode & S_IROTH)
-    permissions |= QFileDevice::ReadOther;
-  if (mode & S_IWOTH)
-    permissions |= QFileDevice::WriteOther;
-  return permissions;
-}
-
-// Why a complete draft could not be renamed to the chosen name, for the user.
+// Why a complete file could not be given the chosen name, for the user.
 QString RenameFailure(int error, const QString& path) {
   const QString name = Quoted(QFileInfo(path).fileName());
   switch (error) {
@@ -156,52 +120,50 @@ std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
 std::unique_ptr<QPrinterService> QPrinterService::DefaultPrinter() {
   std::unique_ptr<QPrinter> printer = NewDefaultPrinter();
   QPrinter& device = *printer;
-  std::unique_ptr<QPrinterService> service(new QPrinterService(Target::Printer, device));
+  std::unique_ptr<QPrinterService> service(new QPrinterService(Target::Printer, device, &device));
   service->ownPrinter_ = std::move(printer);
   return service;
 }
 
-std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path,
-                                                          const QString& title) {
-  const QFileInfo target(path);
-  const QString folder = target.absolutePath();
+std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path, const QString& title,
+                                                          const QPageLayout& layout,
+                                                          int resolution) {
+  const QString target = SaveTargetOf(path);
+  const QString folder = QFileInfo(target).absolutePath();
   if (!QFileInfo(folder).isDir())
     throw PrinterError(Utf8(QStringLiteral("A pasta %1 não existe.").arg(Quoted(folder))));
-  // A hidden draft without the patient's name, in the same folder so that moving it into place
-  // is one rename on one file system.
-  auto draft = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.odontorisco-XXXXXX"));
-  if (!draft->open()) {
+  if (const QString refusal = SaveTargetRefusal(path, target); !refusal.isEmpty())
+    throw PrinterError(Utf8(refusal));
+  // Written into a file without a name where the system offers one, and otherwise never in
+  // place of the existing file: the chosen name appears only on a complete file.
+  auto file = std::make_unique<QSaveFile>(target);
+  file->setDirectWriteFallback(false);
+  if (!file->open(QIODevice::WriteOnly)) {
     throw PrinterError(Utf8(QStringLiteral("Não foi possível criar um arquivo na pasta %1. "
                                            "Verifique se é permitido gravar nela e se há espaço "
                                            "livre no disco.")
                                 .arg(Quoted(folder))));
   }
-  draft->close();  // kept until the service goes; the toolkit writes it by its name
+  auto writer = std::make_unique<QPdfWriter>(file.get());
+  writer->setResolution(resolution);
+  writer->setPageLayout(layout);
+  writer->setTitle(title);
+  writer->setCreator(QStringLiteral("Odontorisco"));
 
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setResolution(kPdfResolution);
-  printer->setPageLayout(PdfPageLayout());
-  printer->setColorMode(QPrinter::Color);
-  printer->setFontEmbeddingEnabled(true);
-  printer->setDocName(title);
-  printer->setCreator(QStringLiteral("Odontorisco"));
-  printer->setOutputFileName(draft->fileName());
-
-  QPrinter& device = *printer;
-  std::unique_ptr<QPrinterService> service(new QPrinterService(Target::PdfFile, device));
-  service->ownPrinter_ = std::move(printer);
-  service->pdfPath_ = target.absoluteFilePath();
-  service->pdfDraft_ = std::move(draft);
+  QPdfWriter& device = *writer;
+  std::unique_ptr<QPrinterService> service(new QPrinterService(Target::PdfFile, device, nullptr));
+  service->pdfFile_ = std::move(file);
+  service->pdfWriter_ = std::move(writer);
+  service->pdfPath_ = QFileInfo(target).absoluteFilePath();
   return service;
 }
 
 std::unique_ptr<QPrinterService> QPrinterService::Preview(QPrinter& printer) {
-  return std::unique_ptr<QPrinterService>(new QPrinterService(Target::Preview, printer));
+  return std::unique_ptr<QPrinterService>(new QPrinterService(Target::Preview, printer, &printer));
 }
 
-QPrinterService::QPrinterService(Target target, QPrinter& printer)
-    : target_(target), printer_(printer) {}
+QPrinterService::QPrinterService(Target target, QPagedPaintDevice& device, QPrinter* printer)
+    : target_(target), device_(device), printer_(printer) {}
 
 QPrinterService::~QPrinterService() {
   if (painter_.isActive())
@@ -209,11 +171,11 @@ QPrinterService::~QPrinterService() {
 }
 
 int QPrinterService::PageWidth() {
-  return CheckedSize(printer_.width());
+  return CheckedSize(device_.width());
 }
 
 int QPrinterService::PageHeight() {
-  return CheckedSize(printer_.height());
+  return CheckedSize(device_.height());
 }
 
 void QPrinterService::BeginDoc() {
@@ -224,7 +186,7 @@ void QPrinterService::BeginDoc() {
     NewPage();
     return;
   }
-  if (!painter_.begin(&printer_)) {
+  if (!painter_.begin(&device_)) {
     if (target_ == Target::PdfFile)
       Fail(QStringLiteral("não pôde ser começado"));
     // Most often the print file could not be made: then the folder is the one to name.
@@ -243,7 +205,7 @@ void QPrinterService::BeginDoc() {
 }
 
 void QPrinterService::NewPage() {
-  if (!painter_.isActive() || !printer_.newPage())
+  if (!painter_.isActive() || !device_.newPage())
     Fail(QStringLiteral("não pôde passar para uma nova página"));
 }
 
@@ -254,7 +216,7 @@ void QPrinterService::EndDoc() {
 
 void QPrinterService::Finish() {
   if (target_ == Target::PdfFile)
-    MovePdfIntoPlace();
+    CommitPdf();
   else if (target_ == Target::Preview)
     EndPrinterJob();
 }
@@ -271,32 +233,36 @@ void QPrinterService::EndPrinterJob() {
   // The preview window's pages are pictures in memory; only a job for paper reaches a scheduler.
   const bool toPaper = painter_.paintEngine() != nullptr &&
                        painter_.paintEngine()->type() != QPaintEngine::Picture &&
-                       printer_.outputFormat() == QPrinter::NativeFormat;
+                       printer_->outputFormat() == QPrinter::NativeFormat;
   const bool ended = painter_.end();
-  if (!ended || printer_.printerState() == QPrinter::Error ||
+  if (!ended || printer_->printerState() == QPrinter::Error ||
       (toPaper && SchedulerRefusedLastJob()))
     Fail(
         QStringLiteral("não pôde concluir a impressão. Verifique se ela está ligada e aceitando "
                        "trabalhos"));
 }
 
-void QPrinterService::MovePdfIntoPlace() {
-  if (!painter_.isActive() || !pdfDraft_)
+void QPrinterService::CommitPdf() {
+  if (!painter_.isActive() || !pdfFile_)
     Fail(QStringLiteral("não tem documento aberto"));
-  const QString draft = pdfDraft_->fileName();
   const bool ended = painter_.end();
-  if (!ended || printer_.printerState() == QPrinter::Error || !CompleteOnDisk(draft)) {
+  // A write that failed (a full disk) stays failed for the rest of the file: the document's end
+  // was not written, and the file is dropped.
+  if (!ended || pdfFile_->error() != QFileDevice::NoError || !pdfFile_->flush()) {
+    pdfFile_->cancelWriting();
     throw PrinterError(
-        Utf8(QStringLiteral("A gravação não chegou ao fim: o disco pode estar cheio."
-                            " Libere espaço ou escolha outra pasta.")));
+        Utf8(QStringLiteral("A gravação de %1 não chegou ao fim: o disco pode estar cheio."
+                            " Libere espaço ou escolha outra pasta.")
+                 .arg(Quoted(QFileInfo(pdfPath_).fileName()))));
   }
-  QFile::setPermissions(draft, PermissionsFor(pdfPath_));
-  if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(pdfPath_).constData()) !=
-      0)
-    throw PrinterError(Utf8(RenameFailure(errno, pdfPath_)));
-  pdfDraft_->setAutoRemove(false);  // it is the chosen file now
-  pdfDraft_.reset();
-  // The rename itself on the disk, too.
+  errno = 0;
+  // On the disk, then given the chosen name in one step.
+  if (!pdfFile_->commit()) {
+    const int error = errno;
+    throw PrinterError(Utf8(RenameFailure(error, pdfPath_)));
+  }
+  pdfFile_.reset();
+  // The new name on the disk, too.
   const int folder = ::open(QFile::encodeName(QFileInfo(pdfPath_).absolutePath()).constData(),
                             O_RDONLY | O_DIRECTORY);
   if (folder >= 0) {
@@ -309,7 +275,7 @@ void QPrinterService::Fail(const QString& what) const {
   if (target_ == Target::PdfFile)
     throw PrinterError(Utf8(QStringLiteral("O PDF %1 %2.").arg(Quoted(pdfPath_), what)));
   throw PrinterError(
-      Utf8(QStringLiteral("A impressora %1 %2.").arg(Quoted(printer_.printerName()), what)));
+      Utf8(QStringLiteral("A impressora %1 %2.").arg(Quoted(printer_->printerName()), what)));
 }
 
 int QPrinterService::CheckedSize(int pixels) const {

@@ -9,8 +9,10 @@
 
 #include "platform/PrinterService.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
+class QSaveFile;
 
 namespace platform {
 
@@ -18,9 +20,10 @@ class QPainterCanvas;
 
 // The toolkit's printer behind the PrinterService, for each place the documents go:
 // - the system's default printer, at its own resolution: every document a print job of its own;
-// - a PDF file, A4 portrait at 1200 dpi: the documents one after the other in one file, drawn
-//   into a temporary file beside the chosen one and moved into place by Finish only when the
-//   file is complete;
+// - a PDF file, A4 portrait at 1200 dpi unless told otherwise: the documents one after the other
+//   in one file, written through a QSaveFile: into a file without a name on the chosen file's
+//   disk (which no crash can leave behind), given the chosen name by Finish only when the file
+//   is complete; a link chosen is followed to its file;
 // - the print preview's printer (owned by the preview window): the documents one after the
 //   other, as the pages of the preview, or of the one job the preview prints.
 // One QPainter serves every document, so the canvas keeps its font, pen and brush from one
@@ -35,9 +38,11 @@ class QPrinterService final : public PrinterService {
  public:
   // Throws PrinterError when there is no default printer.
   static std::unique_ptr<QPrinterService> DefaultPrinter();
-  // `title` becomes the document's title. Throws PrinterError when no file can be made in the
-  // folder of `path`.
-  static std::unique_ptr<QPrinterService> PdfFile(const QString& path, const QString& title);
+  // `title` becomes the document's title. Throws PrinterError when the file may not be written
+  // (a protected file, a folder of that name) or none can be made in the folder of `path`.
+  static std::unique_ptr<QPrinterService> PdfFile(const QString& path, const QString& title,
+                                                  const QPageLayout& layout = PdfPageLayout(),
+                                                  int resolution = kPdfResolution);
   static std::unique_ptr<QPrinterService> Preview(QPrinter& printer);
   // A QPrinter set up as DefaultPrinter sets up its own, for the preview window. Throws
   // PrinterError when there is no default printer.
@@ -60,21 +65,23 @@ class QPrinterService final : public PrinterService {
  private:
   enum class Target { Printer, PdfFile, Preview };
 
-  QPrinterService(Target target, QPrinter& printer);
+  QPrinterService(Target target, QPagedPaintDevice& device, QPrinter* printer);
 
   [[noreturn]] void Fail(const QString& what) const;
   int CheckedSize(int pixels) const;
   bool Joined() const { return target_ != Target::Printer; }
   void EndPrinterJob();
-  void MovePdfIntoPlace();
+  void CommitPdf();
 
   Target target_;
-  std::unique_ptr<QPrinter> ownPrinter_;  // the default printer's and the PDF's
-  QPrinter& printer_;
+  std::unique_ptr<QPrinter> ownPrinter_;  // the default printer's
+  std::unique_ptr<QSaveFile> pdfFile_;    // the PDF's, discarded unless Finish commits it
+  std::unique_ptr<QPdfWriter> pdfWriter_;
+  QPagedPaintDevice& device_;
+  QPrinter* printer_;  // the printer's and the preview's; none for the PDF
   QPainter painter_;
   std::unique_ptr<QPainterCanvas> canvas_;  // made at the first document, kept for the next
-  QString pdfPath_;
-  std::unique_ptr<QTemporaryFile> pdfDraft_;  // beside pdfPath_, removed unless moved into place
+  QString pdfPath_;                         // the file written, where the chosen path's links lead
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "app/commands/PreviewCommand.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/PrintPreview.h"
 
 namespace app {
@@ -15,7 +16,7 @@ void RunPreviewCommand(const PrintFieldTexts& fields, const PatientNotes& notes,
   };
   try {
     platform::ShowPrintPreview(
-        messageOwner, QStringLiteral("Visualizar a impressão"),
+        messageOwner, QStringLiteral("Visualizar a impressão"), platform::PdfTitle(notes.name),
         [&](platform::PrinterService& printer) {
           const WaitCursor hourglass;
           bool reportDrawn = false;

@@ -4,44 +4,10 @@
 #include <QFileInfo>
 
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/QPrinterService.h"
 
 namespace app {
-namespace {
-
-// A name's characters that some file system refuses (the folder separators, those reserved on
-// the disks and shares of other systems, control characters) become blanks; runs of blanks
-// become one, and the name does not start with a dot (a hidden file) or end in a dot or blank.
-QString FileNameSafe(const QString& text) {
-  QString safe;
-  for (const QChar c : text) {
-    const bool refused =
-        c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c);
-    safe.append(refused ? QChar(u' ') : c);
-  }
-  safe = safe.simplified();
-  while (safe.startsWith(QLatin1Char('.')))
-    safe.remove(0, 1);
-  while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' ')))
-    safe.chop(1);
-  return safe.trimmed();
-}
-
-}  // namespace
-
-QString ProposedPdfName(const QString& patientName, const QDate& date) {
-  QStringList parts{QStringLiteral("Odontorisco")};
-  const QString name = FileNameSafe(patientName);
-  if (!name.isEmpty())
-    parts.append(name);
-  parts.append(date.toString(QStringLiteral("yyyy-MM-dd")));
-  return parts.join(QStringLiteral(" - ")) + QStringLiteral(".pdf");
-}
-
-QString PdfTitle(const QString& patientName) {
-  const QString name = patientName.simplified();
-  return name.isEmpty() ? QStringLiteral("Odontorisco") : QStringLiteral("Odontorisco - ") + name;
-}
 
 void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
                        const AdviceMemo& memo, QString& lastFolder, QWidget* messageOwner) {
@@ -49,16 +15,29 @@ void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes,
     return;
   const QString folder =
       !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
-  const QString path = platform::AskSaveFileName(
+  const QString chosen = platform::AskSaveFileName(
       messageOwner, QStringLiteral("Salvar como PDF"),
-      QDir(folder).filePath(ProposedPdfName(notes.name, QDate::currentDate())),
+      QDir(folder).filePath(platform::ProposedPdfName(notes.name, QDate::currentDate())),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-  if (path.isEmpty())
+  if (chosen.isEmpty())
+    return;
+  const platform::PdfPathChoice choice = platform::PdfPathFor(chosen);
+  if (!choice.refusal.isEmpty()) {
+    platform::ShowStopMessage(
+        messageOwner, QStringLiteral("Não foi possível salvar o PDF.\n\n") + choice.refusal);
+    return;
+  }
+  const QString& path = choice.path;
+  // The dialog asked about replacing the name as typed; a name it did not see is asked about here.
+  if (path != chosen && QFileInfo::exists(path) &&
+      !platform::AskYesNo(messageOwner,
+                          QStringLiteral("O arquivo \u201c%1\u201d já existe. Deseja substituí-lo?")
+                              .arg(QFileInfo(path).fileName())))
     return;
   try {
     const WaitCursor hourglass;
     const std::unique_ptr<platform::QPrinterService> pdf =
-        platform::QPrinterService::PdfFile(path, PdfTitle(notes.name));
+        platform::QPrinterService::PdfFile(path, platform::PdfTitle(notes.name));
     bool reportDrawn = false;
     DrawChosenDocuments(fields, notes, dialog, memo,
                         report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf,

@@ -1,6 +1,7 @@
 #include "app/startup/Startup.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include "advice/AdviceBanks.h"
@@ -76,6 +77,12 @@ int Run(QApplication& application, const StartupStepDone& stepDone) {
     windows->SplashForm->raise();
   if (stepDone)
     stepDone("Form1 shown");
+  // Once the first screen is up: the fonts it loaded tell whether the expected faces are there.
+  TForm1* mainWindow = windows->Form1.get();
+  QTimer::singleShot(0, mainWindow, [mainWindow] {
+    if (const QString warning = platform::MissingFontsWarning(); !warning.isEmpty())
+      platform::ShowStopMessage(mainWindow, warning);
+  });
   application.exec();
   return 0;
 }

@@ -14,13 +14,18 @@
 #include <QUuid>
 
 #include <QFileDialog>
+#include <QPrinter>
 
 #include "NotesTestSupport.h"
 #include "PrintCommandFixture.h"
 #include "app/commands/NotesCommand.h"
+#include "app/commands/PrintSteps.h"
 #include "app/commands/SavePdfCommand.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "platform/FileNames.h"
+#include "platform/PrintPreview.h"
+#include "platform/QPrinterService.h"
 
 namespace {
 
@@ -246,4 +251,60 @@ TEST(PdfPrivacy, SavingAsPdfLeavesNothingOfThePatientOutsideTheChosenFile) {
              temp.path());
   EXPECT_EQ(FilesHolding(home.path(), start, {token.mid(4, 10)}, chosenFolder),
             QStringList({home.filePath(QStringLiteral(".config/QtProject.conf"))}));
+}
+
+// Prints a patient's documents from the preview window to a file, as its print dialog's PDF
+// output leaves the window's printer; run only as the child of the test below.
+TEST(PdfPrivacy, DISABLED_PreviewPrintToFileSession) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  const QString folder = QDir::home().filePath(ChosenFolderName(token));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString chosen = folder + QLatin1Char('/') + ChosenFileName(token);
+
+  RiskModel::Reset();
+  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  app::PrintFieldTexts fields;
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields);
+  PatientNotes notes;
+  notes.name = PatientName(token);
+  notes.lines = QStringList{Comment(token)};
+  TPrintDlg printDialog;
+  std::vector<std::string> advice;
+  const app::AdviceMemo memo = print_test::MemoOn(advice);
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(chosen);
+  const auto service = platform::PreviewRequestService(printer, platform::PdfTitle(notes.name));
+  bool reportDrawn = false;
+  app::DrawChosenDocuments(fields, notes, printDialog, memo,
+                           report::PageScaleFor(service->PageWidth(), service->PageHeight()),
+                           *service, reportDrawn);
+  service->Finish();
+  EXPECT_TRUE(reportDrawn);
+  EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
+}
+
+TEST(PdfPrivacy, PrintingToAFileFromThePreviewLeavesNothingOfThePatientOutsideTheFile) {
+  QTemporaryDir home;
+  QTemporaryDir temp;
+  ASSERT_TRUE(home.isValid() && temp.isValid());
+  const QString token = QUuid::createUuid().toString(QUuid::Id128);
+  const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
+  const QString output = RunSession(QStringLiteral("PdfPrivacy.DISABLED_PreviewPrintToFileSession"),
+                                    token, home.path(), temp.path());
+
+  const QString chosenFolder = QDir(home.path()).filePath(ChosenFolderName(token));
+  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
+            QStringList({ChosenFileName(token)}));
+  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
+  for (const QString& text : texts)
+    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
+  const QStringList folders{home.path(), temp.path(), QDir::tempPath(), QDir::homePath()};
+  for (const QString& folder : folders) {
+    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
+        << folder.toStdString();
+  }
 }

@@ -3,8 +3,6 @@
 // pdffonts, pdftotext and pdftoppm.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,6 +20,7 @@
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
+#include "support/FileSizeLimit.h"
 #include "support/pdf_pages.h"
 
 namespace {
@@ -39,6 +38,12 @@ QString PdfText(const QString& file) {
 QByteArray Contents(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file's permissions for its owner, group and others.
+QFileDevice::Permissions ModeBits(const QString& file) {
+  return QFile::permissions(file) &
+         ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 class SavePdfCommandTest : public ::testing::Test {
@@ -65,6 +70,7 @@ class SavePdfCommandTest : public ::testing::Test {
   void TearDown() override {
     print_test::ResetSeams();
     platform::SetSaveFileHandler({});
+    platform::SetQuestionHandler({});
   }
 
   void SetComments(int count) {
@@ -195,20 +201,6 @@ TEST_F(SavePdfCommandTest, ProposesTheNameInTheHomeFolderThenTheLastFolderUsed) 
             QStringLiteral("Odontorisco"));
 }
 
-TEST(ProposedPdfNameTest, ReplacesWhatFileSystemsRefuse) {
-  const QDate date(2026, 12, 22);
-  const std::vector<std::pair<QString, QString>> cases = {
-      {QString(), "Odontorisco - 2026-12-22.pdf"},
-      {QStringLiteral("   "), "Odontorisco - 2026-12-22.pdf"},
-      {QStringLiteral("Ana Souza"), "Odontorisco - Ana Souza - 2026-12-22.pdf"},
-      {QStringLiteral("a\\b|c*d\te"), "Odontorisco - a b c d e - 2026-12-22.pdf"},
-      {QStringLiteral("..oculto."), "Odontorisco - oculto - 2026-12-22.pdf"},
-      {QStringLiteral("/:?"), "Odontorisco - 2026-12-22.pdf"},
-  };
-  for (const auto& [name, expected] : cases)
-    EXPECT_EQ(app::ProposedPdfName(name, date), expected) << name.toStdString();
-}
-
 TEST_F(SavePdfCommandTest, CancelInEitherDialogOrNothingChosenWritesNothing) {
   printDialogAnswer_ = QDialog::Rejected;
   Save();
@@ -230,26 +222,6 @@ TEST_F(SavePdfCommandTest, CancelInEitherDialogOrNothingChosenWritesNothing) {
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_TRUE(lastFolder_.isEmpty());
 }
-
-// Makes every file write of this process beyond `bytes` fail, as a full disk does, until it goes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_;
-};
 
 TEST_F(SavePdfCommandTest, AFailedWriteLeavesNoFileAndTheExistingOneAsItWas) {
   const QString existing = InFolder(QStringLiteral("relatorio.pdf"));
@@ -281,7 +253,7 @@ TEST_F(SavePdfCommandTest, AFailedWriteLeavesNoFileAndTheExistingOneAsItWas) {
     messages_.clear();
     chosen_ = failure.path;
     if (failure.fullDisk) {
-      const FileSizeLimit limit(8 * 1024);
+      const test_support::FileSizeLimit limit(8 * 1024);
       Save();
     } else {
       Save();
@@ -332,6 +304,99 @@ TEST_F(SavePdfCommandTest, AFolderThatRefusesWritingGivesTheMessage) {
   EXPECT_TRUE(messages_[0].contains(folder));
   EXPECT_FALSE(QFile::exists(chosen_));
   EXPECT_TRUE(FolderFiles().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SavePdfCommandTest, SavingOverALinkWritesTheFileItLeadsTo) {
+  const QString target = InFolder(QStringLiteral("arquivo/relatorio.pdf"));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("arquivo")));
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("o relatório anterior");
+  }
+  ASSERT_TRUE(QFile::setPermissions(
+      target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  // A relative link, as `ln -s arquivo/relatorio.pdf` makes, and a link to that link.
+  const fs::path link = PathOf(InFolder(QStringLiteral("atalho.pdf")));
+  fs::create_symlink("arquivo/relatorio.pdf", link);
+  fs::create_symlink("atalho.pdf", PathOf(InFolder(QStringLiteral("atalho2.pdf"))));
+  for (const QString& chosen : {QStringLiteral("atalho.pdf"), QStringLiteral("atalho2.pdf")}) {
+    SCOPED_TRACE(chosen.toStdString());
+    chosen_ = InFolder(chosen);
+    Save();
+    ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fs::is_symlink(PathOf(chosen_)));
+    EXPECT_EQ(fs::read_symlink(link), fs::path("arquivo/relatorio.pdf"));
+    EXPECT_TRUE(Contents(target).startsWith("%PDF-"));
+    EXPECT_EQ(ModeBits(target),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup)
+        << "the file keeps its permissions";
+    EXPECT_EQ(QDir(InFolder(QStringLiteral("arquivo"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("relatorio.pdf")}));
+  }
+}
+
+TEST_F(SavePdfCommandTest, AWriteProtectedFileIsNotReplaced) {
+  const QString existing = InFolder(QStringLiteral("relatorio.pdf"));
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("o relatório anterior");
+  }
+  const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(existing, readOnly));  // 0444
+  chosen_ = existing;
+  Save();
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("protegido contra gravação")))
+      << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].contains(QStringLiteral("relatorio.pdf")));
+  EXPECT_EQ(Contents(existing), QByteArray("o relatório anterior"));
+  EXPECT_EQ(ModeBits(existing), readOnly);
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
+}
+
+TEST_F(SavePdfCommandTest, TheChosenNameBecomesAPdfsNameOrIsRefused) {
+  // A name typed with another ending gets ".pdf"; the file of that name was not seen by the
+  // save dialog, so replacing it is asked here, and a "no" keeps it.
+  const QString existing = InFolder(QStringLiteral("relatorio.txt.pdf"));
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("o relatório anterior");
+  }
+  QStringList questions;
+  bool answer = false;
+  platform::SetQuestionHandler([&](const QString& text) {
+    questions.append(text);
+    return answer;
+  });
+  chosen_ = InFolder(QStringLiteral("relatorio.txt"));
+  Save();
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(questions[0].contains(QStringLiteral("relatorio.txt.pdf")));
+  EXPECT_EQ(Contents(existing), QByteArray("o relatório anterior"));
+  answer = true;
+  Save();
+  EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(Contents(existing).startsWith("%PDF-"));
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.txt.pdf")}));
+
+  // Hidden or blank names are refused, and nothing is written.
+  for (const QString& name : {QStringLiteral(".oculto"), QStringLiteral("  .pdf")}) {
+    messages_.clear();
+    chosen_ = InFolder(name);
+    Save();
+    ASSERT_EQ(messages_.size(), 1) << name.toStdString();
+    EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível salvar o PDF.")));
+  }
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.txt.pdf")}));
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_TRUE(lastFolder_ == folder_.path());
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ModelTestSupport.h"
+#include "model/Normalisation.h"
 #include "model/RiskModel.h"
 
 namespace {
@@ -132,4 +135,44 @@ TEST(RiskModelStore, TheChartShowsWithAtMostThreeMissingAndBothChoicesDefined) {
   RiskModel::SetGroupChoice(0);
   EXPECT_FALSE(RiskModel::ChartShown(0));
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+}
+
+// Scores off a factor's scale reach the model only from code (the score fields refuse them):
+// each counts as not given, as a blank does, rather than driving the sectors out of 0..100.
+TEST(Normalisation, ANumberOffTheScaleCountsAsNotGiven) {
+  RiskModel::ScoreTexts given{"2", "1", "3", "2", "1", "2", "0", "1", "1", "1"};
+  const std::vector<std::pair<std::size_t, std::string>> cases = {
+      {0, "76"}, {0, "-67"}, {0, "4"}, {1, "3"}, {8, "3"}, {9, "-1"}, {2, "999999999"},
+  };
+  for (const auto& [entry, text] : cases) {
+    SCOPED_TRACE(text);
+    RiskModel::ScoreTexts off = given;
+    RiskModel::ScoreTexts blank = given;
+    off[entry] = text;
+    blank[entry] = std::string(kBlankScore);
+    const RiskModel::NormalisedInput read = RiskModel::NormaliseScores(off);
+    const RiskModel::NormalisedInput expected = RiskModel::NormaliseScores(blank);
+    EXPECT_EQ(read.missing, 1);
+    for (std::size_t position = 0; position < read.scores.size(); ++position)
+      EXPECT_EQ(read.scores[position].ToDouble(), expected.scores[position].ToDouble());
+  }
+  // The ends of each scale are scores.
+  for (std::size_t entry = 0; entry < kFactors.size(); ++entry) {
+    RiskModel::ScoreTexts ends = given;
+    ends[entry] = std::to_string(kFactors[entry].maximum);
+    EXPECT_EQ(RiskModel::NormaliseScores(ends).missing, 0);
+    ends[entry] = std::string("0");
+    EXPECT_EQ(RiskModel::NormaliseScores(ends).missing, 0);
+  }
+}
+
+TEST(RiskModelStore, AScoreOffTheScaleLeavesThePercentagesInRange) {
+  EXPECT_EQ(EnterScores("7111111111", 1, 1), 1);
+  const auto offScale = Percentages();
+  EXPECT_EQ(EnterScores("_111111111", 1, 1), 1);
+  EXPECT_EQ(Percentages(), offScale);
+  for (const double percent : offScale) {
+    EXPECT_GE(percent, 0.0);
+    EXPECT_LE(percent, 100.0);
+  }
 }

@@ -1,0 +1,62 @@
+// The start-up check of the installed faces, under the system's fonts and, in child processes,
+// under font configurations without the Liberation faces.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "platform/Fonts.h"
+
+namespace {
+
+TEST(Fonts, TheInstalledLiberationFacesGiveNoWarning) {
+  EXPECT_EQ(platform::MissingFontsWarning(), QString());
+}
+
+// Run only as the child of the test below, under its font configuration.
+TEST(FontsSession, DISABLED_Warns) {
+  const QString warning = platform::MissingFontsWarning();
+  EXPECT_TRUE(warning.contains(QStringLiteral("fonts-liberation2"))) << warning.toStdString();
+  EXPECT_TRUE(warning.contains(QStringLiteral("não estão instaladas")));
+}
+
+TEST(Fonts, WithoutTheLiberationFacesTheWarningNamesThePackage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  struct Configuration {
+    const char* what;
+    QString fonts;  // the fontconfig file's <dir> elements
+  };
+  const std::vector<Configuration> configurations = {
+      {"no fonts at all", QString()},
+      {"only other fonts", QStringLiteral("<dir>/usr/share/fonts/truetype/dejavu</dir>"
+                                          "<dir>/usr/share/fonts/opentype/urw-base35</dir>")},
+  };
+  for (const Configuration& configuration : configurations) {
+    SCOPED_TRACE(configuration.what);
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("fonts.conf"));
+    {
+      QFile conf(file);
+      ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      conf.write("<?xml version=\"1.0\"?><fontconfig>" + configuration.fonts.toUtf8() +
+                 "<cachedir>" + folder.path().toUtf8() + "/cache</cachedir></fontconfig>");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), file);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=FontsSession.DISABLED_Warns")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// PDF files as every print path writes them: the preview's print-to-file output goes through the
+// same checked write as saving, a crash leaves no draft, a full disk leaves the existing file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "platform/PrintPreview.h"
+#include "platform/QPrinterService.h"
+#include "support/FileSizeLimit.h"
+#include "support/pdf_pages.h"
+
+namespace {
+
+const char* const kKillPathVariable = "ODONTORISCO_KILL_PDF_PATH";
+const char* const kKillMomentVariable = "ODONTORISCO_KILL_MOMENT";
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two documents of a few pages of text, enough to be several times the toolkit's write buffer.
+void DrawDocuments(platform::PrinterService& printer) {
+  for (int document = 0; document < 2; ++document) {
+    printer.BeginDoc();
+    for (int page = 0; page < 3; ++page) {
+      if (page > 0)
+        printer.NewPage();
+      platform::Canvas& canvas = printer.canvas();
+      canvas.SetFont("Liberation Serif", 12, false);
+      for (int line = 0; line < 30; ++line)
+        canvas.TextOut(
+            200, 200 + line * 250,
+            QStringLiteral("Linha de texto do relatório número %1").arg(document * 1000 + line));
+    }
+    printer.EndDoc();
+  }
+}
+
+// The print dialog's "print to file (PDF)", as the preview window's printer has it afterwards.
+std::unique_ptr<QPrinter> PrinterToFile(const QString& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  printer->setPageLayout(
+      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12)));
+  return printer;
+}
+
+class PdfFileWriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    existing_ = QDir(folder_.path()).filePath(QStringLiteral("relatorio.pdf"));
+    // A valid PDF, the one a user would have saved before.
+    const auto before = platform::QPrinterService::PdfFile(existing_, QStringLiteral("Anterior"));
+    before->BeginDoc();
+    before->canvas().TextOut(100, 100, "o relatório anterior");
+    before->EndDoc();
+    before->Finish();
+    previous_ = Contents(existing_);
+    ASSERT_TRUE(previous_.startsWith("%PDF-"));
+  }
+
+  QStringList FolderFiles() const {
+    return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+
+  QTemporaryDir folder_;
+  QString existing_;
+  QByteArray previous_;
+};
+
+TEST_F(PdfFileWriteTest, ThePreviewsFileOutputIsWrittenWholeWithTheChosenPage) {
+  const std::unique_ptr<QPrinter> printer = PrinterToFile(existing_);
+  const auto service =
+      platform::PreviewRequestService(*printer, QStringLiteral("Odontorisco - Ana"));
+  DrawDocuments(*service);
+  // While it is being written, the folder shows no draft and the old file whole.
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
+  EXPECT_TRUE(Contents(existing_) == previous_) << "the existing file as it was";
+  service->Finish();
+
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
+  const std::filesystem::path pdf(existing_.toStdString());
+  EXPECT_EQ(pdf_pages::PageCount(pdf), 6);
+  EXPECT_EQ(pdf_pages::InfoField(pdf, QStringLiteral("Title")),
+            QStringLiteral("Odontorisco - Ana"));
+  EXPECT_TRUE(
+      pdf_pages::InfoField(pdf, QStringLiteral("Page size")).contains(QStringLiteral("792 x 612")))
+      << "the page chosen in the print dialog";
+  EXPECT_TRUE(pdf_pages::PageText(pdf, 6, false).contains(QStringLiteral("número 1029")));
+}
+
+TEST_F(PdfFileWriteTest, AFullDiskGivesTheMessageAndLeavesTheExistingFile) {
+  const std::unique_ptr<QPrinter> printer = PrinterToFile(existing_);
+  std::string message;
+  try {
+    const test_support::FileSizeLimit limit(8 * 1024);
+    const auto service = platform::PreviewRequestService(*printer, QStringLiteral("Odontorisco"));
+    DrawDocuments(*service);
+    service->Finish();
+  } catch (const platform::PrinterError& error) {
+    message = error.what();
+  }
+  EXPECT_NE(message.find("disco pode estar cheio"), std::string::npos) << message;
+  EXPECT_NE(message.find("relatorio.pdf"), std::string::npos) << message;
+  EXPECT_TRUE(Contents(existing_) == previous_) << "the existing file as it was";
+  EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
+}
+
+// Writes the file named by the environment through the preview's file output and dies by
+// SIGKILL at the moment it names; run only as the child of the test below.
+TEST(PdfFileWriteSession, DISABLED_KilledWhileWriting) {
+  const QString path = qEnvironmentVariable(kKillPathVariable);
+  const QString moment = qEnvironmentVariable(kKillMomentVariable);
+  ASSERT_FALSE(path.isEmpty());
+  const std::unique_ptr<QPrinter> printer = PrinterToFile(path);
+  const auto service = platform::PreviewRequestService(*printer, QStringLiteral("Odontorisco"));
+  service->BeginDoc();
+  service->canvas().TextOut(100, 100, QString(20000, QLatin1Char('x')));
+  if (moment == QStringLiteral("mid-write"))
+    ::raise(SIGKILL);
+  service->EndDoc();
+  DrawDocuments(*service);
+  ::raise(SIGKILL);  // all drawn, just before the file is given its name
+}
+
+TEST_F(PdfFileWriteTest, AKillDuringTheWriteLeavesNoDraftAndTheExistingFile) {
+  for (const QString& moment : {QStringLiteral("mid-write"), QStringLiteral("before-rename")}) {
+    SCOPED_TRACE(moment.toStdString());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kKillPathVariable), existing_);
+    environment.insert(QString::fromLatin1(kKillMomentVariable), moment);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=PdfFileWriteSession.DISABLED_KilledWhileWriting")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
+    EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
+    EXPECT_TRUE(Contents(existing_) == previous_) << "the existing file as it was";
+  }
+}
+
+}  // namespace
