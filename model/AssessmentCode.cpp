@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/AssessmentCodeLabel.h"
 #include "common/Factors.h"
 #include "model/ScoreText.h"
 
@@ -46,8 +47,29 @@ int SymbolValue(char c) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+bool Blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
 bool Ignored(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '-';
+  return Blank(c) || c == '-';
+}
+
+// Where the label ends in text from `from` on, each blank of the label matching any run of
+// blanks, none included; npos when it is not there.
+std::size_t AfterLabel(std::string_view text, std::size_t from) {
+  std::size_t at = from;
+  for (std::size_t i = 0; i < kAssessmentCodeLabel.size(); ++i) {
+    if (Blank(kAssessmentCodeLabel[i])) {
+      while (at < text.size() && Blank(text[at]))
+        ++at;
+    } else if (at < text.size() && text[at] == kAssessmentCodeLabel[i]) {
+      ++at;
+    } else {
+      return std::string_view::npos;
+    }
+  }
+  return at;
 }
 
 // Multiplication by x in GF(32) = GF(2)[x] / (x^5 + x^2 + 1).
@@ -215,6 +237,23 @@ DecodeResult DecodeAssessment(std::string_view typed) {
   result.version = kAssessmentCodeVersion;
   result.status = CodeStatus::Valid;
   return result;
+}
+
+std::optional<std::string> FindAssessmentCode(std::string_view text) {
+  const std::string_view firstWord = kAssessmentCodeLabel.substr(0, kAssessmentCodeLabel.find(' '));
+  for (std::size_t from = text.find(firstWord); from != std::string_view::npos;
+       from = text.find(firstWord, from + 1)) {
+    std::size_t at = AfterLabel(text, from);
+    if (at == std::string_view::npos)
+      continue;
+    const std::size_t begin = at;
+    while (at < text.size() && (text[at] == '-' || SymbolValue(text[at]) >= 0))
+      ++at;
+    const std::string_view code = text.substr(begin, at - begin);
+    if (code.find_first_not_of('-') != std::string_view::npos)
+      return std::string(code);
+  }
+  return std::nullopt;
 }
 
 year_month_day AssessmentDateFrom(std::string_view notesDate, year_month_day today) {

@@ -55,6 +55,12 @@ struct DecodeResult {
 // I and L as 1.
 DecodeResult DecodeAssessment(std::string_view typed);
 
+// The code that follows the first kAssessmentCodeLabel with one in a document's text (UTF-8; the
+// label's blanks may be any run of white space, line ends included, or none): its symbols and
+// hyphens up to the next blank or other character, as printed, for DecodeAssessment. Nothing
+// when no label is followed by a symbol.
+std::optional<std::string> FindAssessmentCode(std::string_view text);
+
 // The day an assessment's code takes: the notes' date when it holds a calendar day written
 // dd/mm/aaaa (blanks around it allowed, day and month of one or two digits) within the code's
 // days, else today.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -251,3 +252,22 @@ TEST(AssessmentCodeTest, TakesTheNotesDateWhenItIsACalendarDay) {
 }
 
 }  // namespace
+
+TEST(AssessmentCodeTest, FindsTheCodeAfterItsLabelInADocumentsText) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"Odontorisco\nCódigo da avaliação: 101Q-9A4T-9KWF\nNome:", "101Q-9A4T-9KWF"},
+      {"Código da avaliação: 101Q-9A4T-9KWF     Nome: Paciente", "101Q-9A4T-9KWF"},
+      {"Código da\navaliação:\t101q-9a4t-9kwf.", "101q-9a4t-9kwf"},
+      {"Código da avaliação:101Q", "101Q"},
+      // The first label with a code after it.
+      {"Código da avaliação: —\nCódigo da avaliação: 1ABC", "1ABC"},
+      {"Código da avaliação: 1AAA\fCódigo da avaliação: 1BBB", "1AAA"},
+      {"Código da avaliação: ", std::nullopt},
+      {"Código da avaliação: --", std::nullopt},
+      {"Código avaliação: 101Q-9A4T-9KWF", std::nullopt},
+      {"Interpretação preliminar e medidas propostas", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, code] : cases)
+    EXPECT_EQ(FindAssessmentCode(text), code) << text;
+}
