@@ -184,6 +184,8 @@ std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path,
   printer->setPageLayout(PdfPageLayout());
   printer->setColorMode(QPrinter::Color);
   printer->setFontEmbeddingEnabled(true);
+  // Archival PDF (PDF/A-1b): the clinic files these documents for years.
+  printer->setPdfVersion(QPrinter::PdfVersion_A1b);
   printer->setDocName(title);
   printer->setCreator(QStringLiteral("Odontorisco"));
   printer->setOutputFileName(draft->fileName());
