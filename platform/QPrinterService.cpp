@@ -149,6 +149,8 @@ std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path, c
   writer->setPageLayout(layout);
   writer->setTitle(title);
   writer->setCreator(QStringLiteral("Odontorisco"));
+  // Archival PDF (PDF/A-1b, fonts embedded): the clinic files these documents for years.
+  writer->setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
 
   QPdfWriter& device = *writer;
   std::unique_ptr<QPrinterService> service(new QPrinterService(Target::PdfFile, device, nullptr));

@@ -5,6 +5,7 @@
 
 #include "common/Rounding.h"
 #include "platform/PrinterService.h"
+#include "report/AssessmentCodeLine.h"
 #include "report/PageFit.h"
 #include "report/PageScale.h"
 #include "report/TextBox.h"
@@ -28,11 +29,11 @@ struct Page {
   int height = 0;
 };
 
-// Prints one page: the identification, the heading (marked as continued after the first page)
-// and the rows from first on as long as they fit whole, at least one. Returns the row after the
-// last one printed.
+// Prints one page: the identification, the heading (marked as continued after the first page),
+// on the first page the assessment code's line when there is a code, and the rows from first on
+// as long as they fit whole, at least one. Returns the row after the last one printed.
 qsizetype PrintPage(platform::Canvas& canvas, const Page& page, const Identification& id,
-                    const QStringList& rows, qsizetype first) {
+                    const QString& code, const QStringList& rows, qsizetype first) {
   const PageScale& s = page.scale;
   const QString font = QStringLiteral("Times New Roman");
   canvas.SetFont(font, 10, false);
@@ -57,6 +58,15 @@ qsizetype PrintPage(platform::Canvas& canvas, const Page& page, const Identifica
                            canvas.TextHeight(heading)};
   canvas.TextOut(LeftClearOf(headingBox, block, s.X(kHeadingGapUnits)), headingBox.top, heading);
 
+  // The code's line in the identification's face, between the heading and the first row, and
+  // clear of a moved identification as the heading is.
+  if (first == 0 && !code.isEmpty()) {
+    canvas.SetFont(font, 10, false);
+    const QString line = AssessmentCodeLine(code);
+    const TextBox codeBox{s.X(1856), s.Y(680), canvas.TextWidth(line), canvas.TextHeight(line)};
+    canvas.TextOut(LeftClearOf(codeBox, block, s.X(kHeadingGapUnits)), codeBox.top, line);
+  }
+
   canvas.SetFont(font, 12, false);
   const int textX = s.X(1740);
   qsizetype i = first;
@@ -75,7 +85,7 @@ qsizetype PrintPage(platform::Canvas& canvas, const Page& page, const Identifica
 
 void PrintInterpretation(const QString& name, const QString& ident, const QString& date,
                          const QString& examiner, const QStringList& lines,
-                         platform::PrinterService& printer) {
+                         platform::PrinterService& printer, const QString& assessmentCode) {
   const int width = printer.PageWidth();
   const int height = printer.PageHeight();
   const Page page{PageScaleFor(width, height), width, height};
@@ -88,7 +98,7 @@ void PrintInterpretation(const QString& name, const QString& ident, const QStrin
     do {
       if (next > 0)
         printer.NewPage();
-      next = PrintPage(canvas, page, id, text, next);
+      next = PrintPage(canvas, page, id, assessmentCode, text, next);
     } while (next < text.size());
   });
 }

@@ -9,6 +9,7 @@
 #include "common/Rounding.h"
 #include "common/Sectors.h"
 #include "platform/PrinterService.h"
+#include "report/AssessmentCodeLine.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
 #include "report/PatientNotes.h"
@@ -193,6 +194,19 @@ void MeasureIdentificationValues(Canvas& canvas, const ReportData& data, Surroun
     around.push_back(
         BoxOf(canvas, data.scale.X(2780), IdentificationValueY(data.scale, k), values[k]));
   }
+}
+
+// The assessment code's line, in the values' face, in the free band between the title and the
+// identification; the diagram's percentages keep clear of it like of any text around them.
+void DrawAssessmentCode(Canvas& canvas, const ReportData& data, Surroundings& around) {
+  if (data.assessmentCode.isEmpty())
+    return;
+  const QString line = AssessmentCodeLine(data.assessmentCode);
+  const int x = data.scale.X(1280);
+  const int y = data.scale.Y(1000);
+  canvas.SetFont(kLegendFont, 10, false);
+  canvas.TextOut(x, y, line);
+  around.push_back(BoxOf(canvas, x, y, line));
 }
 
 // The device point at angle a on the circle of radius R around (cx, cy) in report units.
@@ -421,6 +435,7 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     DrawLegend(canvas, data, mode, around);
     DrawSettings(canvas, data, around);
     MeasureIdentificationValues(canvas, data, around);
+    DrawAssessmentCode(canvas, data, around);
     around.push_back(FactorTableFrame(data.scale));
     DrawSectors(canvas, data, mode);
     DrawDiagramPercentages(canvas, data, std::move(around));

@@ -21,6 +21,11 @@ struct ReportData {
   QString ident;
   QString date;
   QString examiner;
+  // The assessment code as RiskModel::EncodeAssessment groups it, printed on the first page;
+  // nothing is printed when it is empty. The document request fills it (and passes the same to
+  // PrintInterpretation) from its assessment, whose date is AssessmentDateFrom(the notes' date,
+  // today); empty when the assessment has no code.
+  QString assessmentCode;
   const QStringList* lines = nullptr;         // the notes' comment lines, read while printing
   std::array<double, kSectorCount> sector{};  // the model's percentages, by IndexOf(Sector)
   PageScale scale;

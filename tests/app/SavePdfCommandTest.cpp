@@ -135,6 +135,16 @@ TEST_P(SavePdfModeTest, OnePdfHoldsTheReportThenTheInterpretationAsEmbeddedText)
   ASSERT_FALSE(fonts.isEmpty());
   for (const QString& font : fonts)
     EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
+  // Archival: PDF/A-1b named in the metadata, and not encrypted.
+  const QString metadata =
+      pdf_pages::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), chosen_});
+  EXPECT_TRUE(metadata.contains(QStringLiteral("pdfaid:part=\"1\"")) ||
+              metadata.contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")))
+      << metadata.toStdString();
+  EXPECT_TRUE(metadata.contains(QStringLiteral("pdfaid:conformance=\"B\"")) ||
+              metadata.contains(QStringLiteral("<pdfaid:conformance>B</pdfaid:conformance>")))
+      << metadata.toStdString();
+  EXPECT_EQ(pdf_pages::InfoField(pdf, QStringLiteral("Encrypted")), QStringLiteral("no"));
 
   const QString first = pdf_pages::PageText(pdf, 1, false);
   const QString chance = QString::fromStdString(RoundedPercentText(RiskModel::ChancePercent()));

@@ -124,6 +124,38 @@ TEST(PrintInterpretationTest, MeasuredTextsStayWholeOnThePage) {
                  QStringLiteral("text 719 456 Linha 54"), QStringLiteral("enddoc")}));
 }
 
+// The assessment code under the heading of the first page only, at the heading's left unless a
+// moved identification pushes it further left; everything else stays as it is without a code.
+TEST(PrintInterpretationTest, PrintsTheAssessmentCodeUnderTheFirstHeading) {
+  const struct {
+    int textWidth;
+    const char* codeText;
+  } cases[] = {
+      {0, "text 767 277 Código da avaliação: 101Q-9A4T-9KWF"},
+      // 2500 pixels wide, it would come within 248 pixels of the block at 2458: at the edge.
+      {2500, "text 0 277 Código da avaliação: 101Q-9A4T-9KWF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.textWidth);
+    const auto print = [&c](const QString& code) {
+      RecordingPrinter printer(kWidth, kHeight);
+      if (c.textWidth > 0)
+        printer.Recording().SetTextExtent(c.textWidth, 100);
+      report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
+                                  QStringLiteral("22/12/2026"),
+                                  QStringLiteral("Examinador Exemplo"), Lines(56), printer, code);
+      return printer.Ops();
+    };
+    QStringList expected = print(QString());
+    const qsizetype heading =
+        expected.indexOf(QStringLiteral("font Times New Roman;12;regular"));  // after the heading
+    ASSERT_GT(heading, 0);
+    expected.insert(heading, QStringLiteral("font Times New Roman;10;regular"));
+    expected.insert(heading + 1, QString::fromUtf8(c.codeText));
+    EXPECT_EQ(print(QStringLiteral("101Q-9A4T-9KWF")), expected);
+  }
+}
+
 TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {
   RecordingPrinter printer(kWidth, kHeight);
   printer.FailAt(RecordingPrinter::Step::Draw, 1);

@@ -70,6 +70,20 @@ TEST(PrintReportTest, WholeDocumentMatchesTheRulesInBothColourModes) {
   }
 }
 
+// The assessment code is one line between the title and the identification, drawn after the
+// settings in their face; everything else stays as it is without a code.
+TEST(PrintReportTest, PrintsTheAssessmentCodeBetweenTitleAndIdentification) {
+  const QStringList comments = FixtureComments();
+  ReportData data = FixtureData(&comments);
+  QStringList expected = Print(data);
+  const qsizetype settings = expected.indexOf(QStringLiteral("text 5180 960  Alto risco"));
+  ASSERT_GT(settings, 0);
+  expected.insert(settings + 1, QStringLiteral("font times new roman;10;regular"));
+  expected.insert(settings + 2, QStringLiteral("text 640 500 Código da avaliação: 101Q-9A4T-9KWF"));
+  data.assessmentCode = QStringLiteral("101Q-9A4T-9KWF");
+  EXPECT_EQ(Print(data), expected);
+}
+
 // The ops from the comment heading to the end of the document.
 QStringList CommentOps(const QStringList& ops) {
   const qsizetype heading = ops.indexOf(QStringLiteral("text 640 4122 Comentários"));

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <QDir>
+#include <QPageLayout>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -54,19 +56,46 @@ struct Case {
   const Patient* patient;
   PrintColourMode mode;
   int adviceRows;
+  const char* code;
 };
 
 const std::vector<Case> kCases = {
-    {"chance60", {60.2, 9.6, 12.1, 8.3, 9.8}, &kMixedCase, PrintColourMode::BlackAndWhite, 54},
-    {"chance73", {73.4, 6.2, 8.9, 5.3, 6.2}, &kMixedCase, PrintColourMode::Colour, 56},
+    {"chance60",
+     {60.2, 9.6, 12.1, 8.3, 9.8},
+     &kMixedCase,
+     PrintColourMode::BlackAndWhite,
+     54,
+     "101Q-9A4T-9KWF"},
+    {"chance73",
+     {73.4, 6.2, 8.9, 5.3, 6.2},
+     &kMixedCase,
+     PrintColourMode::Colour,
+     56,
+     "1MWM-WMWM-WMWM"},
     {"chance73capitals",
      {72.6, 6.6, 9.0, 5.6, 6.2},
      &kCapitals,
      PrintColourMode::BlackAndWhite,
-     56},
-    {"chance99.9", {99.9, 0.02, 0.03, 0.02, 0.03}, &kMixedCase, PrintColourMode::BlackAndWhite, 54},
-    {"smallBetweenLarge", {30.0, 20.0, 24.0, 1.5, 24.5}, &kCapitals, PrintColourMode::Colour, 54},
-    {"chance25", {25.0, 15.0, 20.0, 20.0, 20.0}, &kMixedCase, PrintColourMode::BlackAndWhite, 56},
+     56,
+     "1MWM-WMWM-WMWM"},
+    {"chance99.9",
+     {99.9, 0.02, 0.03, 0.02, 0.03},
+     &kMixedCase,
+     PrintColourMode::BlackAndWhite,
+     54,
+     "1ZZZ-ZZZZ-ZZZZ"},
+    {"smallBetweenLarge",
+     {30.0, 20.0, 24.0, 1.5, 24.5},
+     &kCapitals,
+     PrintColourMode::Colour,
+     54,
+     "1000-0000-0000"},
+    {"chance25",
+     {25.0, 15.0, 20.0, 20.0, 20.0},
+     &kMixedCase,
+     PrintColourMode::BlackAndWhite,
+     56,
+     "101Q-9A4T-9KWF"},
 };
 
 // Advice-like text broken as the advice memo breaks it (557 pixels of 17-pixel Times).
@@ -172,6 +201,50 @@ void CheckIdentification(const PdfPrinter& printer, const Patient& patient, int 
   }
 }
 
+// The assessment code's line once on the first page and on no other: clear of every other text,
+// frame and pie, at least 8 mm from the paper's edges, and read back from the PDF's text.
+void CheckAssessmentCode(const PdfPrinter& printer, const QString& code,
+                         const std::filesystem::path& pdf) {
+  const QString line = QStringLiteral("Código da avaliação: ") + code;
+  const std::vector<PrintedText>& texts = printer.Boxes().Texts();
+  const auto found = std::find_if(texts.begin(), texts.end(),
+                                  [&](const PrintedText& t) { return t.text == line; });
+  ASSERT_NE(found, texts.end()) << line.toStdString();
+  EXPECT_EQ(found->page, 1);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const PrintedText& t) { return t.text.contains(u"Código"); }),
+            1);
+  const TextBox& box = found->box;
+  const auto overlaps = [&box](const TextBox& other) {
+    return std::min(box.Right(), other.Right()) > std::max(box.left, other.left) &&
+           std::min(box.Bottom(), other.Bottom()) > std::max(box.top, other.top);
+  };
+  for (const PrintedText& other : texts) {
+    if (&other != &*found && other.page == 1 && other.box.width > 0) {
+      EXPECT_FALSE(overlaps(other.box)) << Describe(*found) << " meets " << Describe(other);
+    }
+  }
+  for (const auto* shapes : {&printer.Boxes().Frames(), &printer.Boxes().Pies()}) {
+    for (const real_font::PrintedFrame& shape : *shapes) {
+      if (shape.page == 1) {
+        EXPECT_FALSE(overlaps(shape.box)) << Describe(*found) << " meets a frame or pie";
+      }
+    }
+  }
+
+  // The printable area's place on the paper, in the printer's pixels.
+  const QPageLayout layout = platform::PdfPageLayout();
+  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
+  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
+  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
+  EXPECT_GE(printable.left() + box.left, eightMillimetres) << Describe(*found);
+  EXPECT_GE(printable.top() + box.top, eightMillimetres) << Describe(*found);
+  EXPECT_LE(printable.left() + box.Right(), paper.width() - eightMillimetres) << Describe(*found);
+  EXPECT_LE(printable.top() + box.Bottom(), paper.height() - eightMillimetres) << Describe(*found);
+
+  EXPECT_TRUE(pdf_pages::PageText(pdf, 1, false).simplified().contains(line)) << line.toStdString();
+}
+
 TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
   const QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
@@ -194,25 +267,28 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
     data.ident = patient.ident;
     data.date = patient.date;
     data.examiner = patient.examiner;
+    data.assessmentCode = QString::fromLatin1(c.code);
     report::PrintReport(data, c.mode, report);
     {
       SCOPED_TRACE("report");
       CheckPages(report, width, height);
       CheckIdentification(report, patient, width, height, {1}, reportFile.toStdString());
       EXPECT_EQ(pdf_pages::PageCount(reportFile.toStdString()), 2);
+      CheckAssessmentCode(report, data.assessmentCode, reportFile.toStdString());
     }
 
     const QString adviceFile = folder.filePath(QStringLiteral("%1-interpretation.pdf").arg(c.name));
     PdfPrinter interpretation(adviceFile);
     const QStringList rows = AdviceRows(c.adviceRows);
     report::PrintInterpretation(patient.name, patient.ident, patient.date, patient.examiner, rows,
-                                interpretation);
+                                interpretation, QString::fromLatin1(c.code));
     {
       SCOPED_TRACE("interpretation");
       CheckPages(interpretation, width, height);
       // 53 rows fit whole on a page at this resolution; the rest continue on the second.
       EXPECT_EQ(pdf_pages::PageCount(adviceFile.toStdString()), 2);
       CheckIdentification(interpretation, patient, width, height, {1, 2}, adviceFile.toStdString());
+      CheckAssessmentCode(interpretation, QString::fromLatin1(c.code), adviceFile.toStdString());
       // Every row printed, in order, over the two pages.
       QStringList printed;
       for (const PrintedText& t : interpretation.Boxes().Texts()) {

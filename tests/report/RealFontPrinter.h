@@ -33,6 +33,8 @@ class BoxKeepingCanvas : public platform::Canvas {
   void StartPage() { ++page_; }
   const std::vector<PrintedText>& Texts() const { return texts_; }
   const std::vector<PrintedFrame>& Frames() const { return frames_; }
+  // The boxes of the pies' ellipses.
+  const std::vector<PrintedFrame>& Pies() const { return pies_; }
 
   void SetFont(const QString& name, int size, bool bold) override {
     inner_.SetFont(name, size, bold);
@@ -59,6 +61,8 @@ class BoxKeepingCanvas : public platform::Canvas {
   void MoveTo(int x, int y) override { inner_.MoveTo(x, y); }
   void LineTo(int x, int y) override { inner_.LineTo(x, y); }
   void Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) override {
+    pies_.push_back(
+        PrintedFrame{page_, pen_, report::TextBox{left, top, right - left, bottom - top}});
     inner_.Pie(left, top, right, bottom, x1, y1, x2, y2);
   }
 
@@ -68,6 +72,7 @@ class BoxKeepingCanvas : public platform::Canvas {
   int pen_ = 1;
   std::vector<PrintedText> texts_;
   std::vector<PrintedFrame> frames_;
+  std::vector<PrintedFrame> pies_;
 };
 
 // One document written to a PDF file by the program's PDF printer (A4, 1200 dpi).

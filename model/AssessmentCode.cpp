@@ -1,0 +1,269 @@
+#include "model/AssessmentCode.h"
+
+#include <array>
+
+#include "common/AssessmentCodeLabel.h"
+#include "common/Factors.h"
+#include "model/ScoreText.h"
+
+namespace RiskModel {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+static_assert(kAlphabet.size() == 32);
+
+constexpr int kBitsPerSymbol = 5;
+constexpr std::size_t kDataSymbols = kAssessmentCodeSymbols - 2;  // less the version and check
+constexpr int kDayBits = 16;
+constexpr int kInputBits = 26;  // the scores and the choices as one number, below kInputCount
+
+// Each factor's states: not given, then its scores 0..maximum.
+constexpr std::uint64_t StatesOf(const FactorFacts& factor) {
+  return static_cast<std::uint64_t>(factor.maximum) + 2;
+}
+
+constexpr std::uint64_t kInputCount = [] {
+  std::uint64_t count = 9;  // the two choices
+  for (const FactorFacts& factor : kFactors)
+    count *= StatesOf(factor);
+  return count;
+}();
+static_assert(kInputCount <= (std::uint64_t{1} << kInputBits));
+static_assert(kDataSymbols * kBitsPerSymbol >= kInputBits + kDayBits);
+static_assert((sys_days{kLastCodeDay} - sys_days{kFirstCodeDay}).count() == (1 << kDayBits) - 1);
+
+// The symbol's value 0..31 for a typed character, the look-alikes read as the digits they
+// resemble; -1 for any other character.
+int SymbolValue(char c) {
+  if (c >= 'a' && c <= 'z')
+    c = static_cast<char>(c - 'a' + 'A');
+  if (c == 'O')
+    return 0;
+  if (c == 'I' || c == 'L')
+    return 1;
+  const std::size_t at = kAlphabet.find(c);
+  return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+bool Blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool Ignored(char c) {
+  return Blank(c) || c == '-';
+}
+
+// Where the label ends in text from `from` on, each blank of the label matching any run of
+// blanks, none included; npos when it is not there.
+std::size_t AfterLabel(std::string_view text, std::size_t from) {
+  std::size_t at = from;
+  for (std::size_t i = 0; i < kAssessmentCodeLabel.size(); ++i) {
+    if (Blank(kAssessmentCodeLabel[i])) {
+      while (at < text.size() && Blank(text[at]))
+        ++at;
+    } else if (at < text.size() && text[at] == kAssessmentCodeLabel[i]) {
+      ++at;
+    } else {
+      return std::string_view::npos;
+    }
+  }
+  return at;
+}
+
+// Multiplication by x in GF(32) = GF(2)[x] / (x^5 + x^2 + 1).
+int TimesX(int value) {
+  value <<= 1;
+  return (value & 0x20) != 0 ? value ^ 0x25 : value;
+}
+
+// The symbols as the coefficients of a polynomial, the first symbol the highest, evaluated at x:
+// zero for a sound code. A wrong symbol adds e * x^k, a swap of two different neighbours
+// (a + b) * (x + 1) * x^k, neither of them zero in the field.
+template <typename Symbols>
+int Syndrome(const Symbols& symbols, std::size_t count) {
+  int sum = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    sum = TimesX(sum) ^ symbols[i];
+  return sum;
+}
+
+bool InCodeRange(const year_month_day& date) {
+  return date.ok() && sys_days{date} >= sys_days{kFirstCodeDay} &&
+         sys_days{date} <= sys_days{kLastCodeDay};
+}
+
+// The scores and choices as one number: the country choice in the lowest place, then the
+// group choice, then factor 1 to factor 10, each factor's place holding 0 for not given and
+// score + 1 otherwise. Nothing when a value has no place.
+std::optional<std::uint64_t> InputNumber(const Assessment& a) {
+  if (!ChoiceDefined(a.country) || !ChoiceDefined(a.group))
+    return std::nullopt;
+  std::uint64_t number = 0;
+  for (auto factor = kFactors.rbegin(); factor != kFactors.rend(); ++factor) {
+    const std::string& text = a.scores[static_cast<std::size_t>(NumberOf(factor->factor) - 1)];
+    std::uint64_t state = 0;
+    if (text != kBlankScore) {
+      if (CheckScoreText(text, factor->maximum) != ScoreCheck::Acceptable)
+        return std::nullopt;
+      state = static_cast<std::uint64_t>(*ReadWholeNumber(text)) + 1;
+    }
+    number = number * StatesOf(*factor) + state;
+  }
+  number = number * 3 + (a.group - 1u);
+  return number * 3 + (a.country - 1u);
+}
+
+// The inverse of InputNumber for a number below kInputCount.
+void ReadInputNumber(std::uint64_t number, Assessment& a) {
+  a.country = static_cast<std::uint8_t>(number % 3 + 1);
+  number /= 3;
+  a.group = static_cast<std::uint8_t>(number % 3 + 1);
+  number /= 3;
+  for (const FactorFacts& factor : kFactors) {
+    const std::uint64_t state = number % StatesOf(factor);
+    number /= StatesOf(factor);
+    a.scores[static_cast<std::size_t>(NumberOf(factor.factor) - 1)] =
+        state == 0 ? std::string(kBlankScore) : std::to_string(state - 1);
+  }
+}
+
+// A number of one or two digits (day, month) or of exactly four (year).
+std::optional<unsigned> ReadDatePart(std::string_view text, std::size_t minDigits,
+                                     std::size_t maxDigits) {
+  if (text.size() < minDigits || text.size() > maxDigits)
+    return std::nullopt;
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value;
+}
+
+std::optional<year_month_day> ReadDayMonthYear(std::string_view text) {
+  const std::size_t first = text.find('/');
+  const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
+  if (second == std::string_view::npos)
+    return std::nullopt;
+  const auto d = ReadDatePart(text.substr(0, first), 1, 2);
+  const auto m = ReadDatePart(text.substr(first + 1, second - first - 1), 1, 2);
+  const auto y = ReadDatePart(text.substr(second + 1), 4, 4);
+  if (!d || !m || !y)
+    return std::nullopt;
+  return year_month_day{year{static_cast<int>(*y)}, month{*m}, day{*d}};
+}
+
+}  // namespace
+
+std::optional<std::string> EncodeAssessment(const Assessment& assessment) {
+  const std::optional<std::uint64_t> inputs = InputNumber(assessment);
+  if (!inputs || !InCodeRange(assessment.date))
+    return std::nullopt;
+  const auto dayNumber =
+      static_cast<std::uint64_t>((sys_days{assessment.date} - sys_days{kFirstCodeDay}).count());
+  const std::uint64_t data = *inputs << kDayBits | dayNumber;
+
+  std::array<int, kAssessmentCodeSymbols> symbols{};
+  symbols[0] = kAssessmentCodeVersion;
+  for (std::size_t i = 0; i < kDataSymbols; ++i) {
+    const int shift = static_cast<int>(kDataSymbols - 1 - i) * kBitsPerSymbol;
+    symbols[1 + i] = static_cast<int>(data >> shift & 31u);
+  }
+  symbols.back() = TimesX(Syndrome(symbols, kAssessmentCodeSymbols - 1));
+
+  std::string code;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    if (i > 0 && i % 4 == 0)
+      code += '-';
+    code += kAlphabet[static_cast<std::size_t>(symbols[i])];
+  }
+  return code;
+}
+
+DecodeResult DecodeAssessment(std::string_view typed) {
+  DecodeResult result;
+  std::array<int, kAssessmentCodeMaxSymbols> symbols{};
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    if (Ignored(typed[at]))
+      continue;
+    const int value = SymbolValue(typed[at]);
+    if (value < 0) {
+      result.status = CodeStatus::BadSymbol;
+      result.badAt = at;
+      return result;
+    }
+    if (result.symbols < symbols.size())
+      symbols[result.symbols] = value;
+    ++result.symbols;
+  }
+
+  const std::size_t count = result.symbols;
+  if (count == 0)
+    return result;  // Empty
+  // A version 1 code of another length is told by its length, before the check would fail.
+  if (count < 2 || count > kAssessmentCodeMaxSymbols ||
+      (symbols[0] == kAssessmentCodeVersion && count != kAssessmentCodeSymbols)) {
+    result.status = CodeStatus::WrongLength;
+    return result;
+  }
+  if (Syndrome(symbols, count) != 0) {
+    result.status = CodeStatus::CheckFailed;
+    return result;
+  }
+  if (symbols[0] > kAssessmentCodeVersion) {
+    result.status = CodeStatus::LaterVersion;
+    result.version = symbols[0];
+    return result;
+  }
+  if (symbols[0] != kAssessmentCodeVersion) {
+    result.status = CodeStatus::OutOfRange;  // version 0 is not used
+    return result;
+  }
+
+  std::uint64_t data = 0;
+  for (std::size_t i = 0; i < kDataSymbols; ++i)
+    data = data << kBitsPerSymbol | static_cast<std::uint64_t>(symbols[1 + i]);
+  const std::uint64_t inputs = data >> kDayBits;  // the reserved bits above must be 0 too
+  if (inputs >= kInputCount) {
+    result.status = CodeStatus::OutOfRange;
+    return result;
+  }
+  ReadInputNumber(inputs, result.assessment);
+  result.assessment.date =
+      year_month_day{sys_days{kFirstCodeDay} + days{data & ((1u << kDayBits) - 1)}};
+  result.version = kAssessmentCodeVersion;
+  result.status = CodeStatus::Valid;
+  return result;
+}
+
+std::optional<std::string> FindAssessmentCode(std::string_view text) {
+  const std::string_view firstWord = kAssessmentCodeLabel.substr(0, kAssessmentCodeLabel.find(' '));
+  for (std::size_t from = text.find(firstWord); from != std::string_view::npos;
+       from = text.find(firstWord, from + 1)) {
+    std::size_t at = AfterLabel(text, from);
+    if (at == std::string_view::npos)
+      continue;
+    const std::size_t begin = at;
+    while (at < text.size() && (text[at] == '-' || SymbolValue(text[at]) >= 0))
+      ++at;
+    const std::string_view code = text.substr(begin, at - begin);
+    if (code.find_first_not_of('-') != std::string_view::npos)
+      return std::string(code);
+  }
+  return std::nullopt;
+}
+
+year_month_day AssessmentDateFrom(std::string_view notesDate, year_month_day today) {
+  const std::size_t begin = notesDate.find_first_not_of(" \t");
+  if (begin == std::string_view::npos)
+    return today;
+  const std::size_t end = notesDate.find_last_not_of(" \t");
+  const std::optional<year_month_day> written =
+      ReadDayMonthYear(notesDate.substr(begin, end - begin + 1));
+  return written && InCodeRange(*written) ? *written : today;
+}
+
+}  // namespace RiskModel
