@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/commands/PrintSteps.h"
 #include "platform/Dialogs.h"
 #include "platform/QPrinterService.h"
 
@@ -43,26 +44,25 @@ QString PdfTitle(const QString& patientName) {
   return name.isEmpty() ? QStringLiteral("Odontorisco") : QStringLiteral("Odontorisco - ") + name;
 }
 
-void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
-                       const AdviceMemo& memo, QString& lastFolder, QWidget* messageOwner) {
-  if (!AskWhatToPrint(fields, memo, dialog))
+void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
+                       QWidget* messageOwner) {
+  const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
+  if (!chosen)
     return;
+  const QString& patientName = request.notes.name;
   const QString folder =
       !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
   const QString path = platform::AskSaveFileName(
       messageOwner, QStringLiteral("Salvar como PDF"),
-      QDir(folder).filePath(ProposedPdfName(notes.name, QDate::currentDate())),
+      QDir(folder).filePath(ProposedPdfName(patientName, QDate::currentDate())),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty())
     return;
   try {
     const WaitCursor hourglass;
     const std::unique_ptr<platform::QPrinterService> pdf =
-        platform::QPrinterService::PdfFile(path, PdfTitle(notes.name));
-    bool reportDrawn = false;
-    DrawChosenDocuments(fields, notes, dialog, memo,
-                        report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf,
-                        reportDrawn);
+        platform::QPrinterService::PdfFile(path, PdfTitle(patientName));
+    DrawChosenDocuments(*chosen, report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();
   } catch (const platform::PrinterError& error) {

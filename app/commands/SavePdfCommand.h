@@ -3,8 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "app/commands/PrintSteps.h"
-#include "report/PatientNotes.h"
+#include "app/commands/DocumentRequest.h"
 
 class QWidget;
 class TPrintDlg;
@@ -18,14 +17,14 @@ QString ProposedPdfName(const QString& patientName, const QDate& date);
 // The PDF's title: "Odontorisco", and the patient's name when given.
 QString PdfTitle(const QString& patientName);
 
-// The save-as-PDF command. Composes the advice and asks in the print dialog what to print, as the
-// print command does, then asks in a save dialog titled "Salvar como PDF" for the file, in
+// The save-as-PDF command. Asks in the print dialog what to print, as the print command does, then
+// asks in a save dialog titled "Salvar como PDF" for the file, in
 // lastFolder (the folder of the last PDF saved in this run, kept here in memory) or else the
-// home folder. The chosen documents become the pages of one PDF, the report's first, written
-// whole or not at all: a failure is reported in a stop message box owned by messageOwner and
-// leaves no file behind and a file of that name as it was; scores, notes and the dialog's choices
-// stay as they were.
-void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
-                       const AdviceMemo& memo, QString& lastFolder, QWidget* messageOwner);
+// home folder. The request's chosen documents become the pages of one PDF, the report's first,
+// written whole or not at all: a failure is reported in a stop message box owned by messageOwner
+// and leaves no file behind and a file of that name as it was; scores, notes and the dialog's
+// choices stay as they were.
+void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
+                       QWidget* messageOwner);
 
 }  // namespace app

@@ -166,8 +166,8 @@ TEST(PdfPrivacy, DISABLED_SaveSession) {
   RiskModel::Reset();
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-  app::PrintFieldTexts fields;
-  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields);
+  RiskModel::Assessment assessment;
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
   PatientNotes notes;
   notes.name = PatientName(token);
   notes.lines = QStringList{Comment(token)};
@@ -190,7 +190,7 @@ TEST(PdfPrivacy, DISABLED_SaveSession) {
   });
   std::vector<std::string> advice;
   QString lastFolder;
-  app::RunSavePdfCommand(fields, notes, printDialog, print_test::MemoOn(advice), lastFolder,
+  app::RunSavePdfCommand(print_test::RequestFor(assessment, notes, advice), printDialog, lastFolder,
                          nullptr);
   platform::SetModalHandler({});
   EXPECT_TRUE(saveDialogShown);
