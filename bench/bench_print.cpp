@@ -17,6 +17,7 @@
 
 #include "WidgetBenchmarks.h"
 #include "app/PrintCommandFixture.h"
+#include "app/commands/PrintSteps.h"
 #include "app/commands/SavePdfCommand.h"
 #include "app/dialogs/Printval.h"
 #include "common/Rounding.h"
@@ -101,9 +102,7 @@ struct SaveInputs {
     RiskModel::Reset();
     RiskModel::SetCountryChoice(RiskModel::kStandardSample);
     RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields);
-    fields.countryText = QStringLiteral(" Amostra padrão");
-    fields.groupText = QStringLiteral(" Amostra padrão");
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
     notes.name = QStringLiteral("Paciente Exemplo");
     notes.ident = QStringLiteral("12345");
     notes.date = QStringLiteral("22/12/2026");
@@ -111,9 +110,9 @@ struct SaveInputs {
     notes.lines = EightyComments();
   }
 
-  app::AdviceMemo Memo() { return print_test::MemoOn(advice); }
+  app::DocumentRequest Request() { return print_test::RequestFor(assessment, notes, advice); }
 
-  app::PrintFieldTexts fields;
+  RiskModel::Assessment assessment;
   PatientNotes notes;
   std::vector<std::string> advice;
 };
@@ -126,7 +125,7 @@ void BM_SaveBothDocumentsAsPdf(benchmark::State& state) {
   platform::SetSaveFileHandler([&file](const QString&, const QString&) { return file; });
   QString lastFolder;
   for (auto _ : state)
-    app::RunSavePdfCommand(inputs.fields, inputs.notes, dialog, inputs.Memo(), lastFolder, nullptr);
+    app::RunSavePdfCommand(inputs.Request(), dialog, lastFolder, nullptr);
   platform::SetModalHandler({});
   platform::SetSaveFileHandler({});
 }
@@ -147,10 +146,9 @@ std::vector<PlacedText> DocumentTexts(int pageWidth, int pageHeight) {
   SaveInputs inputs;
   TPrintDlg dialog;
   platform::RecordingPrinter recorder(pageWidth, pageHeight);
-  app::AskWhatToPrint(inputs.fields, inputs.Memo(), dialog);  // composes the advice
-  bool reportDrawn = false;
-  app::DrawChosenDocuments(inputs.fields, inputs.notes, dialog, inputs.Memo(),
-                           report::PageScaleFor(pageWidth, pageHeight), recorder, reportDrawn);
+  app::DocumentRequest request = inputs.Request();
+  request.chosen = app::ChoiceOf(dialog);
+  app::DrawChosenDocuments(request, report::PageScaleFor(pageWidth, pageHeight), recorder);
   std::vector<PlacedText> texts;
   int page = 0;
   QStringList font{QStringLiteral("times new roman"), QStringLiteral("10"),

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/Sectors.h"
 #include "model/ComputeSectors.h"
@@ -15,6 +16,21 @@ namespace RiskModel {
 inline constexpr std::uint8_t kStandardSample = 1;
 inline constexpr std::uint8_t kLowRisk = 2;
 inline constexpr std::uint8_t kHighRisk = 3;
+
+// The caption of a choice as both boxes list it and the report prints it (UTF-8, the leading
+// blank included); the empty text for a choice outside 1..3, like the boxes' empty fourth item.
+constexpr std::string_view ChoiceCaption(std::uint8_t choice) {
+  switch (choice) {
+    case kStandardSample:
+      return " Amostra padrão";
+    case kLowRisk:
+      return " Baixo risco";
+    case kHighRisk:
+      return " Alto risco";
+    default:
+      return {};
+  }
+}
 
 void Reset();
 // factor is the entry number 1..kFactorCount; returns the count of factors not given.

@@ -401,14 +401,14 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data) {
   const int x = s.X(1280);
   printer.canvas().SetFont(kCommentFont, 12, true);
   printer.canvas().TextOut(x, s.Y(8245), kCommentsHeading);
-  if (data.lines == nullptr || !HoldsVisibleText(*data.lines))
+  if (!HoldsVisibleText(data.lines))
     return;
 
   const int pitch = s.Y(255);
   printer.canvas().SetFont(kCommentFont, 10, false);
   int k = 0;  // line counter of a continuation page
-  for (int i = 0; i < data.lines->size(); ++i) {
-    const QString& line = data.lines->at(i);
+  for (int i = 0; i < data.lines.size(); ++i) {
+    const QString& line = data.lines.at(i);
     if (i < kFirstCommentPageLines) {
       printer.canvas().TextOut(x, s.Y(8670) + i * pitch, line);
       continue;

@@ -11,11 +11,11 @@
 
 namespace report {
 
-// Everything the report document prints, copied by the print command when it starts printing.
+// Everything the report document prints, by value.
 struct ReportData {
-  std::array<QString, kFactorCount> scoreText;  // the score fields as shown: a digit or the blank
-  QString countryText;  // the "Pais /Area" box as shown, leading blank included
-  QString groupText;    // the "Grupo" box as shown
+  std::array<QString, kFactorCount> scoreText;  // the score texts: a digit or the blank
+  QString countryText;  // the "Pais /Area" choice's caption, leading blank included
+  QString groupText;    // the "Grupo" choice's caption
   std::array<QString, kSectorCount> percentText;  // rounded, by IndexOf(Sector)
   QString name;
   QString ident;
@@ -26,8 +26,8 @@ struct ReportData {
   // PrintInterpretation) from its assessment, whose date is AssessmentDateFrom(the notes' date,
   // today); empty when the assessment has no code.
   QString assessmentCode;
-  const QStringList* lines = nullptr;         // the notes' comment lines, read while printing
-  std::array<double, kSectorCount> sector{};  // the model's percentages, by IndexOf(Sector)
+  QStringList lines;                          // the notes' comment lines
+  std::array<double, kSectorCount> sector{};  // the percentages, unrounded, by IndexOf(Sector)
   PageScale scale;
 };
 

@@ -1,14 +1,15 @@
 #include "app/commands/PreviewCommand.h"
 
+#include "app/commands/PrintSteps.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/PrintPreview.h"
 
 namespace app {
 
-void RunPreviewCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
-                       const AdviceMemo& memo, QWidget* messageOwner) {
-  if (!AskWhatToPrint(fields, memo, dialog))
+void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner) {
+  const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
+  if (!chosen)
     return;
   const auto report = [messageOwner](const QString& what, const platform::PrinterError& error) {
     platform::ShowStopMessage(messageOwner,
@@ -16,13 +17,12 @@ void RunPreviewCommand(const PrintFieldTexts& fields, const PatientNotes& notes,
   };
   try {
     platform::ShowPrintPreview(
-        messageOwner, QStringLiteral("Visualizar a impressão"), platform::PdfTitle(notes.name),
+        messageOwner, QStringLiteral("Visualizar a impressão"),
+        platform::PdfTitle(request.notes.name),
         [&](platform::PrinterService& printer) {
           const WaitCursor hourglass;
-          bool reportDrawn = false;
-          DrawChosenDocuments(fields, notes, dialog, memo,
-                              report::PageScaleFor(printer.PageWidth(), printer.PageHeight()),
-                              printer, reportDrawn);
+          DrawChosenDocuments(
+              *chosen, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()), printer);
         },
         [&report](const platform::PrinterError& error) {
           report(QStringLiteral("Não foi possível imprimir."), error);

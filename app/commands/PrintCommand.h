@@ -1,22 +1,20 @@
 #pragma once
 
-#include "app/commands/PrintSteps.h"
+#include "app/commands/DocumentRequest.h"
 #include "platform/PrinterService.h"
-#include "report/PatientNotes.h"
 
 class QWidget;
 class TPrintDlg;
 
 namespace app {
 
-// The print command. Reads the printer's page size, composes the advice for the current scores
-// into the memo, asks in the print dialog what to print and prints the chosen documents, the
-// report first, each as a print job of its own, with the hourglass cursor meanwhile. A printer
+// The print command. Reads the printer's page size, asks in the print dialog what to print and
+// prints the request's chosen documents, the report first, each as a print job of its own, with
+// the hourglass cursor meanwhile. A printer
 // failure (none installed, or one that fails on the way) ends any document already begun and is
 // reported in a stop message box owned by messageOwner; scores, notes and the dialog's choices
 // stay as they were.
-void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
-                     const AdviceMemo& memo, const platform::PrinterFactory& openPrinter,
-                     QWidget* messageOwner);
+void RunPrintCommand(const DocumentRequest& request, TPrintDlg& dialog,
+                     const platform::PrinterFactory& openPrinter, QWidget* messageOwner);
 
 }  // namespace app

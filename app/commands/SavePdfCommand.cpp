@@ -3,25 +3,28 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/commands/PrintSteps.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/QPrinterService.h"
 
 namespace app {
 
-void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
-                       const AdviceMemo& memo, QString& lastFolder, QWidget* messageOwner) {
-  if (!AskWhatToPrint(fields, memo, dialog))
+void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
+                       QWidget* messageOwner) {
+  const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
+  if (!chosen)
     return;
+  const QString& patientName = request.notes.name;
   const QString folder =
       !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
-  const QString chosen = platform::AskSaveFileName(
+  const QString typed = platform::AskSaveFileName(
       messageOwner, QStringLiteral("Salvar como PDF"),
-      QDir(folder).filePath(platform::ProposedPdfName(notes.name, QDate::currentDate())),
+      QDir(folder).filePath(platform::ProposedPdfName(patientName, QDate::currentDate())),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-  if (chosen.isEmpty())
+  if (typed.isEmpty())
     return;
-  const platform::PdfPathChoice choice = platform::PdfPathFor(chosen);
+  const platform::PdfPathChoice choice = platform::PdfPathFor(typed);
   if (!choice.refusal.isEmpty()) {
     platform::ShowStopMessage(
         messageOwner, QStringLiteral("Não foi possível salvar o PDF.\n\n") + choice.refusal);
@@ -29,7 +32,7 @@ void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes,
   }
   const QString& path = choice.path;
   // The dialog asked about replacing the name as typed; a name it did not see is asked about here.
-  if (path != chosen && QFileInfo::exists(path) &&
+  if (path != typed && QFileInfo::exists(path) &&
       !platform::AskYesNo(messageOwner,
                           QStringLiteral("O arquivo \u201c%1\u201d já existe. Deseja substituí-lo?")
                               .arg(QFileInfo(path).fileName())))
@@ -37,11 +40,8 @@ void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes,
   try {
     const WaitCursor hourglass;
     const std::unique_ptr<platform::QPrinterService> pdf =
-        platform::QPrinterService::PdfFile(path, platform::PdfTitle(notes.name));
-    bool reportDrawn = false;
-    DrawChosenDocuments(fields, notes, dialog, memo,
-                        report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf,
-                        reportDrawn);
+        platform::QPrinterService::PdfFile(path, platform::PdfTitle(patientName));
+    DrawChosenDocuments(*chosen, report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();
   } catch (const platform::PrinterError& error) {

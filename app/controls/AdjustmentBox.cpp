@@ -2,14 +2,18 @@
 
 #include <QLineEdit>
 
+#include "model/RiskModel.h"
+
 TAdjustmentBox::TAdjustmentBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setFrame(false);
   // The user's own text is kept as typed, never completed to an item.
   setCompleter(nullptr);
-  addItems({QStringLiteral(" Amostra padrão"), QStringLiteral(" Baixo risco"),
-            QStringLiteral(" Alto risco"), QString()});
+  // The three choices in their order, then the empty fourth item.
+  for (std::uint8_t choice = RiskModel::kStandardSample; choice <= RiskModel::kHighRisk; ++choice)
+    addItem(QString::fromUtf8(RiskModel::ChoiceCaption(choice)));
+  addItem(QString());
   connect(this, &QComboBox::activated, this, [this](int index) {
     itemIndex_ = index;
     emit Changed();

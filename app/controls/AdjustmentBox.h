@@ -2,8 +2,9 @@
 
 #include <QComboBox>
 
-// An adjustment selector: an editable drop-down box with the items " Amostra padrão",
-// " Baixo risco", " Alto risco" and an empty fourth item. Changed is raised when the user picks
+// An adjustment selector: an editable drop-down box with the captions of the choices 1..3
+// (RiskModel::ChoiceCaption: " Amostra padrão", " Baixo risco", " Alto risco") and an empty
+// fourth item. Changed is raised when the user picks
 // an item or edits the text; ItemIndex is the picked item's position from 0, or -1 once the
 // user has edited the text, until the next pick.
 class TAdjustmentBox : public QComboBox {

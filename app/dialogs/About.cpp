@@ -94,8 +94,7 @@ void TAboutBox::BuildContent() {
            QStringLiteral("Responsável pela edição brasileira: equipe Odontorisco"), At(14, 339));
   AddLabel(panel, "Label9",
            // The translation was made of the revised version 2.01, whatever version this is.
-           QStringLiteral("Tradução da versão revisada 2.01: equipe Odontorisco"),
-           At(14, 354));
+           QStringLiteral("Tradução da versão revisada 2.01: equipe Odontorisco"), At(14, 354));
   AddLabel(panel, "Label3", QStringLiteral("E-mail: odontorisco@example.org"), At(14, 378));
 
   okButton_ =

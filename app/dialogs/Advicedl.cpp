@@ -14,6 +14,19 @@
 
 using platform::PixelFont;
 
+namespace {
+
+// The composed lines as the memo's text holds them, one paragraph each.
+QString MemoText(const std::vector<std::string>& lines) {
+  QStringList text;
+  text.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines)
+    text.append(QString::fromStdString(line));
+  return text.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 TAdvice::TAdvice(QWidget* parent, platform::Content content) : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("Advice"));
   setWindowTitle(QStringLiteral(" Interpretação preliminar e medidas propostas"));
@@ -52,16 +65,14 @@ void TAdvice::BuildContent() {
 }
 
 void TAdvice::SetAdviceLines(const std::vector<std::string>& lines) {
-  QStringList text;
-  text.reserve(static_cast<int>(lines.size()));
-  for (const std::string& line : lines)
-    text.append(QString::fromStdString(line));
-  MemoAdvice()->setPlainText(text.join(QLatin1Char('\n')));
+  MemoAdvice()->setPlainText(MemoText(lines));
   memoAdvice_->moveCursor(QTextCursor::Start);
 }
 
-QStringList TAdvice::DisplayedLines() const {
-  return platform::DisplayedLines(*MemoAdvice());
+QStringList TAdvice::DisplayedLinesOf(const std::vector<std::string>& lines) const {
+  const QPlainTextEdit& memo = *MemoAdvice();
+  return platform::WrapLines(MemoText(lines).split(QLatin1Char('\n')), memo.font(),
+                             platform::MemoTextWidth(memo));
 }
 
 void TAdvice::showEvent(QShowEvent* event) {

@@ -21,8 +21,9 @@ class TAdvice : public platform::DeferredDialog {
 
   // Replaces the memo's text with the composed lines (UTF-8) and scrolls to the first line.
   void SetAdviceLines(const std::vector<std::string>& lines);
-  // The memo's lines as it displays them (long lines broken as the memo wraps them).
-  QStringList DisplayedLines() const;
+  // Composed lines as the memo displays them once set (long lines broken as the memo wraps
+  // them), without setting them: the rows the printed interpretation takes.
+  QStringList DisplayedLinesOf(const std::vector<std::string>& lines) const;
 
   QPlainTextEdit* MemoAdvice() const {
     EnsureContent();

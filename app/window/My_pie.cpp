@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -10,12 +11,11 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "advice/AdviceScores.h"
-#include "advice/ComposeAdvice.h"
 #include "app/commands/Messages.h"
 #include "app/commands/NotesCommand.h"
 #include "app/commands/PreviewCommand.h"
 #include "app/commands/PrintCommand.h"
+#include "app/commands/PrintSteps.h"
 #include "app/commands/SavePdfCommand.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/controls/ChartLines.h"
@@ -31,6 +31,7 @@
 #include "app/simulation/Simulation.h"
 #include "app/window/MainLayout.h"
 #include "chart/PieFlytt.h"
+#include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
 #include "model/Simulation.h"
 #include "platform/Dialogs.h"
@@ -291,66 +292,81 @@ void TForm1::SpeedButton8Click(QObject*) {
 }
 
 void TForm1::SpeedButton5Click(QObject*) {
-  // Interpretation and proposed measures: composed for the fields' scores and the model's
-  // chance, then shown modally; the result of the window is not used.
+  // Interpretation and proposed measures: composed for the current assessment, then shown
+  // modally; the result of the window is not used.
   if (!dialogs_.advice)
     return;
-  std::vector<std::string> lines;
-  ComposeAdvice(AdviceScoresFromTexts(FieldTexts()), lines);
-  dialogs_.advice->SetAdviceLines(lines);
+  const RiskModel::Assessment assessment = CurrentAssessment();
+  const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(assessment);
+  if (!result)
+    return;
+  dialogs_.advice->SetAdviceLines(app::AdviceFor(assessment, *result));
   platform::ExecModal(*dialogs_.advice);
 }
 
 void TForm1::SpeedButton7Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
-  app::RunPrintCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
-                       openPrinter_, this);
+  if (const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg))
+    app::RunPrintCommand(*request, *dialogs_.printDlg, openPrinter_, this);
 }
 
 void TForm1::SpeedButton9Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
-  app::RunSavePdfCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
-                         lastPdfFolder_, this);
+  if (const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg))
+    app::RunSavePdfCommand(*request, *dialogs_.printDlg, lastPdfFolder_, this);
 }
 
 void TForm1::SpeedButton10Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
-  app::RunPreviewCommand(PrintFields(), notes_, *dialogs_.printDlg, AdviceMemoOf(*dialogs_.advice),
-                         this);
+  if (const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg))
+    app::RunPreviewCommand(*request, *dialogs_.printDlg, this);
 }
 
-app::PrintFieldTexts TForm1::PrintFields() const {
-  app::PrintFieldTexts fields;
+RiskModel::Assessment TForm1::CurrentAssessment() const {
+  RiskModel::Assessment assessment;
   for (int k = 1; k <= kFactorCount; ++k)
-    fields.scoreText[k - 1] = maskEdit_[k - 1]->text();
-  fields.countryText = comboBox2_->currentText();
-  fields.groupText = comboBox1_->currentText();
-  return fields;
+    assessment.scores[k - 1] = RiskModel::StoredScore(static_cast<std::uint8_t>(k));
+  assessment.country = RiskModel::CountryChoice();
+  assessment.group = RiskModel::GroupChoice();
+  const QDate today = QDate::currentDate();
+  assessment.date = std::chrono::year_month_day{
+      std::chrono::year{today.year()}, std::chrono::month{static_cast<unsigned>(today.month())},
+      std::chrono::day{static_cast<unsigned>(today.day())}};
+  return assessment;
 }
 
-app::AdviceMemo TForm1::AdviceMemoOf(TAdvice& advice) const {
-  TAdvice* memo = &advice;
-  return app::AdviceMemo{
-      [memo](const std::vector<std::string>& lines) { memo->SetAdviceLines(lines); },
-      [memo] { return memo->DisplayedLines(); }};
+std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
+    TAdvice& advice, const TPrintDlg& printDlg) const {
+  app::DocumentRequest request;
+  request.assessment = CurrentAssessment();
+  const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(request.assessment);
+  if (!result)
+    return std::nullopt;
+  request.result = *result;
+  request.notes = notes_;
+  // The assessment is of the day the notes give, when they give one, else of today.
+  request.assessment.date =
+      RiskModel::AssessmentDateFrom(notes_.date.toStdString(), request.assessment.date);
+  const std::vector<std::string> advised = app::AdviceFor(request.assessment, request.result);
+  // The advice window holds the advice last composed, printed or not.
+  advice.SetAdviceLines(advised);
+  request.adviceLines = advice.DisplayedLinesOf(advised);
+  request.chosen = app::ChoiceOf(printDlg);
+  return request;
 }
 
 void TForm1::SpeedButton11Click(QObject*) {
   // The simulation works on a copy of the scores and choices the chart was computed from.
-  RiskModel::Scenario now;
-  for (int k = 1; k <= kFactorCount; ++k)
-    now.scores[k - 1] = RiskModel::StoredScore(static_cast<std::uint8_t>(k));
-  now.country = RiskModel::CountryChoice();
-  now.group = RiskModel::GroupChoice();
-  if (!RiskModel::ResultFor(now))
+  const RiskModel::Assessment now = CurrentAssessment();
+  if (!RiskModel::ResultOf(now))
     return;
   // Made on first use, so that start-up does not build a window it may never show.
   if (!simulation_)
     simulation_ = std::make_unique<TSimulation>();
-  simulation_->Load(now);
+  simulation_->Load(now.Inputs());
   platform::ExecModal(*simulation_);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QRect>
@@ -10,9 +11,10 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/commands/PrintSteps.h"
+#include "app/commands/DocumentRequest.h"
 #include "common/Factors.h"
 #include "common/Sectors.h"
+#include "model/Assessment.h"
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
@@ -197,9 +199,14 @@ class TForm1 : public QWidget {
   SummaryLabels IdentificationLabels() const;
   // The ten score fields' texts, in factor order.
   std::array<std::string, kFactorCount> FieldTexts() const;
-  // What the print commands read of the window, and the advice window's memo.
-  app::PrintFieldTexts PrintFields() const;
-  app::AdviceMemo AdviceMemoOf(TAdvice& advice) const;
+  // What is assessed now: the scores and choices the model holds (those the chart shows), dated
+  // today.
+  RiskModel::Assessment CurrentAssessment() const;
+  // The print commands' request for the current assessment, with the notes, the advice (which the
+  // advice window then holds too) and the print dialog's choices; nothing when the assessment
+  // computes no result.
+  std::optional<app::DocumentRequest> CurrentDocumentRequest(TAdvice& advice,
+                                                             const TPrintDlg& printDlg) const;
 
   TPanel* panel2_ = nullptr;
   TPanel* panel3_ = nullptr;

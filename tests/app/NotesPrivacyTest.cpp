@@ -171,8 +171,8 @@ TEST(PdfPrivacy, DISABLED_SaveSession) {
   RiskModel::Reset();
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-  app::PrintFieldTexts fields;
-  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields);
+  RiskModel::Assessment assessment;
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
   PatientNotes notes;
   notes.name = PatientName(token);
   notes.lines = QStringList{Comment(token)};
@@ -195,7 +195,7 @@ TEST(PdfPrivacy, DISABLED_SaveSession) {
   });
   std::vector<std::string> advice;
   QString lastFolder;
-  app::RunSavePdfCommand(fields, notes, printDialog, print_test::MemoOn(advice), lastFolder,
+  app::RunSavePdfCommand(print_test::RequestFor(assessment, notes, advice), printDialog, lastFolder,
                          nullptr);
   platform::SetModalHandler({});
   EXPECT_TRUE(saveDialogShown);
@@ -265,25 +265,24 @@ TEST(PdfPrivacy, DISABLED_PreviewPrintToFileSession) {
   RiskModel::Reset();
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-  app::PrintFieldTexts fields;
-  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields);
+  RiskModel::Assessment assessment;
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
   PatientNotes notes;
   notes.name = PatientName(token);
   notes.lines = QStringList{Comment(token)};
-  TPrintDlg printDialog;
   std::vector<std::string> advice;
-  const app::AdviceMemo memo = print_test::MemoOn(advice);
+  app::DocumentRequest request = print_test::RequestFor(assessment, notes, advice);
+  request.chosen.report = true;
+  request.chosen.interpretation = true;
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(chosen);
   const auto service = platform::PreviewRequestService(printer, platform::PdfTitle(notes.name));
-  bool reportDrawn = false;
-  app::DrawChosenDocuments(fields, notes, printDialog, memo,
-                           report::PageScaleFor(service->PageWidth(), service->PageHeight()),
-                           *service, reportDrawn);
+  const app::FinishedDocuments finished = app::DrawChosenDocuments(
+      request, report::PageScaleFor(service->PageWidth(), service->PageHeight()), *service);
   service->Finish();
-  EXPECT_TRUE(reportDrawn);
+  EXPECT_TRUE(finished.report);
   EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
 }
 

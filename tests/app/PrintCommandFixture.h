@@ -2,48 +2,57 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <QString>
 
+#include "app/commands/DocumentRequest.h"
 #include "app/commands/PrintCommand.h"
 #include "common/Factors.h"
+#include "model/Assessment.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "report/PatientNotes.h"
 
 // What the print command tests share: the scores entered as the main window enters them, into
-// the model and into the field texts the command reads, and the message seam.
+// the model and into the assessment the window takes of it, the request the window builds from
+// that, and the message seam.
 namespace print_test {
 
 inline void EnterScores(const std::array<const char*, kFactorCount>& scores,
-                        app::PrintFieldTexts& fields) {
+                        RiskModel::Assessment& assessment) {
   for (int f = 1; f <= kFactorCount; ++f) {
-    fields.scoreText[f - 1] = QString::fromLatin1(scores[f - 1]);
+    assessment.scores[f - 1] = scores[f - 1];
     RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
   }
+  assessment.country = RiskModel::CountryChoice();
+  assessment.group = RiskModel::GroupChoice();
 }
 
-// An advice memo kept in a plain list of lines, displayed as stored.
-inline app::AdviceMemo MemoOn(std::vector<std::string>& lines) {
-  return {[&lines](const std::vector<std::string>& composed) { lines = composed; },
-          [&lines] {
-            QStringList shown;
-            for (const std::string& line : lines)
-              shown.append(QString::fromStdString(line));
-            return shown;
-          }};
+// The documents' request for the assessment and the notes, with the advice composed into
+// `advice` and printed as composed, one row per line.
+inline app::DocumentRequest RequestFor(const RiskModel::Assessment& assessment,
+                                       const PatientNotes& notes,
+                                       std::vector<std::string>& advice) {
+  app::DocumentRequest request;
+  request.assessment = assessment;
+  request.result = RiskModel::ResultOf(assessment).value();
+  request.notes = notes;
+  advice = app::AdviceFor(assessment, request.result);
+  for (const std::string& line : advice)
+    request.adviceLines.append(QString::fromStdString(line));
+  return request;
 }
 
 // The example patient of the print tests: the standard sample in a high-risk group, the scores,
 // and all four identification texts.
 inline void EnterExamplePatient(const std::array<const char*, kFactorCount>& scores,
-                                app::PrintFieldTexts& fields, PatientNotes& notes) {
+                                RiskModel::Assessment& assessment, PatientNotes& notes) {
   RiskModel::Reset();
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kHighRisk);
-  EnterScores(scores, fields);
-  fields.countryText = QStringLiteral(" Amostra padrão");
-  fields.groupText = QStringLiteral(" Alto risco");
+  EnterScores(scores, assessment);
   notes.name = QStringLiteral("Paciente Exemplo");
   notes.ident = QStringLiteral("0042");
   notes.date = QStringLiteral("22/12/2026");

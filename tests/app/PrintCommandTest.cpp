@@ -42,15 +42,6 @@ class LoggedPrinter : public RecordingPrinter {
 
 struct Memo {
   std::vector<std::string> lines;
-  app::AdviceMemo Access() {
-    return {[this](const std::vector<std::string>& composed) { lines = composed; },
-            [this] {
-              QStringList shown;
-              for (const std::string& line : lines)
-                shown.append(QString::fromStdString(line));
-              return shown;
-            }};
-  }
 };
 
 class PrintCommandTest : public ::testing::Test {
@@ -59,9 +50,7 @@ class PrintCommandTest : public ::testing::Test {
     RiskModel::Reset();
     RiskModel::SetCountryChoice(RiskModel::kStandardSample);
     RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields_);
-    fields_.countryText = QStringLiteral(" Amostra padrão");
-    fields_.groupText = QStringLiteral(" Amostra padrão");
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment_);
     notes_.name = QStringLiteral("Paciente Exemplo");
     notes_.examiner = QStringLiteral("Examinador Exemplo");
     for (int i = 1; i <= 30; ++i)
@@ -81,7 +70,7 @@ class PrintCommandTest : public ::testing::Test {
       return answer(static_cast<TPrintDlg&>(dialog));
     });
     app::RunPrintCommand(
-        fields_, notes_, dialog_, memo_.Access(),
+        print_test::RequestFor(assessment_, notes_, memo_.lines), dialog_,
         [&] {
           ++log.printersOpened;
           auto printer = std::make_unique<LoggedPrinter>(log);
@@ -95,7 +84,7 @@ class PrintCommandTest : public ::testing::Test {
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
-  app::PrintFieldTexts fields_;
+  RiskModel::Assessment assessment_;
   PatientNotes notes_;
   TPrintDlg dialog_;
   Memo memo_;

@@ -47,7 +47,7 @@ class PrintCupsTest : public ::testing::Test {
   void SetUp() override {
     PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
     ASSERT_TRUE(cups.Running()) << cups.StartLog();
-    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, fields_,
+    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, assessment_,
                                     notes_);
     for (int i = 1; i <= 81; ++i)
       notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
@@ -59,14 +59,14 @@ class PrintCupsTest : public ::testing::Test {
     platform::SetSaveFileHandler({});
   }
 
-  app::AdviceMemo Memo() { return print_test::MemoOn(advice_); }
+  app::DocumentRequest Request() { return print_test::RequestFor(assessment_, notes_, advice_); }
 
   void Print(std::function<int(TPrintDlg&)> answer) {
     platform::SetModalHandler([&](QDialog& dialog) {
       ++dialogOpenings_;
       return answer(static_cast<TPrintDlg&>(dialog));
     });
-    app::RunPrintCommand(fields_, notes_, dialog_, Memo(), platform::OpenDefaultPrinter, nullptr);
+    app::RunPrintCommand(Request(), dialog_, platform::OpenDefaultPrinter, nullptr);
   }
 
   // Saves the documents chosen in the dialog as they stand as the PDF `path`.
@@ -74,7 +74,7 @@ class PrintCupsTest : public ::testing::Test {
     platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
     platform::SetSaveFileHandler([path](const QString&, const QString&) { return path; });
     QString lastFolder;
-    app::RunSavePdfCommand(fields_, notes_, dialog_, Memo(), lastFolder, nullptr);
+    app::RunSavePdfCommand(Request(), dialog_, lastFolder, nullptr);
   }
 
   // Runs the preview command with the documents chosen as they stand; `inPreview` plays the user
@@ -96,13 +96,13 @@ class PrintCupsTest : public ::testing::Test {
       dialog.reject();
       return dialog.result();
     });
-    app::RunPreviewCommand(fields_, notes_, dialog_, Memo(), nullptr);
+    app::RunPreviewCommand(Request(), dialog_, nullptr);
     return pages;
   }
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
-  app::PrintFieldTexts fields_;
+  RiskModel::Assessment assessment_;
   PatientNotes notes_;
   TPrintDlg dialog_;
   std::vector<std::string> advice_;

@@ -50,7 +50,7 @@ class SavePdfCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, fields_,
+    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment_,
                                     notes_);
     SetComments(30);
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
@@ -82,8 +82,8 @@ class SavePdfCommandTest : public ::testing::Test {
   QString InFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
 
   void Save() {
-    app::RunSavePdfCommand(fields_, notes_, dialog_, print_test::MemoOn(advice_), lastFolder_,
-                           nullptr);
+    app::RunSavePdfCommand(print_test::RequestFor(assessment_, notes_, advice_), dialog_,
+                           lastFolder_, nullptr);
   }
 
   // The folder's files, hidden ones too.
@@ -92,7 +92,7 @@ class SavePdfCommandTest : public ::testing::Test {
   }
 
   QTemporaryDir folder_;
-  app::PrintFieldTexts fields_;
+  RiskModel::Assessment assessment_;
   PatientNotes notes_;
   TPrintDlg dialog_;
   std::vector<std::string> advice_;

@@ -8,7 +8,7 @@
 namespace report_fixture {
 
 // A report for a patient with one blank score, both selectors set, full identification and the
-// given comment lines (not copied: they must outlive the record).
+// given comment lines (none for nullptr).
 inline report::ReportData ReportFixture(const QStringList* comments,
                                         const report::PageScale& scale) {
   report::ReportData data;
@@ -25,7 +25,8 @@ inline report::ReportData ReportFixture(const QStringList* comments,
   data.ident = QStringLiteral("12345");
   data.date = QStringLiteral("22/12/2026");
   data.examiner = QStringLiteral("Examinador Exemplo");
-  data.lines = comments;
+  if (comments)
+    data.lines = *comments;
   data.scale = scale;
   return data;
 }

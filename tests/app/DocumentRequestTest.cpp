@@ -1,0 +1,126 @@
+// The documents' request: what the report takes of it, the advice rows it carries, and what the
+// drawing reports as finished when a printer fails on the way.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPlainTextEdit>
+
+#include "app/commands/DocumentRequest.h"
+#include "app/commands/PrintSteps.h"
+#include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/Advicedl.h"
+#include "model/Assessment.h"
+#include "model/RiskModel.h"
+#include "platform/MemoLines.h"
+#include "platform/PrinterService.h"
+
+namespace {
+
+using platform::RecordingPrinter;
+
+RiskModel::Assessment AssessmentOf(const char* pattern, std::uint8_t country, std::uint8_t group) {
+  RiskModel::Assessment assessment;
+  for (int k = 0; k < kFactorCount; ++k)
+    assessment.scores[k] =
+        pattern[k] == '_' ? std::string(kBlankScore) : std::string(1, pattern[k]);
+  assessment.country = country;
+  assessment.group = group;
+  return assessment;
+}
+
+TEST(DocumentRequestTest, TheReportTakesTheAssessmentsTextsAndTheResultsRoundedPercentages) {
+  app::DocumentRequest request;
+  request.assessment = AssessmentOf("2_13021011", RiskModel::kLowRisk, RiskModel::kHighRisk);
+  request.result = {44.5, 7.0, 20.5, 13.2, 14.8};
+  request.notes.name = QStringLiteral("Paciente Exemplo");
+  request.notes.lines = {QStringLiteral("Comentário 1"), QStringLiteral("Comentário 2")};
+
+  const report::ReportData data = app::ReportDataFor(request, report::PageScaleFor(6000, 8610));
+  EXPECT_EQ(data.scoreText[0], QStringLiteral("2"));
+  EXPECT_EQ(data.scoreText[1], QStringLiteral(" "));
+  EXPECT_EQ(data.scoreText[9], QStringLiteral("1"));
+  // The captions the boxes show for the choices.
+  TAdjustmentBox box(nullptr);
+  box.setCurrentIndex(RiskModel::kLowRisk - 1);
+  EXPECT_EQ(data.countryText, box.currentText());
+  box.setCurrentIndex(RiskModel::kHighRisk - 1);
+  EXPECT_EQ(data.groupText, box.currentText());
+  EXPECT_EQ(data.groupText, QStringLiteral(" Alto risco"));
+  // By sector, halves to even.
+  EXPECT_EQ(data.sector[IndexOf(Sector::Bacteria)], 20.5);
+  EXPECT_EQ(data.percentText[IndexOf(Sector::Chance)], QStringLiteral("44"));
+  EXPECT_EQ(data.percentText[IndexOf(Sector::Bacteria)], QStringLiteral("20"));
+  EXPECT_EQ(data.percentText[IndexOf(Sector::Circumstances)], QStringLiteral("15"));
+  EXPECT_EQ(data.name, request.notes.name);
+  EXPECT_EQ(data.lines, request.notes.lines);
+}
+
+TEST(DocumentRequestTest, AdviceRowsAreTheLinesTheAdviceWindowDisplays) {
+  TAdvice advice;
+  for (const char* pattern : {"21_2113311", "3233333323", "0000000000"}) {
+    SCOPED_TRACE(pattern);
+    const RiskModel::Assessment assessment = AssessmentOf(pattern, 1, 3);
+    const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(assessment);
+    ASSERT_TRUE(result.has_value());
+    std::vector<std::string> lines = app::AdviceFor(assessment, *result);
+    ASSERT_FALSE(lines.empty());
+    // The banks' lines fit the memo; one too long for it shows the breaking too.
+    lines.insert(lines.begin() + 1, lines.front() + " " + lines.front() + " " + lines.front());
+    const QStringList rows = advice.DisplayedLinesOf(lines);
+    advice.SetAdviceLines(lines);
+    EXPECT_EQ(rows, platform::DisplayedLines(*advice.MemoAdvice()));
+    EXPECT_GT(rows.size(), static_cast<qsizetype>(lines.size()));
+  }
+}
+
+TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsIt) {
+  app::DocumentRequest request;
+  request.assessment = AssessmentOf("2113121__1", 1, 1);
+  request.result = *RiskModel::ResultOf(request.assessment);
+  for (int i = 1; i <= 30; ++i)
+    request.notes.lines.append(QStringLiteral("Comentário %1").arg(i));  // the report's 2 pages
+  request.adviceLines = {QStringLiteral("Uma linha de conselho.")};
+
+  const struct Case {
+    const char* name;
+    bool report, interpretation;
+    std::optional<RecordingPrinter::Step> failing;
+    int occurrence;
+    bool stopped;
+    app::FinishedDocuments finished;
+  } cases[] = {
+      {"both", true, true, std::nullopt, 0, false, {true, true}},
+      {"interpretation only", false, true, std::nullopt, 0, false, {false, true}},
+      {"report's page feed", true, true, RecordingPrinter::Step::NewPage, 1, true, {false, false}},
+      {"interpretation's begin",
+       true,
+       true,
+       RecordingPrinter::Step::BeginDoc,
+       2,
+       true,
+       {true, false}},
+      {"interpretation's end", true, true, RecordingPrinter::Step::EndDoc, 2, true, {true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    request.chosen = {c.report, c.interpretation, report::PrintColourMode::BlackAndWhite};
+    RecordingPrinter printer(6000, 8610);
+    if (c.failing)
+      printer.FailAt(*c.failing, c.occurrence);
+    const report::PageScale scale = report::PageScaleFor(6000, 8610);
+    try {
+      EXPECT_EQ(app::DrawChosenDocuments(request, scale, printer), c.finished);
+      EXPECT_FALSE(c.stopped) << "no failure came out";
+    } catch (const app::DrawingStopped& stopped) {
+      EXPECT_TRUE(c.stopped);
+      EXPECT_EQ(stopped.Finished(), c.finished);
+      EXPECT_FALSE(std::string(stopped.what()).empty());  // the printer's own cause
+    }
+    EXPECT_FALSE(printer.InDocument()) << "a document was left open";
+  }
+}
+
+}  // namespace
