@@ -13,6 +13,7 @@
 #include "app/controls/AdjustmentBox.h"
 #include "app/dialogs/Advicedl.h"
 #include "model/Assessment.h"
+#include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
 #include "platform/MemoLines.h"
 #include "platform/PrinterService.h"
@@ -56,6 +57,23 @@ TEST(DocumentRequestTest, TheReportTakesTheAssessmentsTextsAndTheResultsRoundedP
   EXPECT_EQ(data.percentText[IndexOf(Sector::Circumstances)], QStringLiteral("15"));
   EXPECT_EQ(data.name, request.notes.name);
   EXPECT_EQ(data.lines, request.notes.lines);
+}
+
+TEST(DocumentRequestTest, TheReportCarriesTheCodeOfTheAssessmentAndOnlyOfIt) {
+  app::DocumentRequest request;
+  request.assessment = AssessmentOf("2_13021011", RiskModel::kLowRisk, RiskModel::kHighRisk);
+  request.assessment.date = std::chrono::year{2026} / 3 / 12;
+  request.result = RiskModel::ResultOf(request.assessment).value();
+  request.notes.name = QStringLiteral("Paciente Exemplo");
+  const QString code = app::ReportDataFor(request, report::PageScaleFor(4800, 6900)).assessmentCode;
+  ASSERT_FALSE(code.isEmpty());
+  EXPECT_EQ(code, app::AssessmentCodeOf(request));
+  const RiskModel::DecodeResult read = RiskModel::DecodeAssessment(code.toStdString());
+  ASSERT_EQ(read.status, RiskModel::CodeStatus::Valid);
+  EXPECT_EQ(read.assessment, request.assessment);
+  // An assessment no code holds (no day) prints none.
+  request.assessment.date = {};
+  EXPECT_TRUE(app::AssessmentCodeOf(request).isEmpty());
 }
 
 TEST(DocumentRequestTest, AdviceRowsAreTheLinesTheAdviceWindowDisplays) {
