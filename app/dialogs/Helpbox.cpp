@@ -70,6 +70,49 @@ QStringList THelpBox1::HelpLines() {
   };
 }
 
+QStringList THelpBox1::CommandHelpLines() {
+  return {
+      QStringLiteral("  COMANDOS E ATALHOS"),
+      QString(),
+      QStringLiteral("  Novo (Ctrl+N): apaga os valores e as notas para um"),
+      QStringLiteral("  novo paciente. Se houver dados ainda não salvos, o"),
+      QStringLiteral("  programa pergunta antes."),
+      QString(),
+      QStringLiteral("  Notas: o nome, o número de identificação, a data, o"),
+      QStringLiteral("  examinador e os comentários sobre o paciente. Ficam"),
+      QStringLiteral("  só na memória enquanto o programa estiver aberto e"),
+      QStringLiteral("  vão para os documentos impressos ou salvos."),
+      QString(),
+      QStringLiteral("  Interpretação preliminar e medidas propostas: o texto"),
+      QStringLiteral("  escolhido para a chance de evitar novas cavidades e"),
+      QStringLiteral("  para os valores de cada fator."),
+      QString(),
+      QStringLiteral("  Imprimir (Ctrl+P): escolha o relatório (diagrama,"),
+      QStringLiteral("  valores, identificação e comentários), a interpretação"),
+      QStringLiteral("  ou os dois, em cores ou em preto e branco."),
+      QString(),
+      QStringLiteral("  Salvar o relatório como PDF: os mesmos documentos num"),
+      QStringLiteral("  arquivo PDF, para arquivar ou enviar. Cada documento"),
+      QStringLiteral("  traz o código da avaliação, que guarda só os valores,"),
+      QStringLiteral("  as duas opções e a data, nunca o nome do paciente."),
+      QString(),
+      QStringLiteral("  Visualizar a impressão: as páginas como sairão na"),
+      QStringLiteral("  impressora, antes de imprimir."),
+      QString(),
+      QStringLiteral("  Simular o efeito das medidas preventivas: o diagrama"),
+      QStringLiteral("  de hoje ao lado do diagrama das metas. Baixe a meta"),
+      QStringLiteral("  de um fator para ver quanto a chance de evitar novas"),
+      QStringLiteral("  cavidades aumentaria. Os valores do paciente não"),
+      QStringLiteral("  mudam."),
+      QString(),
+      QStringLiteral("  Teclado: Tab passa pelos campos, pelos botões e pelas"),
+      QStringLiteral("  listas; as setas para cima e para baixo mudam o valor"),
+      QStringLiteral("  do campo; Espaço ou Enter aciona um botão. F1 abre"),
+      QStringLiteral("  esta ajuda. Nas janelas, Enter confirma e Esc cancela."),
+      QString(),
+  };
+}
+
 THelpBox1::THelpBox1(QWidget* parent, platform::Content content)
     : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("HelpBox1"));
@@ -96,9 +139,10 @@ void THelpBox1::BuildContent() {
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   palette.setColor(QPalette::Text, Qt::black);
   memo1_->setPalette(palette);
-  // Every line ends with a line break, as in a memo filled line by line.
+  // Every line ends with a line break, as in a memo filled line by line; the commands follow the
+  // guide to the diagram.
   QString text;
-  for (const QString& line : HelpLines())
+  for (const QString& line : HelpLines() + CommandHelpLines())
     text += line + QLatin1Char('\n');
   memo1_->setPlainText(text);
 

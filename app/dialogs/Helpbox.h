@@ -7,7 +7,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The help window: a short guide to entering the scores and reading the diagram. Its controls
+// The help window: a short guide to entering the scores and reading the diagram, then to the
+// commands and the keyboard. Its controls
 // and text are built at once or on first use (platform::DeferredDialog).
 class THelpBox1 : public platform::DeferredDialog {
   Q_OBJECT
@@ -15,8 +16,10 @@ class THelpBox1 : public platform::DeferredDialog {
  public:
   explicit THelpBox1(QWidget* parent = nullptr, platform::Content content = platform::Content::Now);
 
-  // The help text, one entry per memo line.
+  // The guide to entering the scores and reading the diagram, one entry per memo line.
   static QStringList HelpLines();
+  // What follows it: every toolbar command and the keyboard, in the same form.
+  static QStringList CommandHelpLines();
 
   QPlainTextEdit* Memo1() const {
     EnsureContent();

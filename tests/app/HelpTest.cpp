@@ -42,10 +42,25 @@ TEST_F(HelpTest, ThirtyThreeLinesInFiveParagraphsEachFittingTheMemo) {
   EXPECT_EQ(lines.mid(29), QStringList(4, QString()));
   EXPECT_FALSE(lines[28].isEmpty());
 
-  // The memo displays every line as one line: none is wider than its text area.
+  // The memo displays every line as one line: none is wider than its text area. The guide to the
+  // commands follows the guide to the diagram.
   QStringList displayed = platform::DisplayedLines(*help.Memo1());
   ASSERT_EQ(displayed.takeLast(), QString());  // after the last line break
-  EXPECT_EQ(displayed, lines);
+  EXPECT_EQ(displayed, lines + THelpBox1::CommandHelpLines());
+}
+
+TEST_F(HelpTest, TheCommandsGuideIsInTheSameFormAndNamesEveryShortcut) {
+  const QStringList lines = THelpBox1::CommandHelpLines();
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& line : lines) {
+    if (line.isEmpty())
+      continue;
+    EXPECT_TRUE(line.startsWith(QStringLiteral("  ")) && line.at(2) != QLatin1Char(' '))
+        << line.toStdString();
+  }
+  const QString text = lines.join(QLatin1Char(' ')).simplified();
+  for (const char* keys : {"F1", "Ctrl+N", "Ctrl+P", "Tab", "Enter", "Esc"})
+    EXPECT_TRUE(text.contains(QLatin1String(keys))) << keys;
 }
 
 TEST_F(HelpTest, OpensAgainAndAgainUnchanged) {

@@ -3,7 +3,9 @@
 // and "remoção de placa".
 #include <QLabel>
 
+#include <QToolButton>
 #include "MainWindowFixture.h"
+#include "app/dialogs/Helpbox.h"
 #include "platform/Hints.h"
 
 namespace {
@@ -85,6 +87,20 @@ TEST_F(MainWindowTest, TheNoticeReadsAsOneSentence) {
   EXPECT_EQ(words.join(' ').toStdString(),
             "Um Odontorisco aparecerá AQUI quando pelo menos 7 valores forem atribuídos às "
             "lacunas à direita");
+}
+
+TEST_F(MainWindowTest, TheHelpExplainsEveryToolbarCommandByItsHint) {
+  TForm1& f = Open();
+  const QString help = THelpBox1::CommandHelpLines().join(QLatin1Char(' ')).simplified();
+  // Exit, about and help explain themselves; every other command is in the help as its hint
+  // names it.
+  for (int n = 4; n <= 11; ++n) {
+    const QToolButton* button = f.SpeedButton(n);
+    if (button == nullptr)
+      continue;
+    const QString hint = platform::Hint(*button).replace(QLatin1Char('@'), QLatin1Char(' '));
+    EXPECT_TRUE(help.contains(hint.simplified())) << hint.toStdString();
+  }
 }
 
 }  // namespace

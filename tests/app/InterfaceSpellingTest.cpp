@@ -28,9 +28,10 @@ namespace {
 // Names and terms of the field that the dictionary lacks: the product, the bacteria (Mutans
 // streptococci, Streptococcus mutans and sobrinus), the saliva buffer test, the author of the
 // plaque index, and the word for how much a food favours caries.
-const std::set<std::string> kNames = {"Odontorisco",  "Mutans",        "mutans",
-                                      "streptococci", "Streptococcus", "sobrinus",
-                                      "Dentobuff",    "Silness",       "cariogenicidade"};
+// Names and the keys' names on the keyboard (the help's shortcuts).
+const std::set<std::string> kNames = {"Odontorisco",     "Mutans",   "mutans",    "streptococci",
+                                      "Streptococcus",   "sobrinus", "Dentobuff", "Silness",
+                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab"};
 
 // What the quoted texts keep although the dictionary does not know it: "acôrdo" (the spelling of
 // "acordo" before the 1971 reform, in the plaque amount's hint), the abbreviation "Ident" of
@@ -90,7 +91,7 @@ TEST_F(InterfaceSpellingTest, FreelyWrittenTextsAreSpelledCorrectly) {
   TForm1& f = Open();
   TAboutBox about;
   std::vector<std::string> lines;
-  for (const QString& line : THelpBox1::HelpLines())
+  for (const QString& line : THelpBox1::HelpLines() + THelpBox1::CommandHelpLines())
     Add(lines, line);
   for (QLabel* label : about.findChildren<QLabel*>()) {
     // The product's name, the version and the screen resolution are quoted texts.
