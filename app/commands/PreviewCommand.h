@@ -1,12 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "app/commands/PrintSteps.h"
+#include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
 class QWidget;
 class TPrintDlg;
 
 namespace app {
+
+// Shows the documents `draw` draws in the toolkit's print preview window, for the default
+// printer, with the hourglass while they are drawn. A failure is reported in a stop message box
+// owned by messageOwner.
+void PreviewDocuments(const std::function<void(platform::PrinterService& printer)>& draw,
+                      QWidget* messageOwner);
 
 // The preview command. Composes the advice and asks in the print dialog what to print, as the
 // print command does, then shows the chosen documents in the toolkit's print preview window,

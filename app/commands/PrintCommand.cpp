@@ -4,6 +4,10 @@
 
 namespace app {
 
+QString CouldNotPrintMessage(const platform::PrinterError& error) {
+  return QStringLiteral("Não foi possível imprimir.\n\n") + QString::fromUtf8(error.what());
+}
+
 void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
                      const AdviceMemo& memo, const platform::PrinterFactory& openPrinter,
                      QWidget* messageOwner) {
@@ -17,12 +21,11 @@ void RunPrintCommand(const PrintFieldTexts& fields, const PatientNotes& notes, T
     const WaitCursor hourglass;
     DrawChosenDocuments(fields, notes, dialog, memo, scale, *printer, reportPrinted);
   } catch (const platform::PrinterError& error) {
-    const QString cause = QString::fromUtf8(error.what());
     if (!reportPrinted) {
-      platform::ShowStopMessage(messageOwner,
-                                QStringLiteral("Não foi possível imprimir.\n\n") + cause);
+      platform::ShowStopMessage(messageOwner, CouldNotPrintMessage(error));
       return;
     }
+    const QString cause = QString::fromUtf8(error.what());
     // Only the second job failed: printing both again would give the report twice.
     platform::ShowStopMessage(
         messageOwner,

@@ -9,6 +9,9 @@ class TPrintDlg;
 
 namespace app {
 
+// The stop message for a printer that failed before anything was printed.
+QString CouldNotPrintMessage(const platform::PrinterError& error);
+
 // The print command. Reads the printer's page size, composes the advice for the current scores
 // into the memo, asks in the print dialog what to print and prints the chosen documents, the
 // report first, each as a print job of its own, with the hourglass cursor meanwhile. A printer

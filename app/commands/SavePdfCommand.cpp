@@ -29,8 +29,10 @@ QString FileNameSafe(const QString& text) {
 
 }  // namespace
 
-QString ProposedPdfName(const QString& patientName, const QDate& date) {
+QString ProposedPdfName(const QString& patientName, const QDate& date, const QString& document) {
   QStringList parts{QStringLiteral("Odontorisco")};
+  if (!document.isEmpty())
+    parts.append(FileNameSafe(document));
   const QString name = FileNameSafe(patientName);
   if (!name.isEmpty())
     parts.append(name);
@@ -43,26 +45,22 @@ QString PdfTitle(const QString& patientName) {
   return name.isEmpty() ? QStringLiteral("Odontorisco") : QStringLiteral("Odontorisco - ") + name;
 }
 
-void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
-                       const AdviceMemo& memo, QString& lastFolder, QWidget* messageOwner) {
-  if (!AskWhatToPrint(fields, memo, dialog))
-    return;
+void SavePdf(const QString& patientName, const QString& document,
+             const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
+             QWidget* messageOwner) {
   const QString folder =
       !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
   const QString path = platform::AskSaveFileName(
       messageOwner, QStringLiteral("Salvar como PDF"),
-      QDir(folder).filePath(ProposedPdfName(notes.name, QDate::currentDate())),
+      QDir(folder).filePath(ProposedPdfName(patientName, QDate::currentDate(), document)),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty())
     return;
   try {
     const WaitCursor hourglass;
     const std::unique_ptr<platform::QPrinterService> pdf =
-        platform::QPrinterService::PdfFile(path, PdfTitle(notes.name));
-    bool reportDrawn = false;
-    DrawChosenDocuments(fields, notes, dialog, memo,
-                        report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf,
-                        reportDrawn);
+        platform::QPrinterService::PdfFile(path, PdfTitle(patientName));
+    draw(*pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();
   } catch (const platform::PrinterError& error) {
@@ -72,6 +70,21 @@ void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes,
             QStringLiteral("\n\nNenhum arquivo foi gravado; um arquivo que já tinha esse nome "
                            "ficou como estava."));
   }
+}
+
+void RunSavePdfCommand(const PrintFieldTexts& fields, const PatientNotes& notes, TPrintDlg& dialog,
+                       const AdviceMemo& memo, QString& lastFolder, QWidget* messageOwner) {
+  if (!AskWhatToPrint(fields, memo, dialog))
+    return;
+  SavePdf(
+      notes.name, QString(),
+      [&](platform::PrinterService& pdf) {
+        bool reportDrawn = false;
+        DrawChosenDocuments(fields, notes, dialog, memo,
+                            report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf,
+                            reportDrawn);
+      },
+      lastFolder, messageOwner);
 }
 
 }  // namespace app

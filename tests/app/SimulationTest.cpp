@@ -109,7 +109,8 @@ TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTh
         continue;
       EXPECT_EQ(s.SpinEdit(k)->value(), notGiven ? TSimulation::kNoTarget : 1) << k;
       EXPECT_EQ(s.SpinEdit(k)->text(), notGiven ? "—" : "1") << k;
-      EXPECT_EQ(s.SpinEdit(k)->maximum(), FactsOf(FactorNumbered(k)).maximum) << k;
+      // Never above today's score; a factor not given has the whole scale.
+      EXPECT_EQ(s.SpinEdit(k)->maximum(), notGiven ? FactsOf(FactorNumbered(k)).maximum : 1) << k;
     }
     // Fluoride programme, saliva secretion and buffer capacity, not given, stepped up to 1: the
     // published 1111111111.
@@ -127,9 +128,14 @@ TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTh
     Step(s.SpinEdit(8), Qt::Key_Down, 3);
     Step(s.SpinEdit(9), Qt::Key_Down, 3);
     EXPECT_EQ(Items(*s.PieFlytt2()), mainChart);
-    // A given factor's target stops at 0: the diet contents at 0.
+    // A given factor's target stops at 0 and at today's score: the diet contents at 0.
     Step(s.SpinEdit(3), Qt::Key_Down, 3);
     EXPECT_EQ(s.SpinEdit(3)->text(), "0");
+    const QStringList dietAtZero = Items(*s.PieFlytt2());
+    Step(s.SpinEdit(3), Qt::Key_Up, 3);
+    EXPECT_EQ(s.SpinEdit(3)->text(), "1");
+    EXPECT_EQ(Items(*s.PieFlytt2()), mainChart) << "no target raises a factor";
+    EXPECT_NE(dietAtZero, mainChart);
     EXPECT_EQ(Items(*s.PieFlytt1()), mainChart) << "today never moves";
   });
 }
@@ -139,7 +145,7 @@ TEST_F(SimulationTest, BarsShowThePublishedGainsAndMarkTheThreeLargest) {
   Simulate([](TSimulation& s) {
     // Fluoride programme to 0 gives the published 1111110111: 88.4904 against 86.4867.
     ASSERT_NE(s.LeverBar(7), nullptr);
-    EXPECT_NEAR(s.LeverBar(7)->Gain(), 88.4904 - 86.4867, 0.0001 + 1e-9);
+    EXPECT_NEAR(*s.LeverBar(7)->Gain(), 88.4904 - 86.4867, 0.0001 + 1e-9);
     EXPECT_EQ(s.LeverBar(7)->Figure(), "+2 p.p.");
     std::vector<TLeverBar*> bars;
     for (int k = 1; k <= 10; ++k)
@@ -164,28 +170,64 @@ TEST_F(SimulationTest, BarsShowThePublishedGainsAndMarkTheThreeLargest) {
   });
 }
 
+TEST_F(SimulationTest, AFactorNotGivenHasNoBarAndEqualFiguresShareTheirBadge) {
+  SpinAll("222222   2");
+  Simulate([](TSimulation& s) {
+    EXPECT_EQ(s.findChild<QLabel*>("Header4")->text(),
+              "Ganho do setor verde se só este fator caísse para 0");
+    for (int k = 7; k <= 9; ++k) {
+      const TLeverBar& bar = *s.LeverBar(k);
+      EXPECT_FALSE(bar.Gain().has_value()) << k;
+      EXPECT_EQ(bar.Figure(), "Informe o escore para simular este fator") << k;
+      EXPECT_TRUE(bar.Plan().track.isEmpty() && bar.Plan().badge.isEmpty()) << k;
+      EXPECT_LE(QFontMetrics(bar.font()).horizontalAdvance(bar.Figure()), bar.width()) << k;
+    }
+    // Stepping a target in counts in the targets' diagram, still without a bar.
+    const QStringList before = Items(*s.PieFlytt2());
+    Step(s.SpinEdit(7), Qt::Key_Up);
+    EXPECT_NE(Items(*s.PieFlytt2()), before);
+    EXPECT_FALSE(s.LeverBar(7)->Gain().has_value());
+  });
+
+  // Every factor at 2: diet contents, diet frequency and plaque all show +10 after +16 and +11,
+  // so all three carry the third badge.
+  SpinAll("2222222222");
+  Simulate([](TSimulation& s) {
+    const int ranks[] = {3, 3, 3, 2, 1, 0, 0};
+    for (int k = 3; k <= 9; ++k) {
+      const TLeverBar& bar = *s.LeverBar(k);
+      EXPECT_EQ(bar.Rank(), ranks[k - 3]) << k;
+      EXPECT_EQ(bar.Plan().badge.isEmpty(), bar.Rank() == 0) << k;
+    }
+    EXPECT_EQ(s.LeverBar(3)->Figure(), "+10 p.p.");
+    EXPECT_EQ(s.LeverBar(4)->Figure(), "+10 p.p.");
+    EXPECT_EQ(s.LeverBar(5)->Figure(), "+10 p.p.");
+  });
+}
+
 TEST_F(SimulationTest, EveryLeverAlreadyAtZeroLeavesNothingToGainOrMark) {
   SpinAll("3200000003");
   Simulate([](TSimulation& s) {
     for (int k = 3; k <= 9; ++k) {
       ASSERT_NE(s.LeverBar(k), nullptr);
-      EXPECT_EQ(s.LeverBar(k)->Figure(), "já em 0") << k;
+      EXPECT_EQ(s.LeverBar(k)->Figure(), "já está em 0") << k;
       EXPECT_TRUE(s.LeverBar(k)->Plan().bar.isEmpty()) << k;
       EXPECT_TRUE(s.LeverBar(k)->Plan().badge.isEmpty()) << k;
     }
   });
 }
 
-TEST_F(SimulationTest, KeyboardReachesEveryTargetInFactorOrderThenOKAndEscapeCloses) {
+TEST_F(SimulationTest, KeyboardReachesEveryTargetInFactorOrderThenThePageAndOKAndEscapeCloses) {
   SpinAll("2122222111");
   Simulate([](TSimulation& s) {
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 10; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order, QStringList({"SpinEdit3", "SpinEdit4", "SpinEdit5", "SpinEdit6", "SpinEdit7",
-                                  "SpinEdit8", "SpinEdit9", "OKBtn"}));
+                                  "SpinEdit8", "SpinEdit9", "PrintPatientPage", "SavePatientPage",
+                                  "PreviewPatientPage", "OKBtn"}));
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(s.result(), QDialog::Rejected);
