@@ -3,6 +3,12 @@
 // by anything done in it.
 #include <functional>
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,9 +19,13 @@
 #include "CommandFixture.h"
 #include "app/controls/ChartLines.h"
 #include "app/dialogs/Advicedl.h"
+#include "app/dialogs/InputId.h"
 #include "app/simulation/LeverBar.h"
 #include "app/simulation/Simulation.h"
 #include "chart/PieFlytt.h"
+#include "common/Rounding.h"
+#include "platform/PrinterService.h"
+#include "support/pdf_pages.h"
 
 namespace {
 
@@ -299,6 +309,134 @@ TEST_F(SimulationTest, NothingIsClippedOrOverlapsAndTheWindowFitsTheScreen) {
     EXPECT_LE(QFontMetrics(bold).horizontalAdvance(app::GainText(100, false)),
               bar.Plan().figure.width());
   });
+}
+
+// The page for the patient, saved from the simulation window through the save dialog: today
+// 2222222222 (chance 10%), targets diet contents 0, fluoride programme 0, saliva secretion 1.
+TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrder) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  answer = [](QDialog& dialog) {
+    auto& notes = static_cast<TPatientIdent&>(dialog);
+    notes.Edit1()->setText(QStringLiteral("Paciente Exemplo"));
+    notes.Edit3()->setText(QStringLiteral("22/12/2026"));
+    QTest::mouseClick(notes.OKBtn(), Qt::LeftButton);
+    return dialog.result();
+  };
+  Click(8);
+  SpinAll("2222222222");
+  QStringList asked;
+  const QString path = QDir(folder.path()).filePath(QStringLiteral("pagina.pdf"));
+  platform::SetSaveFileHandler([&](const QString& title, const QString& proposed) {
+    asked << title << QFileInfo(proposed).fileName();
+    return path;
+  });
+  Simulate([](TSimulation& s) {
+    Step(s.SpinEdit(3), Qt::Key_Down, 2);  // diet contents 0
+    Step(s.SpinEdit(7), Qt::Key_Down, 2);  // fluoride programme 0
+    Step(s.SpinEdit(8), Qt::Key_Down, 1);  // saliva secretion 1
+    QTest::mouseClick(s.SavePatientPageButton(), Qt::LeftButton);
+  });
+  platform::SetSaveFileHandler({});
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], "Salvar como PDF");
+  EXPECT_EQ(asked[1], "Odontorisco - Orientações - Paciente Exemplo - " +
+                          QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
+  ASSERT_EQ(pdf_pages::PageCount(path.toStdString()), 1);
+
+  const QString text =
+      pdf_pages::PageText(path.toStdString(), 1, false).replace(QRegularExpression("\\s+"), " ");
+  for (const char* expected :
+       {"Orientações para o paciente", "Paciente: Paciente Exemplo", "Data: 22/12/2026", "Hoje",
+        "Com as metas", "Próxima consulta: ____/____/______", "Assinatura do(a) dentista"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  const RiskModel::SectorResult today = *RiskModel::ResultFor([] {
+    RiskModel::Scenario now;
+    for (auto& score : now.scores)
+      score = "2";
+    now.country = now.group = 1;
+    return now;
+  }());
+  ASSERT_EQ(RoundedPercentText(today.Chance), "10");
+  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10% hoje, ")))
+      << text.toStdString();
+  // Fluoride programme (+16 alone) before diet contents (+10) before saliva secretion.
+  const qsizetype fluoride = text.indexOf(QStringLiteral("creme dental com flúor"));
+  const qsizetype diet = text.indexOf(QStringLiteral("Coma e beba menos açúcar"));
+  const qsizetype saliva = text.indexOf(QStringLiteral("chiclete"));
+  EXPECT_TRUE(fluoride >= 0 && fluoride < diet && diet < saliva) << text.toStdString();
+  // No measure for what was not lowered.
+  EXPECT_FALSE(text.contains(QStringLiteral("fio dental")));
+  EXPECT_FALSE(text.contains(QStringLiteral("fumar")));
+}
+
+// A recording printer that leaves what it recorded behind when the command lets it go.
+class KeptPrinter : public platform::RecordingPrinter {
+ public:
+  struct Kept {
+    QStringList ops;
+    bool inDocument = false;
+    int made = 0;
+  };
+  explicit KeptPrinter(Kept& kept) : kept_(kept) { ++kept_.made; }
+  ~KeptPrinter() override {
+    kept_.ops = Ops();
+    kept_.inDocument = InDocument();
+  }
+
+ private:
+  Kept& kept_;
+};
+
+TEST_F(SimulationTest, ThePageGoesToTheMainWindowsPrinterAndAFailureChangesNothing) {
+  SpinAll("2122222111");
+  const QStringList fields = FieldTexts();
+  const std::array<double, kSectorCount> percents = RiskModel::SectorPercents();
+  using Printing = platform::RecordingPrinter::Step;
+  for (const auto failing : {Printing::BeginDoc, Printing::Draw, Printing::EndDoc}) {
+    KeptPrinter::Kept kept;
+    form().SetPrinterFactory([&kept, failing] {
+      auto printer = std::make_unique<KeptPrinter>(kept);
+      printer->FailAt(failing);
+      return std::unique_ptr<platform::PrinterService>(std::move(printer));
+    });
+    messages.clear();
+    Simulate([&](TSimulation& s) {
+      Step(s.SpinEdit(5), Qt::Key_Down);
+      const QStringList goal = Items(*s.PieFlytt2());
+      QTest::mouseClick(s.PrintPatientPageButton(), Qt::LeftButton);
+      EXPECT_EQ(kept.made, 1);
+      EXPECT_FALSE(kept.inDocument) << "the document is ended";
+      EXPECT_EQ(Items(*s.PieFlytt2()), goal);
+      EXPECT_TRUE(s.isVisible());
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Não foi possível imprimir.\n\n"))
+        << messages[0].toStdString();
+  }
+  EXPECT_EQ(FieldTexts(), fields);
+  EXPECT_EQ(RiskModel::SectorPercents(), percents);
+
+  // A working printer gets one page: its heading and the plaque's measure.
+  KeptPrinter::Kept kept;
+  form().SetPrinterFactory([&kept] {
+    return std::unique_ptr<platform::PrinterService>(std::make_unique<KeptPrinter>(kept));
+  });
+  messages.clear();
+  Simulate([&](TSimulation& s) {
+    Step(s.SpinEdit(5), Qt::Key_Down);
+    QTest::mouseClick(s.PrintPatientPageButton(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(messages.isEmpty());
+  ASSERT_FALSE(kept.ops.isEmpty());
+  EXPECT_EQ(kept.ops.first(), "begindoc");
+  EXPECT_EQ(kept.ops.last(), "enddoc");
+  EXPECT_FALSE(kept.ops.contains("newpage"));
+  const QString ops = kept.ops.join('\n');
+  EXPECT_TRUE(ops.contains("Orientações para o paciente"));
+  EXPECT_TRUE(ops.contains("fio dental"));
+  EXPECT_FALSE(ops.contains("chiclete"));
 }
 
 }  // namespace
