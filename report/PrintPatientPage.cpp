@@ -1,7 +1,6 @@
 #include "report/PrintPatientPage.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "common/Rounding.h"
