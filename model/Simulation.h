@@ -27,15 +27,18 @@ std::optional<SectorResult> ResultFor(const Scenario& scenario);
 Scenario WithScore(Scenario scenario, RiskFactor factor, int score);
 
 // The percentage points the green sector gains if only this factor went to 0, everything else as
-// in `now`: the difference of the two unrounded chances. Nothing when `now` computes nothing.
+// in `now`: the difference of the two unrounded chances. Nothing when `now` computes nothing, and
+// nothing for a factor not given: its gain would be the model's default score going to 0, which
+// says nothing about the patient.
 std::optional<double> GainAtZero(const Scenario& now, RiskFactor factor);
 
 // A factor that preventive measures can change, with its gain at zero.
 struct Lever {
   RiskFactor factor;
-  double gain = 0;
-  // 1, 2, 3 for the three largest gains that round to at least one percentage point (ties in
-  // factor order), else 0.
+  std::optional<double> gain;  // nothing for a factor not given
+  // 1 + the number of levers whose gain shows larger, for the gains that show as at least one
+  // percentage point, when that makes 1, 2 or 3; else 0. Gains that show alike (rounded half to
+  // even) share their rank, so more than three levers may be ranked.
   int rank = 0;
 };
 
@@ -43,7 +46,26 @@ struct Lever {
 // nothing.
 std::vector<Lever> PreventionLevers(const Scenario& now);
 
-// How many levers are ranked.
+// The lowest rank that is still marked.
 inline constexpr int kRankedLevers = 3;
+
+// The scores a factor's target may take: from 0 up to today's score, since a preventive measure
+// does not raise a risk factor; the factor's whole scale when it is not given today.
+struct TargetRange {
+  int lowest = 0;
+  int highest = 0;
+};
+TargetRange TargetRangeOf(const Scenario& now, RiskFactor factor);
+
+// A factor whose target lies below today's score, with the percentage points the green sector
+// gains if only that factor went to its target.
+struct LoweredFactor {
+  RiskFactor factor;
+  double gain = 0;
+};
+
+// The factors changeable by prevention, given in `now`, whose score in `goal` is lower, largest
+// gain first (equal gains in factor order); empty when `now` computes nothing.
+std::vector<LoweredFactor> LoweredFactors(const Scenario& now, const Scenario& goal);
 
 }  // namespace RiskModel

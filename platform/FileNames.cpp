@@ -50,8 +50,10 @@ QString WithoutFormatCharacters(const QString& text) {
   return kept;
 }
 
-QString ProposedPdfName(const QString& patientName, const QDate& date) {
+QString ProposedPdfName(const QString& patientName, const QDate& date, const QString& document) {
   QStringList parts{QStringLiteral("Odontorisco")};
+  if (!document.isEmpty())
+    parts.append(FileNameSafe(document));
   const QString name = FileNameSafe(patientName);
   if (!name.isEmpty())
     parts.append(name);

@@ -12,10 +12,12 @@ namespace platform {
 // along unseen.
 QString WithoutFormatCharacters(const QString& text);
 
-// The file name proposed for a patient's PDF: "Odontorisco - <name> - <yyyy-MM-dd>.pdf", the
-// name made safe for every file system (no folder separators, reserved or control characters,
-// not hidden), or without the name when nothing of it remains.
-QString ProposedPdfName(const QString& patientName, const QDate& date);
+// The file name proposed for a patient's PDF: "Odontorisco - <name> - <yyyy-MM-dd>.pdf", or
+// "Odontorisco - <document> - <name> - <yyyy-MM-dd>.pdf" for a document named apart, the names
+// made safe for every file system (no folder separators, reserved or control characters, not
+// hidden), or without the patient's name when nothing of it remains.
+QString ProposedPdfName(const QString& patientName, const QDate& date,
+                        const QString& document = QString());
 
 // The PDF's document title: "Odontorisco - <name>", or "Odontorisco" without a name.
 QString PdfTitle(const QString& patientName);

@@ -23,4 +23,42 @@ int LeftClearOf(const TextBox& text, const TextBox& other, int gap) {
   return std::max(std::min(text.left, other.left - gap - text.width), 0);
 }
 
+namespace {
+
+// Appends the word to the lines, breaking it between characters where it is wider than a line;
+// its last piece stays open in `line` for the words that follow.
+void BreakLongWord(const QString& word, int width,
+                   const std::function<int(const QString&)>& measure, QStringList& lines,
+                   QString& line) {
+  for (const QChar c : word) {
+    if (!line.isEmpty() && measure(line + c) > width) {
+      lines.append(line);
+      line.clear();
+    }
+    line.append(c);
+  }
+}
+
+}  // namespace
+
+QStringList WrapWords(const QString& text, int width,
+                      const std::function<int(const QString&)>& measure) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (measure(joined) <= width) {
+      line = joined;
+      continue;
+    }
+    if (!line.isEmpty())
+      lines.append(line);
+    line.clear();
+    BreakLongWord(word, width, measure, lines, line);
+  }
+  if (!line.isEmpty())
+    lines.append(line);
+  return lines;
+}
+
 }  // namespace report

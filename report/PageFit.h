@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
 #include "report/TextBox.h"
 
 // Small rules that keep a printed text whole on the page and off its neighbours, in device
@@ -24,5 +29,11 @@ int BlockLeftWithin(int left, int widest, int pageWidth);
 // unless it comes nearer; then just far enough left to end the gap before other, though never
 // past the page's left edge.
 int LeftClearOf(const TextBox& text, const TextBox& other, int gap);
+
+// The text in lines no wider than width as `measure` measures them: words are kept together
+// while they fit, one blank between them; a word wider than a whole line is broken between its
+// characters. An empty or blank text gives no line.
+QStringList WrapWords(const QString& text, int width,
+                      const std::function<int(const QString&)>& measure);
 
 }  // namespace report

@@ -1,8 +1,6 @@
 #include "report/PrintReport.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "common/Factors.h"
@@ -10,6 +8,7 @@
 #include "common/Sectors.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
+#include "report/Diagram.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
 #include "report/PatientNotes.h"
@@ -48,41 +47,11 @@ bool HoldsVisibleText(const QStringList& lines) {
   return false;
 }
 
-// ---- Diagram geometry, report units ----
-constexpr int kCX = 6939;
-constexpr int kCY = 4670;
-constexpr int kR = 1510;
-const int kLX0 = kCX - RoundHalfEvenToInt(std::cos(std::numbers::pi / 4) * kR * 0.3);  // 6619
-const int kLY0 = kCY - RoundHalfEvenToInt(std::sin(std::numbers::pi / 4) * kR * 0.1);  // 4563
-const int kLR = RoundHalfEvenToInt(kR * 1.25);                                         // 1888
+// Where the report's diagram lies, report units.
+constexpr DiagramPlace kDiagramPlace{6939, 4670, 1510};
 
-SectorFill FillOf(PrintColourMode mode, Sector sector) {
-  const SectorFacts& facts = FactsOf(sector);
-  return mode == PrintColourMode::Colour ? SectorFill{BrushKind::Solid, facts.colour}
-                                         : facts.blackAndWhite;
-}
-
-// The sector boundaries in radians, counterclockwise from three o'clock: chance ends at a1,
-// circumstances at a2, susceptibility at a3, bacteria at a4; diet closes the circle.
-struct Angles {
-  double a1, a2, a3, a4;
-};
-
-Angles AnglesOf(const std::array<double, kSectorCount>& percents) {
-  const double pi = std::numbers::pi;
-  const auto p = [&percents](Sector sector) { return percents[IndexOf(sector)]; };
-  return Angles{
-      p(Sector::Chance) * 2 * pi / 100,
-      (p(Sector::Circumstances) + p(Sector::Chance)) * 2 * pi / 100,
-      (p(Sector::Susceptibility) + p(Sector::Circumstances) + p(Sector::Chance)) * 2 * pi / 100,
-      (p(Sector::Bacteria) + p(Sector::Susceptibility) + p(Sector::Circumstances) +
-       p(Sector::Chance)) *
-          2 * pi / 100,
-  };
-}
-
-QString WithPercentSign(const QString& percentText) {
-  return percentText + QStringLiteral(" %");
+DiagramValues DiagramValuesOf(const ReportData& data) {
+  return DiagramValues{data.sector, data.percentText};
 }
 
 void DrawTitle(Canvas& canvas, const PageScale& s, Surroundings& around) {
@@ -209,103 +178,16 @@ void DrawAssessmentCode(Canvas& canvas, const ReportData& data, Surroundings& ar
   around.push_back(BoxOf(canvas, x, y, line));
 }
 
-// The device point at angle a on the circle of radius R around (cx, cy) in report units.
-struct Point {
-  int x, y;
-};
-
-Point OnCircle(const PageScale& s, int cx, int cy, double a) {
-  return Point{RoundHalfEvenToInt((std::cos(a) * kR + cx) * s.sx),
-               RoundHalfEvenToInt((cy - std::sin(a) * kR) * s.sy)};
-}
-
-Point AtAngleZero(const PageScale& s, int cx, int cy) {
-  return Point{RoundHalfEvenToInt((cx + kR) * s.sx), RoundHalfEvenToInt(cy * s.sy)};
-}
-
-void DrawSector(Canvas& canvas, const PageScale& s, int cx, int cy, const SectorFill& fill,
-                Point start, Point end) {
-  canvas.SetBrush(fill.kind, fill.colour);
-  canvas.Pie(RoundHalfEvenToInt((cx - kR) * s.sx), RoundHalfEvenToInt((cy - kR) * s.sy),
-             RoundHalfEvenToInt((cx + kR) * s.sx), RoundHalfEvenToInt((cy + kR) * s.sy), start.x,
-             start.y, end.x, end.y);
-}
-
-// The chance sector's centre, moved outward along its bisector by a fifth of the radius.
-Point ChanceCentre(const Angles& a) {
-  return Point{kCX + RoundHalfEvenToInt(std::cos(a.a1 / 2) * (kR * 0.2)),
-               kCY - RoundHalfEvenToInt(std::sin(a.a1 / 2) * (kR * 0.2))};
-}
-
-void DrawSectors(Canvas& canvas, const ReportData& data, PrintColourMode mode) {
-  const PageScale& s = data.scale;
-  const Angles a = AnglesOf(data.sector);
-  const Point chance = ChanceCentre(a);
-  const int dx = chance.x;
-  const int dy = chance.y;
-
-  canvas.SetPen(5, kBlack);
-  DrawSector(canvas, s, dx, dy, FillOf(mode, Sector::Chance), AtAngleZero(s, dx, dy),
-             OnCircle(s, dx, dy, a.a1));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Circumstances), OnCircle(s, kCX, kCY, a.a1),
-             OnCircle(s, kCX, kCY, a.a2));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Susceptibility), OnCircle(s, kCX, kCY, a.a2),
-             OnCircle(s, kCX, kCY, a.a3));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Bacteria), OnCircle(s, kCX, kCY, a.a3),
-             OnCircle(s, kCX, kCY, a.a4));
-  DrawSector(canvas, s, kCX, kCY, FillOf(mode, Sector::Diet), OnCircle(s, kCX, kCY, a.a4),
-             AtAngleZero(s, kCX, kCY));
-  // The texts that follow have no background.
-  canvas.SetBrush(BrushKind::Clear, FillOf(mode, Sector::Diet).colour);
-}
-
-// The pie's discs in device pixels: the circle and the chance sector's displaced one.
-std::vector<KeepOff> PieDiscs(const PageScale& s, const Angles& a) {
-  const Point chance = ChanceCentre(a);
-  return {KeepOff{kCX * s.sx, kCY * s.sy, kR * s.sx, kR * s.sy},
-          KeepOff{chance.x * s.sx, chance.y * s.sy, kR * s.sx, kR * s.sy}};
-}
-
 void DrawDiagramPercentages(Canvas& canvas, const ReportData& data, Surroundings around) {
   const PageScale& s = data.scale;
-  const Angles a = AnglesOf(data.sector);
-  const double pi = std::numbers::pi;
-  canvas.SetFont(kLegendFont, 12, true);
-
+  SetDiagramPercentFont(canvas);
   // The identification's labels and the comments' heading share this face and size.
   for (int k = 0; k < 4; ++k)
     around.push_back(
         BoxOf(canvas, s.X(1280), IdentificationLabelY(s, k), kIdentificationLabels[k]));
   around.push_back(BoxOf(canvas, s.X(1280), s.Y(8245), kCommentsHeading));
-
-  // Counterclockwise from three o'clock: chance on its bisector and farther out, then the others
-  // on the middles of their sectors.
-  const std::array<std::pair<Sector, double>, kSectorCount> middles = {{
-      {Sector::Chance, a.a1 / 2},
-      {Sector::Circumstances, (a.a2 - a.a1) / 2 + a.a1},
-      {Sector::Susceptibility, (a.a3 - a.a2) / 2 + a.a2},
-      {Sector::Bacteria, (a.a4 - a.a3) / 2 + a.a3},
-      {Sector::Diet, (2 * pi - a.a4) / 2 + a.a4},
-  }};
-  std::vector<DiagramLabel> labels;
-  std::vector<QString> texts;
-  for (const auto& [sector, m] : middles) {
-    const QString text = WithPercentSign(data.percentText[IndexOf(sector)]);
-    texts.push_back(text);
-    labels.push_back(DiagramLabel{m, double(kLR), sector == Sector::Chance ? 1.2 : 1.0,
-                                  canvas.TextWidth(text), canvas.TextHeight(text)});
-  }
-  const DiagramScene scene{.scale = s,
-                           .originX = double(kLX0),
-                           .originY = double(kLY0),
-                           .pageWidth = RoundHalfEvenToInt(s.sx * kReportWidthUnits),
-                           .pageHeight = RoundHalfEvenToInt(s.sy * kReportHeightUnits),
-                           .texts = std::move(around),
-                           .pie = PieDiscs(s, a),
-                           .clearance = kClearanceUnits};
-  const std::vector<TextBox> boxes = PlaceDiagramLabels(labels, scene);
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    canvas.TextOut(boxes[i].left, boxes[i].top, texts[i]);
+  report::DrawDiagramPercentages(canvas, s, kDiagramPlace, DiagramValuesOf(data),
+                                 std::move(around));
 }
 
 // The factors whose caption the score table sets in two lines, its first word above the rest.
@@ -437,7 +319,7 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     MeasureIdentificationValues(canvas, data, around);
     DrawAssessmentCode(canvas, data, around);
     around.push_back(FactorTableFrame(data.scale));
-    DrawSectors(canvas, data, mode);
+    DrawDiagramSectors(canvas, data.scale, kDiagramPlace, DiagramValuesOf(data), mode);
     DrawDiagramPercentages(canvas, data, std::move(around));
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);

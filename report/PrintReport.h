@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/Diagram.h"
 #include "report/ReportData.h"
 
 namespace platform {
@@ -7,9 +8,6 @@ class PrinterService;
 }
 
 namespace report {
-
-// How the diagram and its legend tell the sectors apart: hatch patterns or the chart's colours.
-enum class PrintColourMode { BlackAndWhite, Colour };
 
 // Prints the report document as one print job: title, legend, settings, diagram, its percentages,
 // the factor table, the identification and the comments, which feed further pages when long.

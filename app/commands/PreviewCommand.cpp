@@ -1,5 +1,6 @@
 #include "app/commands/PreviewCommand.h"
 
+#include "app/commands/PrintCommand.h"
 #include "app/commands/PrintSteps.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
@@ -7,29 +8,35 @@
 
 namespace app {
 
+void PreviewDocuments(const std::function<void(platform::PrinterService& printer)>& draw,
+                      const QString& documentTitle, QWidget* messageOwner) {
+  try {
+    platform::ShowPrintPreview(
+        messageOwner, QStringLiteral("Visualizar a impressão"), documentTitle,
+        [&draw](platform::PrinterService& printer) {
+          const WaitCursor hourglass;
+          draw(printer);
+        },
+        [messageOwner](const platform::PrinterError& error) {
+          platform::ShowStopMessage(messageOwner, CouldNotPrintMessage(error));
+        });
+  } catch (const platform::PrinterError& error) {
+    platform::ShowStopMessage(messageOwner,
+                              QStringLiteral("Não foi possível visualizar a impressão.\n\n") +
+                                  QString::fromUtf8(error.what()));
+  }
+}
+
 void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner) {
   const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
   if (!chosen)
     return;
-  const auto report = [messageOwner](const QString& what, const platform::PrinterError& error) {
-    platform::ShowStopMessage(messageOwner,
-                              what + QStringLiteral("\n\n") + QString::fromUtf8(error.what()));
-  };
-  try {
-    platform::ShowPrintPreview(
-        messageOwner, QStringLiteral("Visualizar a impressão"),
-        platform::PdfTitle(request.notes.name),
-        [&](platform::PrinterService& printer) {
-          const WaitCursor hourglass;
-          DrawChosenDocuments(
-              *chosen, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()), printer);
-        },
-        [&report](const platform::PrinterError& error) {
-          report(QStringLiteral("Não foi possível imprimir."), error);
-        });
-  } catch (const platform::PrinterError& error) {
-    report(QStringLiteral("Não foi possível visualizar a impressão."), error);
-  }
+  PreviewDocuments(
+      [&chosen](platform::PrinterService& printer) {
+        DrawChosenDocuments(
+            *chosen, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()), printer);
+      },
+      platform::PdfTitle(request.notes.name), messageOwner);
 }
 
 }  // namespace app

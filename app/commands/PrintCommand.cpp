@@ -5,11 +5,14 @@
 
 namespace app {
 
+QString CouldNotPrintMessage(const platform::PrinterError& error) {
+  return QStringLiteral("Não foi possível imprimir.\n\n") + QString::fromUtf8(error.what());
+}
+
 void RunPrintCommand(const DocumentRequest& request, TPrintDlg& dialog,
                      const platform::PrinterFactory& openPrinter, QWidget* messageOwner) {
   const auto notPrinted = [messageOwner](const platform::PrinterError& error) {
-    platform::ShowStopMessage(messageOwner, QStringLiteral("Não foi possível imprimir.\n\n") +
-                                                QString::fromUtf8(error.what()));
+    platform::ShowStopMessage(messageOwner, CouldNotPrintMessage(error));
   };
   try {
     const std::unique_ptr<platform::PrinterService> printer = openPrinter();

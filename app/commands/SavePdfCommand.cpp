@@ -10,17 +10,14 @@
 
 namespace app {
 
-void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
-                       QWidget* messageOwner) {
-  const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
-  if (!chosen)
-    return;
-  const QString& patientName = request.notes.name;
+void SavePdf(const QString& patientName, const QString& document,
+             const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
+             QWidget* messageOwner) {
   const QString folder =
       !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
   const QString typed = platform::AskSaveFileName(
       messageOwner, QStringLiteral("Salvar como PDF"),
-      QDir(folder).filePath(platform::ProposedPdfName(patientName, QDate::currentDate())),
+      QDir(folder).filePath(platform::ProposedPdfName(patientName, QDate::currentDate(), document)),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (typed.isEmpty())
     return;
@@ -41,7 +38,7 @@ void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QStrin
     const WaitCursor hourglass;
     const std::unique_ptr<platform::QPrinterService> pdf =
         platform::QPrinterService::PdfFile(path, platform::PdfTitle(patientName));
-    DrawChosenDocuments(*chosen, report::PageScaleFor(pdf->PageWidth(), pdf->PageHeight()), *pdf);
+    draw(*pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();
   } catch (const platform::PrinterError& error) {
@@ -51,6 +48,19 @@ void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QStrin
             QStringLiteral("\n\nNenhum arquivo foi gravado; um arquivo que já tinha esse nome "
                            "ficou como estava."));
   }
+}
+
+void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
+                       QWidget* messageOwner) {
+  const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
+  if (!chosen)
+    return;
+  SavePdf(
+      request.notes.name, QString(),
+      [&chosen](platform::PrinterService& pdf) {
+        DrawChosenDocuments(*chosen, report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf);
+      },
+      lastFolder, messageOwner);
 }
 
 }  // namespace app

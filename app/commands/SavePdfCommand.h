@@ -1,21 +1,30 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "app/commands/DocumentRequest.h"
+#include "platform/PrinterService.h"
 
 class QWidget;
 class TPrintDlg;
 
 namespace app {
 
+// Asks in a save dialog titled "Salvar como PDF" for the file, in lastFolder (the folder of the
+// last PDF saved in this run, kept here in memory) or else the home folder; the name is proposed
+// (for the patient and, when given, the document's name), and the chosen one made a PDF's name,
+// by the rules of platform/FileNames.h. Then `draw` draws the pages into it, and the file is
+// written whole or not at all: a failure is reported in a stop message box owned by messageOwner
+// and leaves no file behind and a file of that name as it was.
+void SavePdf(const QString& patientName, const QString& document,
+             const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
+             QWidget* messageOwner);
+
 // The save-as-PDF command. Asks in the print dialog what to print, as the print command does, then
-// asks in a save dialog titled "Salvar como PDF" for the file, in lastFolder (the folder of the
-// last PDF saved in this run, kept here in memory) or else the home folder; the name is proposed,
-// and the chosen one made a PDF's name, by the rules of platform/FileNames.h. The request's chosen
-// documents become the pages of one PDF, the report's first, written whole or not at all: a
-// failure is reported in a stop message box owned by messageOwner and leaves no file behind and a
-// file of that name as it was; scores, notes and the dialog's choices stay as they were.
+// saves the request's chosen documents as the pages of one PDF, the report's first, as SavePdf
+// does; scores, notes and the dialog's choices stay as they were.
 void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
                        QWidget* messageOwner);
 

@@ -25,18 +25,24 @@ const QColor kLoss(176, 0, 0);
 
 namespace app {
 
-QString GainText(double gain, bool alreadyZero) {
+QString GainText(std::optional<double> gain, bool alreadyZero) {
+  if (!gain)
+    return QStringLiteral("Informe o escore para simular este fator");
   if (alreadyZero)
-    return QStringLiteral("já em 0");
+    return QStringLiteral("já está em 0");
   // A gain above zero keeps its sign when it rounds to 0, so that "+0" tells a small gain from
   // none.
-  const QString number = QString::fromStdString(RoundedPercentText(gain));
-  return (gain > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral(" p.p.");
+  const QString number = QString::fromStdString(RoundedPercentText(*gain));
+  return (*gain > 0 ? QStringLiteral("+") : QString()) + number + QStringLiteral(" p.p.");
 }
 
-LeverBarPlan PlanLeverBar(QSize size, double gain, double room, int rank) {
+LeverBarPlan PlanLeverBar(QSize size, std::optional<double> gain, double room, int rank) {
   LeverBarPlan plan;
   const int h = size.height();
+  if (!gain) {
+    plan.figure = QRect(QPoint(0, 0), size);
+    return plan;
+  }
   const int badgeSide = std::max(0, h - 2);
   if (rank > 0)
     plan.badge = QRect(0, (h - badgeSide) / 2, badgeSide, badgeSide);
@@ -44,8 +50,8 @@ LeverBarPlan PlanLeverBar(QSize size, double gain, double room, int rank) {
   const int trackRight = size.width() - kFigureWidth - kGap;  // exclusive
   plan.track = QRect(trackLeft, kTrackInset, std::max(0, trackRight - trackLeft),
                      std::max(0, h - 2 * kTrackInset));
-  if (gain > 0 && room > 0) {
-    const double share = std::min(gain / room, 1.0);
+  if (*gain > 0 && room > 0) {
+    const double share = std::min(*gain / room, 1.0);
     const int width = RoundHalfEvenToInt(plan.track.width() * share);
     if (width > 0)
       plan.bar = QRect(plan.track.left(), plan.track.top(), width, plan.track.height());
@@ -60,7 +66,7 @@ TLeverBar::TLeverBar(QWidget* parent) : QWidget(parent) {
   setFont(platform::PixelFont("MS Sans Serif", 13));
 }
 
-void TLeverBar::SetLever(double gain, double room, int rank, bool alreadyZero) {
+void TLeverBar::SetLever(std::optional<double> gain, double room, int rank, bool alreadyZero) {
   gain_ = gain;
   room_ = room;
   rank_ = rank;
@@ -80,9 +86,11 @@ QSize TLeverBar::sizeHint() const {
 void TLeverBar::paintEvent(QPaintEvent*) {
   const app::LeverBarPlan plan = Plan();
   QPainter painter(this);
-  painter.setPen(kTrackEdge);
-  painter.setBrush(kTrackFill);
-  painter.drawRect(plan.track.adjusted(0, 0, -1, -1));
+  if (!plan.track.isEmpty()) {
+    painter.setPen(kTrackEdge);
+    painter.setBrush(kTrackFill);
+    painter.drawRect(plan.track.adjusted(0, 0, -1, -1));
+  }
   if (!plan.bar.isEmpty()) {
     const Colour green = DisplayColour(Sector::Chance, platform::DisplayBitsPerPixel());
     painter.setPen(Qt::black);
@@ -102,6 +110,7 @@ void TLeverBar::paintEvent(QPaintEvent*) {
     painter.drawText(plan.badge, Qt::AlignCenter, QString::number(rank_));
   }
   painter.setFont(figureFont);
-  painter.setPen(!alreadyZero_ && RoundHalfEven(gain_) < 0 ? kLoss : QColor(Qt::black));
+  const bool loss = gain_ && !alreadyZero_ && RoundHalfEven(*gain_) < 0;
+  painter.setPen(loss ? kLoss : QColor(Qt::black));
   painter.drawText(plan.figure, Qt::AlignLeft | Qt::AlignVCenter, Figure());
 }

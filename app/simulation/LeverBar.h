@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -7,13 +9,15 @@
 
 // One preventive lever's bar in the simulation window: how many percentage points the green
 // sector would gain if only this factor went to 0. The whole track is what is left to gain, up
-// to 100 %; a rank disc marks the three largest gains.
+// to 100 %; a rank disc marks the three largest gains. A factor not given has no gain to show:
+// its row says that it needs a score instead.
 namespace app {
 
 // The figure beside the bar: the gain rounded as every percentage of the windows is, with a "+"
 // for any gain above zero ("+27 p.p.", "+0 p.p." for a gain below half a point, "0 p.p.",
-// "-5 p.p."); "já em 0" for a factor that already scores 0.
-QString GainText(double gain, bool alreadyZero);
+// "-5 p.p."); "já está em 0" for a factor that already scores 0; for no gain (a factor not
+// given), that a score is needed.
+QString GainText(std::optional<double> gain, bool alreadyZero);
 
 struct LeverBarPlan {
   QRect badge;   // the rank disc; empty when the lever is not ranked
@@ -24,7 +28,8 @@ struct LeverBarPlan {
 
 // The places in a bar control of the given size. `room` is what is left to gain (100 minus
 // today's chance); a gain at or below zero has no bar, and the bar never outgrows the track.
-LeverBarPlan PlanLeverBar(QSize size, double gain, double room, int rank);
+// Without a gain there is neither track nor badge, and the figure takes the whole control.
+LeverBarPlan PlanLeverBar(QSize size, std::optional<double> gain, double room, int rank);
 
 }  // namespace app
 
@@ -34,10 +39,11 @@ class TLeverBar : public QWidget {
  public:
   explicit TLeverBar(QWidget* parent);
 
-  // gain: percentage points; room: 100 minus today's chance; rank 1..3 or 0.
-  void SetLever(double gain, double room, int rank, bool alreadyZero);
+  // gain: percentage points, nothing for a factor not given; room: 100 minus today's chance;
+  // rank 1..3 or 0.
+  void SetLever(std::optional<double> gain, double room, int rank, bool alreadyZero);
 
-  double Gain() const { return gain_; }
+  std::optional<double> Gain() const { return gain_; }
   int Rank() const { return rank_; }
   QString Figure() const { return app::GainText(gain_, alreadyZero_); }
   app::LeverBarPlan Plan() const;
@@ -48,7 +54,7 @@ class TLeverBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double gain_ = 0;
+  std::optional<double> gain_;
   double room_ = 0;
   int rank_ = 0;
   bool alreadyZero_ = false;

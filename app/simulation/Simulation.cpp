@@ -1,6 +1,9 @@
 #include "app/simulation/Simulation.h"
 
 #include <string>
+#include <utility>
+
+#include <QDate>
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -11,6 +14,8 @@
 #include <QStringList>
 #include <QStyle>
 
+#include "advice/PatientMeasures.h"
+#include "app/commands/PatientPageCommand.h"
 #include "app/controls/ChartLines.h"
 #include "app/controls/Shape.h"
 #include "app/simulation/LeverBar.h"
@@ -63,6 +68,14 @@ QString NoTargetNote() {
                      "examinador, que as medidas preventivas não mudam.");
 }
 
+report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
+  report::DiagramValues values;
+  values.percent = RiskModel::PercentsBySector(result);
+  for (std::size_t i = 0; i < values.percent.size(); ++i)
+    values.percentText[i] = QString::fromStdString(RoundedPercentText(values.percent[i]));
+  return values;
+}
+
 QString SummaryText(double todayChance, double goalChance) {
   return QStringLiteral("Chance de evitar novas cavidades: %1% hoje, %2% com as metas")
       .arg(QString::fromStdString(RoundedPercentText(todayChance)),
@@ -94,9 +107,11 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
 
   auto* key = Label(this, QStringLiteral("Label23"),
                     QStringLiteral("A barra inteira é tudo o que falta até 100%; 1, 2 e 3 marcam "
-                                   "os três maiores ganhos."),
+                                   "os três maiores ganhos, e ganhos iguais têm o mesmo número."),
                     13);
+  key->setWordWrap(true);
   root->addWidget(key);
+  BuildPageButtons(*root);
   auto* note = Label(this, QStringLiteral("Label22"), NoTargetNote(), 13);
   note->setWordWrap(true);
 
@@ -123,8 +138,12 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
       setTabOrder(previous, target);
     previous = target;
   }
-  if (previous != nullptr)
-    setTabOrder(previous, okBtn_);
+  for (QPushButton* button : pageButton_) {
+    if (previous != nullptr)
+      setTabOrder(previous, button);
+    previous = button;
+  }
+  setTabOrder(previous, okBtn_);
 
   setFixedSize(sizeHint());
 }
@@ -178,7 +197,7 @@ void TSimulation::BuildDiagrams(QBoxLayout& layout) {
 
 void TSimulation::BuildFactorTable(QGridLayout& table) {
   const char* headers[] = {"Fator", "Atual", "Meta",
-                           "Ganho do setor verde se só este fator fosse a 0"};
+                           "Ganho do setor verde se só este fator caísse para 0"};
   for (int column = 0; column < 4; ++column) {
     auto* header = Label(this, QStringLiteral("Header%1").arg(column + 1),
                          QString::fromUtf8(headers[column]), 13, true);
@@ -212,6 +231,32 @@ void TSimulation::BuildFactorTable(QGridLayout& table) {
   }
 }
 
+void TSimulation::BuildPageButtons(QBoxLayout& layout) {
+  const struct {
+    const char* name;
+    const char* caption;
+    void (TSimulation::*run)();
+  } buttons[] = {
+      {"PrintPatientPage", "Imprimir orientações", &TSimulation::PrintPatientPageClick},
+      {"SavePatientPage", "Salvar orientações como PDF", &TSimulation::SavePatientPageClick},
+      {"PreviewPatientPage", "Visualizar orientações", &TSimulation::PreviewPatientPageClick},
+  };
+  auto* row = new QHBoxLayout;
+  row->setSpacing(10);
+  std::size_t i = 0;
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setFont(PixelFont(kSans, 13));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, b.run);
+    row->addWidget(button);
+    pageButton_[i++] = button;
+  }
+  row->addStretch(1);
+  layout.addLayout(row);
+}
+
 void TSimulation::Load(const RiskModel::Scenario& now) {
   now_ = now;
   today_ = RiskModel::ResultFor(now_);
@@ -226,11 +271,12 @@ void TSimulation::Load(const RiskModel::Scenario& now) {
     const std::optional<int> given = RiskModel::ReadWholeNumber(score);
     const QSignalBlocker quiet(target);
     // A factor not given may stay without a target; a given one has a score to start from.
-    target->setRange(given ? 0 : kNoTarget, FactsOf(FactorNumbered(k)).maximum);
+    const RiskModel::TargetRange range = RiskModel::TargetRangeOf(now_, FactorNumbered(k));
+    target->setRange(given ? range.lowest : kNoTarget, range.highest);
     // The box shows this text at its minimum, which is "no target" only for a factor not given.
     target->setSpecialValueText(given ? QString() : QStringLiteral("—"));
     target->setValue(given.value_or(kNoTarget));
-    leverBar_[k - 1]->SetLever(0, room, 0, false);  // until its lever says more
+    leverBar_[k - 1]->SetLever(std::nullopt, room, 0, false);  // until its lever says more
   }
   for (const RiskModel::Lever& lever : levers) {
     const int k = NumberOf(lever.factor);
@@ -240,6 +286,8 @@ void TSimulation::Load(const RiskModel::Scenario& now) {
   }
   pieFlytt1_->LoadValues(today_ ? app::ChartLines(RiskModel::PercentsBySector(*today_))
                                 : QStringList());
+  for (QPushButton* button : pageButton_)
+    button->setEnabled(today_.has_value());
   UpdateGoal();
 }
 
@@ -251,6 +299,40 @@ RiskModel::Scenario TSimulation::Targets() const {
       goal = RiskModel::WithScore(goal, FactorNumbered(k), target->value());
   }
   return goal;
+}
+
+report::PatientPage TSimulation::PatientPage() const {
+  report::PatientPage page;
+  page.name = notes_.name;
+  page.date = notes_.date.trimmed().isEmpty()
+                  ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
+                  : notes_.date;
+  const RiskModel::Scenario goal = Targets();
+  const std::optional<RiskModel::SectorResult> goalResult = RiskModel::ResultFor(goal);
+  if (!today_ || !goalResult)
+    return page;
+  page.today = DiagramValuesOf(*today_);
+  page.goal = DiagramValuesOf(*goalResult);
+  for (const RiskModel::LoweredFactor& lowered : RiskModel::LoweredFactors(now_, goal)) {
+    const std::string_view measure = PatientMeasure(lowered.factor);
+    page.measures << QString::fromUtf8(measure.data(), static_cast<qsizetype>(measure.size()));
+  }
+  return page;
+}
+
+void TSimulation::PrintPatientPageClick() {
+  if (today_)
+    app::RunPrintPatientPage(PatientPage(), openPrinter_, this);
+}
+
+void TSimulation::SavePatientPageClick() {
+  if (today_)
+    app::RunSavePatientPage(PatientPage(), *pdfFolder_, this);
+}
+
+void TSimulation::PreviewPatientPageClick() {
+  if (today_)
+    app::RunPreviewPatientPage(PatientPage(), this);
 }
 
 void TSimulation::SpinEditChange(int) {

@@ -8,6 +8,9 @@
 
 #include "common/Factors.h"
 #include "model/Simulation.h"
+#include "platform/PrinterService.h"
+#include "report/PatientNotes.h"
+#include "report/PrintPatientPage.h"
 
 class QBoxLayout;
 class QGridLayout;
@@ -19,7 +22,9 @@ class TPieFlytt;
 
 // The simulation of preventive measures: the patient's diagram today ("Atual") beside the
 // diagram for the targets set below it ("Meta"), and for every factor that prevention can change
-// a target score and a bar of what the green sector would gain if only that factor went to 0.
+// a target score (from 0 up to today's) and a bar of what the green sector would gain if only
+// that factor went to 0. From here the patient's page ("Orientações para o paciente") is printed,
+// saved as PDF or previewed: both diagrams and the measures for the targets set.
 // It computes on its own copy of the scores and choices; the patient's scores, the model's
 // result, the main window's chart, the notes and the advice stay as they are, whatever is set
 // here.
@@ -27,7 +32,8 @@ class TPieFlytt;
 // Controls, named for the tests: PieFlytt1 (today) and PieFlytt2 (the targets); per factor k in
 // the order of the score fields the caption Label<k>, the current score Label<10 + k> and, for the
 // factors prevention can change, the target SpinEdit<k> and the bar LeverBar<k>; the summary
-// Label21, the note on the factors without a target Label22, the key to the bars Label23, OKBtn.
+// Label21, the note on the factors without a target Label22, the key to the bars Label23, the
+// page's buttons PrintPatientPage, SavePatientPage and PreviewPatientPage, OKBtn.
 class TSimulation : public QDialog {
   Q_OBJECT
 
@@ -38,8 +44,25 @@ class TSimulation : public QDialog {
   // (a factor not given keeps no target until one is stepped in).
   void Load(const RiskModel::Scenario& now);
 
+  // The patient's notes, for the name and the date on the patient's page.
+  void SetPatient(PatientNotes notes) { notes_ = std::move(notes); }
+  // The printer the page is printed on, as the main window's print command opens it.
+  void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
+  // The folder of the last PDF saved in this run, which saving the page starts in and updates;
+  // it must outlive this window. Without it the window keeps its own.
+  void SharePdfFolder(QString& folder) { pdfFolder_ = &folder; }
+
   // The scenario of the targets as now set: today's scores with each target in its place.
   RiskModel::Scenario Targets() const;
+
+  // The patient's page for today and the targets as now set. The date is the notes' date, or
+  // today's when the notes have none.
+  report::PatientPage PatientPage() const;
+
+  // The page's commands, as the buttons run them.
+  void PrintPatientPageClick();
+  void SavePatientPageClick();
+  void PreviewPatientPageClick();
 
   // The shared routine of the target boxes: the "Meta" diagram and the summary follow at once.
   void SpinEditChange(int k);
@@ -52,6 +75,9 @@ class TSimulation : public QDialog {
   QLabel* CurrentScoreLabel(int k) const { return scoreLabel_[k - 1]; }
   QLabel* Summary() const { return summary_; }
   QPushButton* OKBtn() const { return okBtn_; }
+  QPushButton* PrintPatientPageButton() const { return pageButton_[0]; }
+  QPushButton* SavePatientPageButton() const { return pageButton_[1]; }
+  QPushButton* PreviewPatientPageButton() const { return pageButton_[2]; }
 
   // The value of a target box for a factor not given: no target.
   static constexpr int kNoTarget = -1;
@@ -62,6 +88,7 @@ class TSimulation : public QDialog {
  private:
   void BuildDiagrams(QBoxLayout& layout);
   void BuildFactorTable(QGridLayout& table);
+  void BuildPageButtons(QBoxLayout& layout);
   void UpdateGoal();
 
   RiskModel::Scenario now_;
@@ -73,4 +100,9 @@ class TSimulation : public QDialog {
   std::array<TLeverBar*, kFactorCount> leverBar_{};
   QLabel* summary_ = nullptr;
   QPushButton* okBtn_ = nullptr;
+  std::array<QPushButton*, 3> pageButton_{};
+  PatientNotes notes_;
+  platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
+  QString ownPdfFolder_;
+  QString* pdfFolder_ = &ownPdfFolder_;
 };

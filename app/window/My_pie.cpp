@@ -364,9 +364,13 @@ void TForm1::SpeedButton11Click(QObject*) {
   if (!RiskModel::ResultOf(now))
     return;
   // Made on first use, so that start-up does not build a window it may never show.
-  if (!simulation_)
+  if (!simulation_) {
     simulation_ = std::make_unique<TSimulation>();
+    simulation_->SetPrinterFactory([this] { return openPrinter_(); });
+    simulation_->SharePdfFolder(lastPdfFolder_);
+  }
   simulation_->Load(now.Inputs());
+  simulation_->SetPatient(notes_);
   platform::ExecModal(*simulation_);
 }
 

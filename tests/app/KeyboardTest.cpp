@@ -261,17 +261,21 @@ struct DialogKeyCase {
 constexpr int kStaysOpen = -1;
 
 // Shows the dialog through the real modal loop, presses the key in it and returns the modal
-// result; a dialog that the key did not close is closed after a while with kStaysOpen.
+// result; a dialog that the key did not close is closed with kStaysOpen. The key is handled
+// before keyClick returns, so whether it closed the dialog is known at once, however slowly the
+// window came up.
 int PressInModalDialog(QDialog& dialog, const std::function<QWidget*(QDialog&)>& target,
                        Qt::Key key) {
   QTimer::singleShot(0, &dialog, [&dialog, &target, key] {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << dialog.objectName().toStdString();
     QWidget* widget = target ? target(dialog) : dialog.focusWidget();
-    ASSERT_NE(widget, nullptr) << dialog.objectName().toStdString();
+    if (widget == nullptr) {
+      ADD_FAILURE() << "no widget to press in " << dialog.objectName().toStdString();
+      dialog.done(kStaysOpen);
+      return;
+    }
     widget->setFocus(Qt::TabFocusReason);
     QTest::keyClick(widget, key);
-  });
-  QTimer::singleShot(300, &dialog, [&dialog] {
     if (dialog.isVisible())
       dialog.done(kStaysOpen);
   });

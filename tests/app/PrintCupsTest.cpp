@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "PrintCommandFixture.h"
+#include "app/commands/PatientPageCommand.h"
 #include "app/commands/PreviewCommand.h"
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"
@@ -224,6 +225,31 @@ TEST_F(PrintCupsTest, ColourModeReachesThePaper) {
   jobs = cups.WaitForJobs(before + 1);
   ASSERT_EQ(jobs.size(), before + 1);
   EXPECT_EQ(CountColour(jobs.back(), qRgb(100, 169, 50)).coloured, 0);  // black and white only
+}
+
+TEST_F(PrintCupsTest, ThePatientPageIsOneJobOfOnePageInColour) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const std::size_t before = cups.Jobs().size();
+  report::PatientPage page;
+  page.name = notes_.name;
+  page.date = QStringLiteral("22/12/2026");
+  page.today = {{45.2, 10.1, 20.3, 14.4, 10.0}, {"45", "10", "20", "14", "10"}};
+  page.goal = {{62.4, 8.1, 12.3, 9.2, 8.0}, {"62", "8", "12", "9", "8"}};
+  page.measures = {QStringLiteral("Primeira medida de exemplo."),
+                   QStringLiteral("Segunda medida de exemplo.")};
+  app::RunPrintPatientPage(page, platform::OpenDefaultPrinter, nullptr);
+  EXPECT_TRUE(messages_.isEmpty());
+  const std::vector<fs::path> jobs = cups.WaitForJobs(before + 1);
+  ASSERT_EQ(jobs.size(), before + 1);
+  ASSERT_TRUE(IsPdf(jobs.back()));
+  EXPECT_EQ(PageCount(jobs.back()), 1);
+  const QString text = PageText(jobs.back(), 1).simplified();
+  for (const QString& expected :
+       {QStringLiteral("Orientações para o paciente"), notes_.name,
+        QStringLiteral("Sua chance de evitar novas cáries: 45% hoje, 62% com as metas"),
+        QStringLiteral("Primeira medida de exemplo."), QStringLiteral("Próxima consulta")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+  EXPECT_GT(CountColour(jobs.back(), qRgb(100, 169, 50)).near, 200);  // the chance sectors
 }
 
 TEST_F(PrintCupsTest, CancelOrNothingChosenSubmitsNoJob) {

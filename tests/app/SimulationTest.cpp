@@ -3,6 +3,12 @@
 // by anything done in it.
 #include <functional>
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,9 +19,13 @@
 #include "CommandFixture.h"
 #include "app/controls/ChartLines.h"
 #include "app/dialogs/Advicedl.h"
+#include "app/dialogs/InputId.h"
 #include "app/simulation/LeverBar.h"
 #include "app/simulation/Simulation.h"
 #include "chart/PieFlytt.h"
+#include "common/Rounding.h"
+#include "platform/PrinterService.h"
+#include "support/pdf_pages.h"
 
 namespace {
 
@@ -109,7 +119,8 @@ TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTh
         continue;
       EXPECT_EQ(s.SpinEdit(k)->value(), notGiven ? TSimulation::kNoTarget : 1) << k;
       EXPECT_EQ(s.SpinEdit(k)->text(), notGiven ? "—" : "1") << k;
-      EXPECT_EQ(s.SpinEdit(k)->maximum(), FactsOf(FactorNumbered(k)).maximum) << k;
+      // Never above today's score; a factor not given has the whole scale.
+      EXPECT_EQ(s.SpinEdit(k)->maximum(), notGiven ? FactsOf(FactorNumbered(k)).maximum : 1) << k;
     }
     // Fluoride programme, saliva secretion and buffer capacity, not given, stepped up to 1: the
     // published 1111111111.
@@ -127,9 +138,14 @@ TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTh
     Step(s.SpinEdit(8), Qt::Key_Down, 3);
     Step(s.SpinEdit(9), Qt::Key_Down, 3);
     EXPECT_EQ(Items(*s.PieFlytt2()), mainChart);
-    // A given factor's target stops at 0: the diet contents at 0.
+    // A given factor's target stops at 0 and at today's score: the diet contents at 0.
     Step(s.SpinEdit(3), Qt::Key_Down, 3);
     EXPECT_EQ(s.SpinEdit(3)->text(), "0");
+    const QStringList dietAtZero = Items(*s.PieFlytt2());
+    Step(s.SpinEdit(3), Qt::Key_Up, 3);
+    EXPECT_EQ(s.SpinEdit(3)->text(), "1");
+    EXPECT_EQ(Items(*s.PieFlytt2()), mainChart) << "no target raises a factor";
+    EXPECT_NE(dietAtZero, mainChart);
     EXPECT_EQ(Items(*s.PieFlytt1()), mainChart) << "today never moves";
   });
 }
@@ -139,7 +155,7 @@ TEST_F(SimulationTest, BarsShowThePublishedGainsAndMarkTheThreeLargest) {
   Simulate([](TSimulation& s) {
     // Fluoride programme to 0 gives the published 1111110111: 88.4904 against 86.4867.
     ASSERT_NE(s.LeverBar(7), nullptr);
-    EXPECT_NEAR(s.LeverBar(7)->Gain(), 88.4904 - 86.4867, 0.0001 + 1e-9);
+    EXPECT_NEAR(*s.LeverBar(7)->Gain(), 88.4904 - 86.4867, 0.0001 + 1e-9);
     EXPECT_EQ(s.LeverBar(7)->Figure(), "+2 p.p.");
     std::vector<TLeverBar*> bars;
     for (int k = 1; k <= 10; ++k)
@@ -164,28 +180,64 @@ TEST_F(SimulationTest, BarsShowThePublishedGainsAndMarkTheThreeLargest) {
   });
 }
 
+TEST_F(SimulationTest, AFactorNotGivenHasNoBarAndEqualFiguresShareTheirBadge) {
+  SpinAll("222222   2");
+  Simulate([](TSimulation& s) {
+    EXPECT_EQ(s.findChild<QLabel*>("Header4")->text(),
+              "Ganho do setor verde se só este fator caísse para 0");
+    for (int k = 7; k <= 9; ++k) {
+      const TLeverBar& bar = *s.LeverBar(k);
+      EXPECT_FALSE(bar.Gain().has_value()) << k;
+      EXPECT_EQ(bar.Figure(), "Informe o escore para simular este fator") << k;
+      EXPECT_TRUE(bar.Plan().track.isEmpty() && bar.Plan().badge.isEmpty()) << k;
+      EXPECT_LE(QFontMetrics(bar.font()).horizontalAdvance(bar.Figure()), bar.width()) << k;
+    }
+    // Stepping a target in counts in the targets' diagram, still without a bar.
+    const QStringList before = Items(*s.PieFlytt2());
+    Step(s.SpinEdit(7), Qt::Key_Up);
+    EXPECT_NE(Items(*s.PieFlytt2()), before);
+    EXPECT_FALSE(s.LeverBar(7)->Gain().has_value());
+  });
+
+  // Every factor at 2: diet contents, diet frequency and plaque all show +10 after +16 and +11,
+  // so all three carry the third badge.
+  SpinAll("2222222222");
+  Simulate([](TSimulation& s) {
+    const int ranks[] = {3, 3, 3, 2, 1, 0, 0};
+    for (int k = 3; k <= 9; ++k) {
+      const TLeverBar& bar = *s.LeverBar(k);
+      EXPECT_EQ(bar.Rank(), ranks[k - 3]) << k;
+      EXPECT_EQ(bar.Plan().badge.isEmpty(), bar.Rank() == 0) << k;
+    }
+    EXPECT_EQ(s.LeverBar(3)->Figure(), "+10 p.p.");
+    EXPECT_EQ(s.LeverBar(4)->Figure(), "+10 p.p.");
+    EXPECT_EQ(s.LeverBar(5)->Figure(), "+10 p.p.");
+  });
+}
+
 TEST_F(SimulationTest, EveryLeverAlreadyAtZeroLeavesNothingToGainOrMark) {
   SpinAll("3200000003");
   Simulate([](TSimulation& s) {
     for (int k = 3; k <= 9; ++k) {
       ASSERT_NE(s.LeverBar(k), nullptr);
-      EXPECT_EQ(s.LeverBar(k)->Figure(), "já em 0") << k;
+      EXPECT_EQ(s.LeverBar(k)->Figure(), "já está em 0") << k;
       EXPECT_TRUE(s.LeverBar(k)->Plan().bar.isEmpty()) << k;
       EXPECT_TRUE(s.LeverBar(k)->Plan().badge.isEmpty()) << k;
     }
   });
 }
 
-TEST_F(SimulationTest, KeyboardReachesEveryTargetInFactorOrderThenOKAndEscapeCloses) {
+TEST_F(SimulationTest, KeyboardReachesEveryTargetInFactorOrderThenThePageAndOKAndEscapeCloses) {
   SpinAll("2122222111");
   Simulate([](TSimulation& s) {
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 10; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order, QStringList({"SpinEdit3", "SpinEdit4", "SpinEdit5", "SpinEdit6", "SpinEdit7",
-                                  "SpinEdit8", "SpinEdit9", "OKBtn"}));
+                                  "SpinEdit8", "SpinEdit9", "PrintPatientPage", "SavePatientPage",
+                                  "PreviewPatientPage", "OKBtn"}));
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(s.result(), QDialog::Rejected);
@@ -257,6 +309,134 @@ TEST_F(SimulationTest, NothingIsClippedOrOverlapsAndTheWindowFitsTheScreen) {
     EXPECT_LE(QFontMetrics(bold).horizontalAdvance(app::GainText(100, false)),
               bar.Plan().figure.width());
   });
+}
+
+// The page for the patient, saved from the simulation window through the save dialog: today
+// 2222222222 (chance 10%), targets diet contents 0, fluoride programme 0, saliva secretion 1.
+TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrder) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  answer = [](QDialog& dialog) {
+    auto& notes = static_cast<TPatientIdent&>(dialog);
+    notes.Edit1()->setText(QStringLiteral("Paciente Exemplo"));
+    notes.Edit3()->setText(QStringLiteral("22/12/2026"));
+    QTest::mouseClick(notes.OKBtn(), Qt::LeftButton);
+    return dialog.result();
+  };
+  Click(8);
+  SpinAll("2222222222");
+  QStringList asked;
+  const QString path = QDir(folder.path()).filePath(QStringLiteral("pagina.pdf"));
+  platform::SetSaveFileHandler([&](const QString& title, const QString& proposed) {
+    asked << title << QFileInfo(proposed).fileName();
+    return path;
+  });
+  Simulate([](TSimulation& s) {
+    Step(s.SpinEdit(3), Qt::Key_Down, 2);  // diet contents 0
+    Step(s.SpinEdit(7), Qt::Key_Down, 2);  // fluoride programme 0
+    Step(s.SpinEdit(8), Qt::Key_Down, 1);  // saliva secretion 1
+    QTest::mouseClick(s.SavePatientPageButton(), Qt::LeftButton);
+  });
+  platform::SetSaveFileHandler({});
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], "Salvar como PDF");
+  EXPECT_EQ(asked[1], "Odontorisco - Orientações - Paciente Exemplo - " +
+                          QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
+  ASSERT_EQ(pdf_pages::PageCount(path.toStdString()), 1);
+
+  const QString text =
+      pdf_pages::PageText(path.toStdString(), 1, false).replace(QRegularExpression("\\s+"), " ");
+  for (const char* expected :
+       {"Orientações para o paciente", "Paciente: Paciente Exemplo", "Data: 22/12/2026", "Hoje",
+        "Com as metas", "Próxima consulta: ____/____/______", "Assinatura do(a) dentista"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  const RiskModel::SectorResult today = *RiskModel::ResultFor([] {
+    RiskModel::Scenario now;
+    for (auto& score : now.scores)
+      score = "2";
+    now.country = now.group = 1;
+    return now;
+  }());
+  ASSERT_EQ(RoundedPercentText(today.Chance), "10");
+  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10% hoje, ")))
+      << text.toStdString();
+  // Fluoride programme (+16 alone) before diet contents (+10) before saliva secretion.
+  const qsizetype fluoride = text.indexOf(QStringLiteral("creme dental com flúor"));
+  const qsizetype diet = text.indexOf(QStringLiteral("Coma e beba menos açúcar"));
+  const qsizetype saliva = text.indexOf(QStringLiteral("chiclete"));
+  EXPECT_TRUE(fluoride >= 0 && fluoride < diet && diet < saliva) << text.toStdString();
+  // No measure for what was not lowered.
+  EXPECT_FALSE(text.contains(QStringLiteral("fio dental")));
+  EXPECT_FALSE(text.contains(QStringLiteral("fumar")));
+}
+
+// A recording printer that leaves what it recorded behind when the command lets it go.
+class KeptPrinter : public platform::RecordingPrinter {
+ public:
+  struct Kept {
+    QStringList ops;
+    bool inDocument = false;
+    int made = 0;
+  };
+  explicit KeptPrinter(Kept& kept) : kept_(kept) { ++kept_.made; }
+  ~KeptPrinter() override {
+    kept_.ops = Ops();
+    kept_.inDocument = InDocument();
+  }
+
+ private:
+  Kept& kept_;
+};
+
+TEST_F(SimulationTest, ThePageGoesToTheMainWindowsPrinterAndAFailureChangesNothing) {
+  SpinAll("2122222111");
+  const QStringList fields = FieldTexts();
+  const std::array<double, kSectorCount> percents = RiskModel::SectorPercents();
+  using Printing = platform::RecordingPrinter::Step;
+  for (const auto failing : {Printing::BeginDoc, Printing::Draw, Printing::EndDoc}) {
+    KeptPrinter::Kept kept;
+    form().SetPrinterFactory([&kept, failing] {
+      auto printer = std::make_unique<KeptPrinter>(kept);
+      printer->FailAt(failing);
+      return std::unique_ptr<platform::PrinterService>(std::move(printer));
+    });
+    messages.clear();
+    Simulate([&](TSimulation& s) {
+      Step(s.SpinEdit(5), Qt::Key_Down);
+      const QStringList goal = Items(*s.PieFlytt2());
+      QTest::mouseClick(s.PrintPatientPageButton(), Qt::LeftButton);
+      EXPECT_EQ(kept.made, 1);
+      EXPECT_FALSE(kept.inDocument) << "the document is ended";
+      EXPECT_EQ(Items(*s.PieFlytt2()), goal);
+      EXPECT_TRUE(s.isVisible());
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Não foi possível imprimir.\n\n"))
+        << messages[0].toStdString();
+  }
+  EXPECT_EQ(FieldTexts(), fields);
+  EXPECT_EQ(RiskModel::SectorPercents(), percents);
+
+  // A working printer gets one page: its heading and the plaque's measure.
+  KeptPrinter::Kept kept;
+  form().SetPrinterFactory([&kept] {
+    return std::unique_ptr<platform::PrinterService>(std::make_unique<KeptPrinter>(kept));
+  });
+  messages.clear();
+  Simulate([&](TSimulation& s) {
+    Step(s.SpinEdit(5), Qt::Key_Down);
+    QTest::mouseClick(s.PrintPatientPageButton(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(messages.isEmpty());
+  ASSERT_FALSE(kept.ops.isEmpty());
+  EXPECT_EQ(kept.ops.first(), "begindoc");
+  EXPECT_EQ(kept.ops.last(), "enddoc");
+  EXPECT_FALSE(kept.ops.contains("newpage"));
+  const QString ops = kept.ops.join('\n');
+  EXPECT_TRUE(ops.contains("Orientações para o paciente"));
+  EXPECT_TRUE(ops.contains("fio dental"));
+  EXPECT_FALSE(ops.contains("chiclete"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ declare -A allowed=(
   [app/controls]="common model platform chart app/controls"
   [app/dialogs]="common model advice platform report odontorisco app/pictures app/controls app/dialogs"
   [app/commands]="common model advice platform report app/dialogs app/commands"
-  [app/simulation]="common model advice platform chart report app/controls app/dialogs app/simulation"
+  [app/simulation]="common model advice platform chart report app/controls app/dialogs app/commands app/simulation"
   [app/window]="common model advice platform chart report app/pictures app/controls app/dialogs app/commands app/simulation app/window"
   [app/startup]="common model advice platform chart report odontorisco app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
 )

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ModelTestSupport.h"
+#include "model/ScoreText.h"
 #include "model/Simulation.h"
 
 namespace {
@@ -113,33 +114,104 @@ TEST(Simulation, ComputesExactlyAsTheStoreAndOnlyWhereTheStoreDoes) {
   EXPECT_TRUE(RiskModel::PreventionLevers(ScenarioOf("11111____1")).empty());
 }
 
-TEST(Simulation, LeversAreTheChangeableFactorsWithTheThreeLargestGainsRanked) {
-  // Fluoride programme, saliva secretion and buffer capacity not given: their gains at zero
-  // are the largest; the two saliva factors tie and keep the order of the factors.
-  const std::vector<RiskModel::Lever> levers =
-      RiskModel::PreventionLevers(ScenarioOf("111111___1"));
+TEST(Simulation, LeversAreTheChangeableFactorsAndOnesNotGivenHaveNoGainOrRank) {
+  // Fluoride programme, saliva secretion and buffer capacity not given: going to 0 from the
+  // model's default says nothing about this patient, so they have no gain and no rank, and the
+  // given factors share the ranks among themselves.
+  const Scenario now = ScenarioOf("111111___1");
+  const std::vector<RiskModel::Lever> levers = RiskModel::PreventionLevers(now);
   ASSERT_EQ(levers.size(), 7u);
   const RiskFactor expected[] = {RiskFactor::DietContents,      RiskFactor::DietFrequency,
                                  RiskFactor::PlaqueAmount,      RiskFactor::MutansStreptococci,
                                  RiskFactor::FluorideProgramme, RiskFactor::SalivaSecretion,
                                  RiskFactor::BufferCapacity};
+  const int ranks[] = {2, 2, 1, 2, 0, 0, 0};
   for (std::size_t i = 0; i < levers.size(); ++i) {
     EXPECT_EQ(levers[i].factor, expected[i]);
-    EXPECT_TRUE(FactsOf(levers[i].factor).changeableByPrevention);
-    EXPECT_EQ(levers[i].gain, *RiskModel::GainAtZero(ScenarioOf("111111___1"), expected[i]));
-  }
-  const int ranks[] = {0, 0, 0, 0, 1, 2, 3};
-  for (std::size_t i = 0; i < levers.size(); ++i)
+    EXPECT_EQ(levers[i].gain, RiskModel::GainAtZero(now, expected[i]));
+    EXPECT_EQ(levers[i].gain.has_value(), i < 4) << NumberOf(levers[i].factor);
     EXPECT_EQ(levers[i].rank, ranks[i]) << NumberOf(levers[i].factor);
-  // Saliva secretion and buffer capacity not given count as their defaults 1, so fluoride
-  // programme at 0 gives the published 1111110111, against today's published 111111___1.
-  EXPECT_NEAR(levers[4].gain, 88.4904 - 77.0643, kTwoPublished);
+  }
+}
+
+TEST(Simulation, GainsThatShowAlikeShareTheirRank) {
+  // Ranks of the levers diet contents .. buffer capacity: one more than the number of gains that
+  // show larger, kept while at most 3.
+  const struct {
+    const char* now;
+    int ranks[7];
+  } cases[] = {
+      // Saliva and buffer both +5: first together; plaque +4 is third, the +2 and +1 none.
+      {"1111111111", {0, 0, 3, 0, 0, 1, 1}},
+      // +16, +11, then diet contents, diet frequency and plaque all +10: five marked.
+      {"2222222222", {3, 3, 3, 2, 1, 0, 0}},
+      // +10 and +8, then saliva and buffer capacity at +5 share the third place.
+      {"1112211111", {0, 1, 2, 0, 0, 3, 3}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<RiskModel::Lever> levers = RiskModel::PreventionLevers(ScenarioOf(c.now));
+    ASSERT_EQ(levers.size(), 7u);
+    for (std::size_t i = 0; i < levers.size(); ++i)
+      EXPECT_EQ(levers[i].rank, c.ranks[i]) << c.now << " factor " << NumberOf(levers[i].factor);
+  }
+}
+
+TEST(Simulation, ATargetRunsFromZeroUpToTodaysScore) {
+  const struct {
+    const char* now;
+    RiskFactor factor;
+    int highest;
+  } cases[] = {
+      {"1111121111", RiskFactor::MutansStreptococci, 2},
+      {"1111111311", RiskFactor::SalivaSecretion, 3},
+      {"1100000001", RiskFactor::DietContents, 0},
+      // Not given: no score to hold the target under, so the whole scale.
+      {"111111_111", RiskFactor::FluorideProgramme, 3},
+      {"11111111_1", RiskFactor::BufferCapacity, 2},
+  };
+  for (const auto& c : cases) {
+    const RiskModel::TargetRange range = RiskModel::TargetRangeOf(ScenarioOf(c.now), c.factor);
+    EXPECT_EQ(range.lowest, 0) << c.now;
+    EXPECT_EQ(range.highest, c.highest) << c.now;
+  }
+}
+
+TEST(Simulation, LoweredFactorsAreThoseBelowTodayLargestGainFirst) {
+  // From 2222222222: diet contents to 1, fluoride programme to 0, saliva secretion to 1; buffer
+  // capacity stays, plaque goes up, and the caries experience, which prevention does not change,
+  // is no measure even when lowered.
+  const Scenario now = ScenarioOf("2222222222");
+  Scenario goal = RiskModel::WithScore(now, RiskFactor::CariesExperience, 0);
+  goal = RiskModel::WithScore(goal, RiskFactor::DietContents, 1);
+  goal = RiskModel::WithScore(goal, RiskFactor::FluorideProgramme, 0);
+  goal = RiskModel::WithScore(goal, RiskFactor::SalivaSecretion, 1);
+  goal = RiskModel::WithScore(goal, RiskFactor::PlaqueAmount, 3);
+  const std::vector<RiskModel::LoweredFactor> lowered = RiskModel::LoweredFactors(now, goal);
+  ASSERT_EQ(lowered.size(), 3u);
+  EXPECT_EQ(lowered[0].factor, RiskFactor::FluorideProgramme);
+  EXPECT_EQ(lowered[1].factor, RiskFactor::DietContents);
+  EXPECT_EQ(lowered[2].factor, RiskFactor::SalivaSecretion);
+  for (const RiskModel::LoweredFactor& f : lowered) {
+    const int target = *RiskModel::ReadWholeNumber(goal.scores[NumberOf(f.factor) - 1]);
+    EXPECT_EQ(f.gain, RiskModel::ResultFor(RiskModel::WithScore(now, f.factor, target))->Chance -
+                          RiskModel::ResultFor(now)->Chance);
+  }
+  EXPECT_GT(lowered[0].gain, lowered[1].gain);
+  EXPECT_GT(lowered[1].gain, lowered[2].gain);
+
+  // A factor not given today has no score to lower, whatever its target.
+  const Scenario blank = ScenarioOf("111111_111");
+  EXPECT_TRUE(RiskModel::LoweredFactors(
+                  blank, RiskModel::WithScore(blank, RiskFactor::FluorideProgramme, 0))
+                  .empty());
+  EXPECT_TRUE(
+      RiskModel::LoweredFactors(ScenarioOf("11111____1"), ScenarioOf("0000000000")).empty());
 }
 
 TEST(Simulation, NoRankForNoVisibleGainOrALossAndNoGainBeyondWhatIsLeft) {
   // Every lever already at 0: nothing to gain, nothing ranked.
   for (const RiskModel::Lever& lever : RiskModel::PreventionLevers(ScenarioOf("3200000003"))) {
-    EXPECT_EQ(lever.gain, 0) << NumberOf(lever.factor);
+    EXPECT_EQ(lever.gain, 0.0) << NumberOf(lever.factor);
     EXPECT_EQ(lever.rank, 0);
   }
   // Diet frequency at 0 alone would lower this patient's chance: it is shown as a loss, never
@@ -149,7 +221,7 @@ TEST(Simulation, NoRankForNoVisibleGainOrALossAndNoGainBeyondWhatIsLeft) {
   int ranked = 0;
   for (const RiskModel::Lever& lever : levers) {
     if (lever.factor == RiskFactor::DietFrequency) {
-      EXPECT_LT(lever.gain, -4.9);
+      EXPECT_LT(*lever.gain, -4.9);
       EXPECT_EQ(lever.rank, 0);
     }
     ranked += lever.rank > 0;
@@ -158,10 +230,10 @@ TEST(Simulation, NoRankForNoVisibleGainOrALossAndNoGainBeyondWhatIsLeft) {
   // Two gains above zero, of which one rounds to a point: only that one is ranked.
   for (const RiskModel::Lever& lever : RiskModel::PreventionLevers(ScenarioOf("0000110001"))) {
     if (lever.factor == RiskFactor::PlaqueAmount) {
-      EXPECT_NEAR(lever.gain, 0.716, 0.001);
+      EXPECT_NEAR(*lever.gain, 0.716, 0.001);
       EXPECT_EQ(lever.rank, 1);
     } else if (lever.factor == RiskFactor::MutansStreptococci) {
-      EXPECT_NEAR(lever.gain, 0.233, 0.001);
+      EXPECT_NEAR(*lever.gain, 0.233, 0.001);
       EXPECT_EQ(lever.rank, 0) << "shown as +0";
     } else {
       EXPECT_EQ(lever.rank, 0);
@@ -172,7 +244,7 @@ TEST(Simulation, NoRankForNoVisibleGainOrALossAndNoGainBeyondWhatIsLeft) {
   for (const char* pattern : {"0000000000", "0010000001", "3233333323", "2222222222"}) {
     const double today = RiskModel::ResultFor(ScenarioOf(pattern))->Chance;
     for (const RiskModel::Lever& lever : RiskModel::PreventionLevers(ScenarioOf(pattern)))
-      EXPECT_LE(lever.gain, 100 - today) << pattern << " factor " << NumberOf(lever.factor);
+      EXPECT_LE(*lever.gain, 100 - today) << pattern << " factor " << NumberOf(lever.factor);
   }
 }
 

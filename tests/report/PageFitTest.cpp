@@ -57,4 +57,23 @@ TEST(PageFitTest, TextGivesWayLeftToKeepItsGapFromABoxBesideIt) {
     EXPECT_EQ(report::LeftClearOf(c.heading, identification, 478), c.expected) << c.heading.width;
 }
 
+TEST(PageFitTest, WordsWrapWithinTheWidthAndAWordTooLongIsBroken) {
+  // One unit a character, so that the width is a character count.
+  const auto measure = [](const QString& text) { return static_cast<int>(text.size()); };
+  const struct {
+    const char* text;
+    int width;
+    QStringList lines;
+  } cases[] = {
+      {"Escove bem os dentes", 20, {"Escove bem os dentes"}},  // exactly the width
+      {"Escove bem os dentes", 19, {"Escove bem os", "dentes"}},
+      {"  Escove   bem\nos dentes ", 10, {"Escove bem", "os dentes"}},  // blanks collapse
+      {"WWWWWWWWWWWWW", 5, {"WWWWW", "WWWWW", "WWW"}},
+      {"Nome WWWWWWWWW fim", 6, {"Nome", "WWWWWW", "WWW", "fim"}},
+      {"   ", 10, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(report::WrapWords(QString::fromUtf8(c.text), c.width, measure), c.lines) << c.text;
+}
+
 }  // namespace

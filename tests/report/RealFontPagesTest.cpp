@@ -13,13 +13,17 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QRect>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "advice/PatientMeasures.h"
 #include "common/Rounding.h"
 #include "platform/Fonts.h"
 #include "platform/MemoLines.h"
+#include "platform/QPrinterService.h"
 #include "report/PrintInterpretation.h"
+#include "report/PrintPatientPage.h"
 #include "report/PrintReport.h"
 #include "report/RealFontPrinter.h"
 #include "support/ReportFixture.h"
@@ -297,6 +301,77 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
       }
       EXPECT_EQ(printed, rows);
     }
+  }
+}
+
+report::DiagramValues DiagramOf(const std::array<double, kSectorCount>& sector) {
+  report::DiagramValues values{sector, {}};
+  for (std::size_t i = 0; i < sector.size(); ++i)
+    values.percentText[i] = QString::fromStdString(RoundedPercentText(sector[i]));
+  return values;
+}
+
+// The patient's page with every measure, for names of 70 characters (in words, and in one
+// word that must be broken) and for diagrams whose labels crowd: nothing covers anything, no
+// text is smaller than 8 points or nearer than 8 mm to the paper's edges, and the page is one.
+TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEdges) {
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QDir folder(KeptOrTemporaryFolder(temporary));
+  QStringList measures;
+  for (const FactorFacts& facts : kFactors) {
+    if (facts.changeableByPrevention)
+      measures << QString::fromUtf8(PatientMeasure(facts.factor).data());
+  }
+  const struct {
+    const char* name;
+    QString patient;
+    std::array<double, kSectorCount> today, goal;
+  } cases[] = {
+      {"words",
+       QStringLiteral("Paciente Exemplo de Albuquerque Cavalcanti Bittencourt Vasconcelos Luz"),
+       {45.2, 10.1, 20.3, 14.4, 10.0},
+       {62.4, 8.1, 12.3, 9.2, 8.0}},
+      {"oneWord",
+       QString(70, QLatin1Char('W')),
+       {0.2, 30.0, 30.0, 19.9, 19.9},
+       {99.9, 0.02, 0.03, 0.02, 0.03}},
+      {"crowded", QString(), {30.0, 20.0, 24.0, 1.5, 24.5}, {96.0, 1.0, 1.0, 1.0, 1.0}},
+  };
+  const QPageLayout layout = platform::PdfPageLayout();
+  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
+  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
+  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
+  // The height of an 8-point line of the page's face, which is over 1.1 em.
+  const int eightPoints = RoundHalfEvenToInt(8.0 / 72 * platform::kPdfResolution * 1.1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.patient.isEmpty() || c.patient.size() == 70);
+    const QString file = folder.filePath(QStringLiteral("%1-patient-page.pdf").arg(c.name));
+    PdfPrinter printer(file);
+    const int width = printer.PageWidth();
+    const int height = printer.PageHeight();
+    const report::PatientPage page{c.patient, QStringLiteral("24/12/2026"), DiagramOf(c.today),
+                                   DiagramOf(c.goal), measures};
+    report::PrintPatientPage(page, printer);
+    CheckPages(printer, width, height);
+    EXPECT_EQ(pdf_pages::PageCount(file.toStdString()), 1);
+    for (const PrintedText& t : printer.Boxes().Texts()) {
+      const TextBox onPaper{t.box.left + printable.left() - paper.left(),
+                            t.box.top + printable.top() - paper.top(), t.box.width, t.box.height};
+      EXPECT_GE(onPaper.left, eightMillimetres) << Describe(t);
+      EXPECT_GE(onPaper.top, eightMillimetres) << Describe(t);
+      EXPECT_LE(onPaper.Right(), paper.width() - eightMillimetres) << Describe(t);
+      EXPECT_LE(onPaper.Bottom(), paper.height() - eightMillimetres) << Describe(t);
+      EXPECT_GE(t.box.height, eightPoints) << Describe(t);
+    }
+    // The name is all there, whole or in pieces, and every measure is printed.
+    // Compared without blanks and line breaks, which wrapping moves.
+    const auto flat = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    const QString text = flat(pdf_pages::PageText(file.toStdString(), 1, false));
+    EXPECT_TRUE(text.contains(flat(c.patient)));
+    for (const QString& measure : measures)
+      EXPECT_TRUE(text.contains(flat(measure))) << measure.toStdString();
   }
 }
 

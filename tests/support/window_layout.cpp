@@ -7,7 +7,8 @@
 //   PatientIdent.OKBtn                      centre of the notes dialog's OK button, in the dialog's
 //   Simulation.PieFlytt1, .PieFlytt2        centres of the simulation window's two diagrams and
 //   Simulation.SpinEdit<k>                  of its target box of factor k (those that have one),
-//                                           in that window's client coordinates
+//   Simulation.PrintPatientPage,            and of its buttons that print and save the patient's
+//     .SavePatientPage                      page, in that window's client coordinates
 //   SplashForm.size                         the splash window's width and height
 //
 // Run it on the offscreen platform; it shows nothing and exits at once.
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
       PrintCentre(simulation.objectName() + QLatin1Char('.') + target->objectName(), *target,
                   simulation);
   }
+  for (const QPushButton* button :
+       {simulation.PrintPatientPageButton(), simulation.SavePatientPageButton()})
+    PrintCentre(simulation.objectName() + QLatin1Char('.') + button->objectName(), *button,
+                simulation);
   const TSplashForm& splash = *windows->SplashForm;
   std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
   return std::fflush(stdout) == 0 ? 0 : 1;
