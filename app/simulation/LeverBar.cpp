@@ -57,7 +57,7 @@ LeverBarPlan PlanLeverBar(QSize size, double gain, double room, int rank) {
 }  // namespace app
 
 TLeverBar::TLeverBar(QWidget* parent) : QWidget(parent) {
-  setFont(platform::PixelFont("MS Sans Serif", 13));
+  setFont(platform::PixelFont(platform::kSansFace, 13));
 }
 
 void TLeverBar::SetLever(double gain, double room, int rank, bool alreadyZero) {
