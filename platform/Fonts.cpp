@@ -8,11 +8,11 @@ namespace platform {
 void InstallFontSubstitutions() {
   const QString sans = QStringLiteral("Liberation Sans");
   const QString serif = QStringLiteral("Liberation Serif");
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
-  QFont::insertSubstitution(QStringLiteral("System"), sans);
+  QFont::insertSubstitution(QString::fromLatin1(kSansFace), sans);
+  QFont::insertSubstitution(QString::fromLatin1(kSystemFace), sans);
   QFont::insertSubstitution(QStringLiteral("Arial"), sans);
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
-  QFont::insertSubstitution(QStringLiteral("times new roman"), serif);
+  QFont::insertSubstitution(QString::fromLatin1(kSerifFace), serif);
+  QFont::insertSubstitution(QString::fromLatin1(kSerifFaceLowerCase), serif);
 }
 
 QString MissingFontsWarning() {

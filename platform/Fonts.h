@@ -5,8 +5,16 @@
 
 namespace platform {
 
-// Maps the historical face names the windows and the report use ("MS Sans Serif", "System",
-// "Times New Roman") to the installed Liberation faces, so text measures alike on every machine.
+// The historical face names the windows and the documents ask for, each spelled here once.
+inline constexpr const char* kSansFace = "MS Sans Serif";
+inline constexpr const char* kSystemFace = "System";
+inline constexpr const char* kSerifFace = "Times New Roman";
+// The report's legend and table ask for the serif face in lower case, and a recorded drawing
+// keeps the name as asked.
+inline constexpr const char* kSerifFaceLowerCase = "times new roman";
+
+// Maps the historical face names above (and "Arial") to the installed Liberation faces, so text
+// measures alike on every machine.
 // Call once, after the QApplication exists and before any window is built.
 void InstallFontSubstitutions();
 

@@ -77,10 +77,6 @@ HintFacility& HintFacility::Instance() {
 
 HintFacility::HintFacility() = default;
 
-void HintFacility::SetHintHandler(std::function<void()> handler) {
-  handler_ = std::move(handler);
-}
-
 void HintFacility::SetHintColour(const QColor& colour) {
   QPalette palette = QToolTip::palette();
   palette.setColor(QPalette::ToolTipBase, colour);
@@ -97,8 +93,7 @@ void HintFacility::SetCurrent(const QString& hint) {
   if (hint == current_)
     return;
   current_ = hint;
-  if (handler_)
-    handler_();
+  emit HintChanged();
 }
 
 bool HintFacility::ShowPopup(QWidget* widget, const QPoint& globalPos) {

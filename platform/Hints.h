@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -45,15 +43,16 @@ class HintFacility : public QObject {
   static HintFacility& Instance();
 
   QString CurrentHint() const { return current_; }
-  // The one hint-changed notification, called with no arguments each time the current hint text
-  // changes. Installing a handler replaces the previous one; an empty handler removes it.
-  void SetHintHandler(std::function<void()> handler);
   // Background colour of the hint pop-ups.
   void SetHintColour(const QColor& colour);
 
   // Sets the current hint from the control now under the pointer (nullptr: none). The pointer
   // tracking calls this; tests may call it directly.
   void PointerOver(QWidget* widget);
+
+ signals:
+  // The current hint text changed; CurrentHint() gives the new one.
+  void HintChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +64,6 @@ class HintFacility : public QObject {
 
   QString current_;
   QPointer<QWidget> hovered_;
-  std::function<void()> handler_;
   bool watching_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/Rounding.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
 
@@ -109,7 +110,7 @@ void DrawDiagramSectors(Canvas& canvas, const PageScale& s, const DiagramPlace& 
 }
 
 void SetDiagramPercentFont(Canvas& canvas) {
-  canvas.SetFont(QStringLiteral("times new roman"), 12, true);
+  canvas.SetFont(QString::fromLatin1(platform::kSerifFaceLowerCase), 12, true);
 }
 
 std::vector<TextBox> DrawDiagramPercentages(Canvas& canvas, const PageScale& s,

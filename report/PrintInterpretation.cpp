@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/Rounding.h"
+#include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
 #include "report/PageFit.h"
@@ -35,7 +36,7 @@ struct Page {
 qsizetype PrintPage(platform::Canvas& canvas, const Page& page, const Identification& id,
                     const QString& code, const QStringList& rows, qsizetype first) {
   const PageScale& s = page.scale;
-  const QString font = QStringLiteral("Times New Roman");
+  const QString font = QString::fromLatin1(platform::kSerifFace);
   canvas.SetFont(font, 10, false);
   // The k-th text (from 0) at 108 + 230 k report units; the block moves left when its widest
   // text would run past the printable area, so that every value prints whole.

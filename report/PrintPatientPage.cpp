@@ -5,6 +5,7 @@
 
 #include "common/Rounding.h"
 #include "common/Sectors.h"
+#include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/PageFit.h"
 #include "report/PageScale.h"
@@ -16,7 +17,7 @@ namespace {
 using platform::Canvas;
 using platform::kBlack;
 
-const QString kFont = QStringLiteral("Times New Roman");
+const QString kFont = QString::fromLatin1(platform::kSerifFace);
 
 // The page's lengths, report units. The margin keeps every text well over 8 mm from the
 // paper's edges, whatever the printer's own unprintable border.

@@ -6,6 +6,7 @@
 #include "common/Factors.h"
 #include "common/Rounding.h"
 #include "common/Sectors.h"
+#include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
 #include "report/Diagram.h"
@@ -24,8 +25,8 @@ using platform::kBlack;
 using platform::kWhite;
 using platform::RgbColour;
 
-const QString kLegendFont = QStringLiteral("times new roman");
-const QString kCommentFont = QStringLiteral("Times New Roman");
+const QString kLegendFont = QString::fromLatin1(platform::kSerifFaceLowerCase);
+const QString kCommentFont = QString::fromLatin1(platform::kSerifFace);
 const QString kCommentsHeading = QStringLiteral("Comentários");
 
 // The box of text printed at (x, y) in the canvas's current font.

@@ -31,7 +31,7 @@ void SetSectorChartLook(TPieFlytt& chart) {
   chart.SetColour4(FactsOf(kChartOrder[3]).colour);
   chart.SetColour5(FactsOf(kChartOrder[4]).colour);
   chart.SetColour6(RgbColour(255, 224, 255));
-  chart.setFont(platform::PixelFont("MS Sans Serif", 20));
+  chart.setFont(platform::PixelFont(platform::kSansFace, 20));
 }
 
 QString ChartText(const std::array<double, kSectorCount>& percents) {

@@ -2,11 +2,14 @@
 
 #include <QPainter>
 
+#include "common/Colour.h"
+#include "platform/Canvas.h"
+
 namespace {
 
 // The two edge colours of a bevel: light on the lit side, dark on the shaded side.
-const QColor kLightEdge(255, 255, 255);
-const QColor kDarkEdge(128, 128, 128);
+const QColor kLightEdge = platform::ToQColor(kBevelLight);
+const QColor kDarkEdge = platform::ToQColor(kBevelShadow);
 
 void DrawEdges(QPainter& painter, const QRect& r, const QColor& topLeft,
                const QColor& bottomRight) {

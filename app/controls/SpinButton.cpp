@@ -4,11 +4,14 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "common/Colour.h"
+#include "platform/Canvas.h"
+
 namespace {
 
 const QColor kFace(224, 224, 224);
-const QColor kLight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
+const QColor kLight = platform::ToQColor(kBevelLight);
+const QColor kShadow = platform::ToQColor(kBevelShadow);
 
 }  // namespace
 

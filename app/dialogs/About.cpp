@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 
+using platform::kSansFace;
 using platform::PixelFont;
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // A black MS Sans Serif label of 13 pixels; with a size it wraps its words inside that box,
 // without one it takes the size of its text.
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, QRect bounds) {
-  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont("MS Sans Serif", 13));
+  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont(kSansFace, 13));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (bounds.isEmpty()) {
     label->move(bounds.topLeft());
@@ -43,7 +44,7 @@ TAboutBox::TAboutBox(QWidget* parent, platform::Content content)
     : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral(" Sobre o Odontorisco"));
-  setFont(PixelFont("MS Sans Serif", 13));
+  setFont(PixelFont(kSansFace, 13));
   setFixedSize(461, 476);
   if (content == platform::Content::Now)
     EnsureContent();
@@ -101,7 +102,7 @@ void TAboutBox::BuildContent() {
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setGeometry(186, 429, 87, 34);
-  okButton_->setFont(PixelFont("MS Sans Serif", 13, true));
+  okButton_->setFont(PixelFont(kSansFace, 13, true));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -12,6 +12,8 @@
 #include "platform/Fonts.h"
 #include "platform/MemoLines.h"
 
+using platform::kSansFace;
+using platform::kSerifFace;
 using platform::PixelFont;
 
 namespace {
@@ -30,7 +32,7 @@ QString MemoText(const std::vector<std::string>& lines) {
 TAdvice::TAdvice(QWidget* parent, platform::Content content) : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("Advice"));
   setWindowTitle(QStringLiteral(" Interpretação preliminar e medidas propostas"));
-  setFont(PixelFont("MS Sans Serif", 16, true));
+  setFont(PixelFont(kSansFace, 16, true));
   setFixedSize(618, 490);
   if (content == platform::Content::Now)
     EnsureContent();
@@ -46,7 +48,7 @@ void TAdvice::BuildContent() {
   memoAdvice_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   memoAdvice_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memoAdvice_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memoAdvice_->setFont(PixelFont("Times New Roman", 17, false));
+  memoAdvice_->setFont(PixelFont(kSerifFace, 17, false));
   QPalette palette = memoAdvice_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   palette.setColor(QPalette::Text, Qt::black);
@@ -56,7 +58,7 @@ void TAdvice::BuildContent() {
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   okBtn_->setObjectName(QStringLiteral("OKBtn"));
   okBtn_->setGeometry(257, 434, 103, 39);
-  okBtn_->setFont(PixelFont("MS Sans Serif", 16, false));
+  okBtn_->setFont(PixelFont(kSansFace, 16, false));
   QPalette buttonPalette = okBtn_->palette();
   buttonPalette.setColor(QPalette::ButtonText, Qt::black);
   okBtn_->setPalette(buttonPalette);

@@ -11,6 +11,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 
+using platform::kSansFace;
+using platform::kSerifFace;
 using platform::PixelFont;
 
 namespace {
@@ -117,7 +119,7 @@ THelpBox1::THelpBox1(QWidget* parent, platform::Content content)
     : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("HelpBox1"));
   setWindowTitle(QStringLiteral(" Ajuda"));
-  setFont(PixelFont("MS Sans Serif", 13));
+  setFont(PixelFont(kSansFace, 13));
   setFixedSize(533, 392);
   if (content == platform::Content::Now)
     EnsureContent();
@@ -134,7 +136,7 @@ void THelpBox1::BuildContent() {
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  memo1_->setFont(PixelFont("Times New Roman", 17));
+  memo1_->setFont(PixelFont(kSerifFace, 17));
   QPalette palette = memo1_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   palette.setColor(QPalette::Text, Qt::black);
@@ -150,7 +152,7 @@ void THelpBox1::BuildContent() {
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   okButton_->setObjectName(QStringLiteral("OKButton"));
   okButton_->setGeometry(220, 344, 89, 36);
-  okButton_->setFont(PixelFont("MS Sans Serif", 16));
+  okButton_->setFont(PixelFont(kSansFace, 16));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -15,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 
+using platform::kSansFace;
 using platform::PixelFont;
 
 namespace {
@@ -44,7 +45,7 @@ class CharacterLimit final : public QValidator {
 };
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont("MS Sans Serif", 13));
+  QLabel* label = platform::NewLabel(parent, name, caption, PixelFont(kSansFace, 13));
   label->move(left, top);
   label->adjustSize();
   return label;
@@ -65,7 +66,7 @@ TPatientIdent::TPatientIdent(QWidget* parent, platform::Content content)
     : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("PatientIdent"));
   setWindowTitle(QStringLiteral(" Notas"));
-  setFont(PixelFont("MS Sans Serif", 13, true));
+  setFont(PixelFont(kSansFace, 13, true));
   setFixedSize(707, 493);
   if (content == platform::Content::Now)
     EnsureContent();
@@ -95,7 +96,7 @@ void TPatientIdent::BuildContent() {
   sMemo1_->setObjectName(QStringLiteral("SMemo1"));
   sMemo1_->setAccessibleName(QStringLiteral("Comentários"));
   sMemo1_->setGeometry(52, 164, 604, 243);
-  sMemo1_->setFont(PixelFont("MS Sans Serif", 13));
+  sMemo1_->setFont(PixelFont(kSansFace, 13));
   sMemo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   sMemo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sMemo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -134,7 +135,7 @@ QLineEdit* TPatientIdent::AddEdit(const char* name, int left, int top, int width
   auto* edit = new QLineEdit(this);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(left, top, width, 24);
-  edit->setFont(PixelFont("MS Sans Serif", 13));
+  edit->setFont(PixelFont(kSansFace, 13));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);

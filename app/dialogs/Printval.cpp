@@ -24,7 +24,7 @@ Widget* Place(Widget* widget, const char* name, int x, int y, int width, int hei
 
 // Black MS Sans Serif 13 pixels, the face of the group box and the buttons.
 void UseControlFont(QWidget* widget) {
-  widget->setFont(platform::PixelFont("MS Sans Serif", 13));
+  widget->setFont(platform::PixelFont(platform::kSansFace, 13));
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   palette.setColor(QPalette::ButtonText, Qt::black);
@@ -37,7 +37,7 @@ TPrintDlg::TPrintDlg(QWidget* parent, platform::Content content)
     : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("PrintDlg"));
   setWindowTitle(QStringLiteral(" Imprimir"));
-  setFont(platform::PixelFont("MS Sans Serif", 11, true));
+  setFont(platform::PixelFont(platform::kSansFace, 11, true));
   setFixedSize(358, 218);
   setModal(true);
   if (content == platform::Content::Now)

@@ -12,6 +12,8 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
+using platform::kSansFace;
+using platform::kSerifFace;
 using platform::PixelFont;
 
 namespace {
@@ -90,18 +92,18 @@ QImage TitlePicture(qreal devicePixelRatio) {
   DrawStylisedPie(painter, QRectF(150, 52, 320, 320));
 
   painter.setPen(QColor(30, 60, 30));
-  painter.setFont(PixelFont("Times New Roman", 64, true));
+  painter.setFont(PixelFont(kSerifFace, 64, true));
   painter.drawText(QRect(0, 382, 614, 76), Qt::AlignCenter, QStringLiteral("Odontorisco"));
 
   painter.setPen(QColor(40, 40, 90));
-  painter.setFont(PixelFont("Times New Roman", 22, false));
+  painter.setFont(PixelFont(kSerifFace, 22, false));
   painter.drawText(QRect(0, 458, 614, 30), Qt::AlignCenter,
                    QStringLiteral("Avaliação do Risco de Cárie"));
-  painter.setFont(PixelFont("MS Sans Serif", 16, true));
+  painter.setFont(PixelFont(kSansFace, 16, true));
   painter.drawText(QRect(0, 496, 614, 24), Qt::AlignCenter,
                    QStringLiteral("Edição brasileira · versão " ODONTORISCO_DISPLAY_VERSION));
   painter.setPen(QColor(70, 70, 70));
-  painter.setFont(PixelFont("MS Sans Serif", 15, false));
+  painter.setFont(PixelFont(kSansFace, 15, false));
   painter.drawText(QRect(0, 530, 614, 22), Qt::AlignCenter, QStringLiteral("equipe Odontorisco"));
   painter.end();
   // Drawn in the painter's native 32-bit format (far quicker), kept as a 24-bit picture.

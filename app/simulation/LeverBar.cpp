@@ -63,7 +63,7 @@ LeverBarPlan PlanLeverBar(QSize size, std::optional<double> gain, double room, i
 }  // namespace app
 
 TLeverBar::TLeverBar(QWidget* parent) : QWidget(parent) {
-  setFont(platform::PixelFont("MS Sans Serif", 13));
+  setFont(platform::PixelFont(platform::kSansFace, 13));
 }
 
 void TLeverBar::SetLever(std::optional<double> gain, double room, int rank, bool alreadyZero) {

@@ -28,18 +28,18 @@
 #include "platform/Labels.h"
 #include "platform/Screen.h"
 
+using platform::kSansFace;
 using platform::PixelFont;
 
 namespace {
 
-constexpr const char* kSans = "MS Sans Serif";
 constexpr int kPieSide = 270;
 constexpr int kSwatchSide = 16;
 constexpr int kTargetWidth = 64;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int pixels,
               bool bold = false) {
-  QLabel* label = platform::NewLabel(parent, "", caption, PixelFont(kSans, pixels, bold));
+  QLabel* label = platform::NewLabel(parent, "", caption, PixelFont(kSansFace, pixels, bold));
   label->setObjectName(name);
   return label;
 }
@@ -87,7 +87,7 @@ QString SummaryText(double todayChance, double goalChance) {
 TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Simulation"));
   setWindowTitle(QStringLiteral("Simulação das medidas preventivas"));
-  setFont(PixelFont(kSans, 13));
+  setFont(PixelFont(kSansFace, 13));
   platform::SetBlackText(*this);
 
   auto* root = new QVBoxLayout(this);
@@ -118,7 +118,7 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
   okBtn_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   okBtn_->setObjectName(QStringLiteral("OKBtn"));
-  okBtn_->setFont(PixelFont(kSans, 16));
+  okBtn_->setFont(PixelFont(kSansFace, 16));
   okBtn_->setFixedSize(103, 39);
   okBtn_->setDefault(true);
   okBtn_->setAutoDefault(false);
@@ -215,7 +215,7 @@ void TSimulation::BuildFactorTable(QGridLayout& table) {
 
     auto* target = new QSpinBox(this);
     target->setObjectName(QStringLiteral("SpinEdit%1").arg(k));
-    target->setFont(PixelFont(kSans, 16));
+    target->setFont(PixelFont(kSansFace, 16));
     target->setFixedWidth(kTargetWidth);
     target->setAlignment(Qt::AlignCenter);
     target->setAccessibleName(QStringLiteral("Meta: ") + FactorCaption(facts.factor));
@@ -247,7 +247,7 @@ void TSimulation::BuildPageButtons(QBoxLayout& layout) {
   for (const auto& b : buttons) {
     auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
     button->setObjectName(QString::fromLatin1(b.name));
-    button->setFont(PixelFont(kSans, 13));
+    button->setFont(PixelFont(kSansFace, 13));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, b.run);
     row->addWidget(button);

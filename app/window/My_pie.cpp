@@ -1,12 +1,9 @@
 #include "app/window/My_pie.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QToolButton>
@@ -44,18 +41,17 @@ namespace {
 
 constexpr int kToolbarHeight = 42;
 constexpr int kFactorsPanelWidth = 235;
-const QColor kHintColour(255, 255, 128);
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" Odontorisco - Avaliação do Risco de Cárie"));
-  setFont(platform::PixelFont("System", 13));
+  setFont(platform::PixelFont(platform::kSystemFace, 13));
   platform::SetBlackText(*this);
 
   BuildToolbar();
-  BuildFactorRows();
+  scoreColumn_ = new TScoreColumn(this);
   BuildCentralArea();
   BuildExplanationBox();
   SetTabOrder();
@@ -69,50 +65,34 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   FormCreate();
 }
 
-TForm1::~TForm1() {
-  platform::HintFacility::Instance().SetHintHandler({});
-}
+TForm1::~TForm1() = default;
 
 QToolButton* TForm1::SpeedButton(int n) const {
-  return speedButton_[n - 1];
+  for (const app::ToolbarButton& b : app::kToolbarButtons)
+    if (b.number == n)
+      return CommandButton(b.command);
+  return nullptr;
 }
 
 void TForm1::ConnectHandlers() {
-  for (int k = 1; k <= kFactorCount; ++k) {
-    TScoreField* field = maskEdit_[k - 1];
-    TSpinButton* spin = spinButton_[k - 1];
-    connect(field, &QLineEdit::textChanged, this, [this, k] { MaskEditChange_Exit(k); });
-    connect(field, &TScoreField::Exited, this, [this, k] { MaskEditChange_Exit(k); });
-    // The arrow keys step the score whether the field or its spin button has the focus.
-    connect(field, &TScoreField::StepUpKey, this, [this, k] { SpinButtonUpClick(k); });
-    connect(field, &TScoreField::StepDownKey, this, [this, k] { SpinButtonDownClick(k); });
-    connect(spin, &TSpinButton::UpClick, this, [this, k] { SpinButtonUpClick(k); });
-    connect(spin, &TSpinButton::DownClick, this, [this, k] { SpinButtonDownClick(k); });
-  }
+  connect(scoreColumn_, &TScoreColumn::ScoresChanged, this, &TForm1::PaintPie);
   connect(comboBox1_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox1Change);
   connect(comboBox2_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox2Change);
 
-  using Command = void (TForm1::*)(QObject*);
-  const std::pair<int, Command> commands[] = {
-      {1, &TForm1::SpeedButton1Click},   {4, &TForm1::SpeedButton4Click},
-      {2, &TForm1::SpeedButton2Click},   {3, &TForm1::SpeedButton3Click},
-      {8, &TForm1::SpeedButton8Click},   {5, &TForm1::SpeedButton5Click},
-      {7, &TForm1::SpeedButton7Click},   {9, &TForm1::SpeedButton9Click},
-      {10, &TForm1::SpeedButton10Click}, {11, &TForm1::SpeedButton11Click}};
-  for (const auto& [number, command] : commands) {
-    QToolButton* button = speedButton_[number - 1];
+  for (const app::ToolbarButton& b : app::kToolbarButtons) {
+    QToolButton* button = CommandButton(b.command);
     connect(button, &QToolButton::clicked, this,
-            [this, button, command = command] { (this->*command)(button); });
+            [this, button, command = b.command] { RunCommand(command, button); });
   }
 
   // Keyboard shortcuts of the commonest commands. Each one clicks its button, so a disabled
   // button (print before there is a chart) ignores its shortcut too.
-  const std::pair<QKeySequence, int> shortcuts[] = {{QKeySequence(Qt::Key_F1), 3},
-                                                    {QKeySequence(Qt::CTRL | Qt::Key_P), 7}};
-  for (const auto& [keys, number] : shortcuts) {
+  const std::pair<QKeySequence, app::Command> shortcuts[] = {
+      {QKeySequence(Qt::Key_F1), app::Command::Help},
+      {QKeySequence(Qt::CTRL | Qt::Key_P), app::Command::Print}};
+  for (const auto& [keys, command] : shortcuts) {
     auto* shortcut = new QShortcut(keys, this);
-    QToolButton* button = speedButton_[number - 1];
-    connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    connect(shortcut, &QShortcut::activated, CommandButton(command), &QToolButton::click);
   }
   // A key pressed by mistake must not cost the patient's data: the shortcut asks first.
   auto* newPatient = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
@@ -123,7 +103,32 @@ void TForm1::NewPatientShortcut() {
   if (HoldsEnteredData(FieldTexts(), notes_) &&
       !platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion)))
     return;
-  speedButton_[4 - 1]->click();
+  CommandButton(app::Command::NewPatient)->click();
+}
+
+void TForm1::RunCommand(app::Command command, QObject* sender) {
+  switch (command) {
+    case app::Command::Exit:
+      return SpeedButton1Click(sender);
+    case app::Command::NewPatient:
+      return SpeedButton4Click(sender);
+    case app::Command::About:
+      return SpeedButton2Click(sender);
+    case app::Command::Help:
+      return SpeedButton3Click(sender);
+    case app::Command::Notes:
+      return SpeedButton8Click(sender);
+    case app::Command::Interpretation:
+      return SpeedButton5Click(sender);
+    case app::Command::Print:
+      return SpeedButton7Click(sender);
+    case app::Command::SavePdf:
+      return SpeedButton9Click(sender);
+    case app::Command::Preview:
+      return SpeedButton10Click(sender);
+    case app::Command::Simulation:
+      return SpeedButton11Click(sender);
+  }
 }
 
 void TForm1::FormCreate() {
@@ -138,13 +143,13 @@ void TForm1::FormCreate() {
   comboBox1_->SetText(comboBox1_->itemText(0));
   comboBox2_->SetText(comboBox2_->itemText(0));
   // The preset clinical judgement reaches the model; with nine blanks the notice shows.
-  MaskEditChange_Exit(NumberOf(RiskFactor::ClinicalJudgement));
+  scoreColumn_->MaskEditChange_Exit(NumberOf(RiskFactor::ClinicalJudgement));
   ApplyCreationLayout();
   // Widening the factor panel shrinks the central panel, whose resize rules then apply.
   created_ = true;
   SetFactorsPanelWidth(kFactorsPanelWidth);
   InstallAppHint();
-  platform::HintFacility::Instance().SetHintColour(kHintColour);
+  platform::HintFacility::Instance().SetHintColour(platform::ToQColor(kHintBackground));
   PlaceExplanationBox();
   ColourSwatches(bitsPerPixel);
 }
@@ -192,14 +197,14 @@ void TForm1::PlaceExplanationBox() {
 }
 
 void TForm1::InstallAppHint() {
-  platform::HintFacility::Instance().SetHintHandler([self = QPointer<TForm1>(this)] {
-    if (self)
-      self->AppHint();
-  });
+  // Installing it again keeps the one connection.
+  connect(&platform::HintFacility::Instance(), &platform::HintFacility::HintChanged, this,
+          &TForm1::AppHint, Qt::UniqueConnection);
 }
 
 void TForm1::AppHint() {
-  const bool explain = platform::HintFacility::Instance().CurrentHint() == QLatin1String("M1");
+  const bool explain =
+      platform::HintFacility::Instance().CurrentHint() == QLatin1String(kExplanationHint);
   if (explain)
     FillExplanationBox();
   memo1_->setVisible(explain);
@@ -218,7 +223,7 @@ void TForm1::SetFactorsPanelWidth(int width) {
 void TForm1::AlignControls() {
   const app::AlignedRegions regions = app::AlignRegions(size(), kToolbarHeight, factorsPanelWidth_);
   panel3_->setGeometry(regions.toolbar);
-  panel2_->setGeometry(regions.factors);
+  scoreColumn_->setGeometry(regions.factors);
   panel4_->setGeometry(regions.central);
   // The selectors' panel keeps to the toolbar's right edge, inside its bevel.
   const int bevel = panel3_->BevelWidth();
@@ -249,10 +254,8 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
     line->setVisible(!chart);
   pieFlytt1_->setVisible(chart);
   panel7_->setVisible(!chart);
-  // Printing, saving as PDF, the print preview and the simulation go together.
-  for (const int n : {7, 9, 10, 11})
-    speedButton_[n - 1]->setEnabled(chart);
-  speedButton_[5 - 1]->setEnabled(chart);
+  for (const app::Command command : app::kChartCommands)
+    CommandButton(command)->setEnabled(chart);
   if (chart)
     pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
   // What the chart shows, for a screen reader; a hidden chart says nothing.
@@ -270,7 +273,8 @@ void TForm1::SpeedButton4Click(QObject*) {
   if (!dialogs_.patientIdent)
     return;
   NewPatientTargets targets{};
-  std::copy(maskEdit_.begin(), maskEdit_.end(), targets.scoreFields.begin());
+  for (int k = 1; k <= kFactorCount; ++k)
+    targets.scoreFields[k - 1] = MaskEdit(k);
   targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
   targets.summary = IdentificationLabels();
   NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
@@ -381,6 +385,16 @@ SummaryLabels TForm1::IdentificationLabels() const {
 std::array<std::string, kFactorCount> TForm1::FieldTexts() const {
   std::array<std::string, kFactorCount> texts;
   for (int k = 1; k <= kFactorCount; ++k)
-    texts[k - 1] = maskEdit_[k - 1]->text().toStdString();
+    texts[k - 1] = MaskEdit(k)->text().toStdString();
   return texts;
+}
+
+void TForm1::ComboBox2Change() {
+  RiskModel::SetCountryChoice(static_cast<std::uint8_t>(comboBox2_->ItemIndex() + 1));
+  scoreColumn_->MaskEdit1Change_Exit();
+}
+
+void TForm1::ComboBox1Change() {
+  RiskModel::SetGroupChoice(static_cast<std::uint8_t>(comboBox1_->ItemIndex() + 1));
+  scoreColumn_->MaskEdit1Change_Exit();
 }

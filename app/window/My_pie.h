@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include "app/commands/DocumentRequest.h"
+#include "app/window/ScoreColumn.h"
+#include "app/window/Toolbar.h"
 #include "common/Factors.h"
 #include "common/Sectors.h"
 #include "model/Assessment.h"
@@ -32,9 +34,7 @@ struct SummaryLabels;
 class TBevel;
 class TPanel;
 class TPieFlytt;
-class TScoreField;
 class TShape;
-class TSpinButton;
 
 // The main window, Form1: the toolbar with the two adjustment selectors on top, the ten factor
 // rows on the right, and in the centre the chart (or the notice asking for more scores), the
@@ -59,19 +59,28 @@ class TForm1 : public QWidget {
   }
   int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
 
+  // The hint of the circumstances legend row. It is not a text to read: while it is the current
+  // hint, AppHint shows the explanation box in place of a pop-up.
+  static constexpr const char* kExplanationHint = "M1";
+
   // --- Controls, for the commands of the other windows (factor and row numbers from 1) ---
-  TScoreField* MaskEdit(int k) const { return maskEdit_[k - 1]; }
-  TSpinButton* SpinButton(int k) const { return spinButton_[k - 1]; }
-  QLabel* CaptionLabel(int k) const { return captionLabel_[k - 1]; }  // Label1..Label10
-  QLabel* ScaleLabel(int k) const { return scaleLabel_[k - 1]; }      // Label11..Label20
-  TAdjustmentBox* ComboBox1() const { return comboBox1_; }            // "Grupo"
-  TAdjustmentBox* ComboBox2() const { return comboBox2_; }            // "Pais /Area"
+  TScoreColumn* ScoreColumn() const { return scoreColumn_; }
+  TScoreField* MaskEdit(int k) const { return scoreColumn_->MaskEdit(k); }
+  TSpinButton* SpinButton(int k) const { return scoreColumn_->SpinButton(k); }
+  QLabel* CaptionLabel(int k) const { return scoreColumn_->CaptionLabel(k); }  // Label1..Label10
+  QLabel* ScaleLabel(int k) const { return scoreColumn_->ScaleLabel(k); }      // Label11..Label20
+  TAdjustmentBox* ComboBox1() const { return comboBox1_; }                     // "Grupo"
+  TAdjustmentBox* ComboBox2() const { return comboBox2_; }                     // "Pais /Area"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
   // The explanation box of the yellow sector; hidden at first, it gets its font and text when
   // first asked for or shown.
   QPlainTextEdit* Memo1() const;
   // The simulation window, made when the simulation is first opened; nullptr until then.
   TSimulation* Simulation() const { return simulation_.get(); }
+  // The toolbar button of a command.
+  QToolButton* CommandButton(app::Command command) const {
+    return commandButton_[app::IndexOf(command)];
+  }
   // SpeedButton1..SpeedButton11; nullptr for a number without a button (there is no
   // SpeedButton6).
   QToolButton* SpeedButton(int n) const;
@@ -81,7 +90,7 @@ class TForm1 : public QWidget {
   QLabel* Label34() const { return identLabel_[1]; }
   QLabel* Label35() const { return identLabel_[2]; }
   QLabel* Label36() const { return identLabel_[3]; }
-  TPanel* Panel2() const { return panel2_; }
+  TPanel* Panel2() const { return scoreColumn_; }
   TPanel* Panel3() const { return panel3_; }
   TPanel* Panel4() const { return panel4_; }
   TPanel* Panel6() const { return panel6_; }
@@ -107,14 +116,7 @@ class TForm1 : public QWidget {
   // Where the print command prints: the system's default printer unless a test says otherwise.
   void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
 
-  // --- Score entry ---
-  // Checks the field's text against 0..maximum; an acceptable text goes to the model as factor
-  // `factor` and the chart is redrawn. A bad text is reported and the focus put back.
-  void ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uint8_t factor);
-  void StepUp(TScoreField& field, std::uint8_t maximum);
-  void StepDown(TScoreField& field);
-
-  // --- Chart update: the chart or the notice, after every accepted change ---
+  // --- Chart update: the chart or the notice, after every accepted score ---
   void PaintPie(std::uint8_t missingCount);
 
   // --- Notifications ---
@@ -122,38 +124,14 @@ class TForm1 : public QWidget {
   void Panel4Resize();
   void AppHint();
 
-  // The per-field handlers of the score fields 1..kFactorCount: a change or exit of the field's
-  // text, and the up and down arrows of its spin button. The numbered ones only forward.
-  void MaskEditChange_Exit(int k);
-  void SpinButtonUpClick(int k);
-  void SpinButtonDownClick(int k);
-#define ODONTORISCO_FACTOR_HANDLERS(k) \
-  void MaskEdit##k##Change_Exit() {    \
-    MaskEditChange_Exit(k);            \
-  }                                    \
-  void SpinButton##k##UpClick() {      \
-    SpinButtonUpClick(k);              \
-  }                                    \
-  void SpinButton##k##DownClick() {    \
-    SpinButtonDownClick(k);            \
-  }
-  ODONTORISCO_FACTOR_HANDLERS(1)
-  ODONTORISCO_FACTOR_HANDLERS(2)
-  ODONTORISCO_FACTOR_HANDLERS(3)
-  ODONTORISCO_FACTOR_HANDLERS(4)
-  ODONTORISCO_FACTOR_HANDLERS(5)
-  ODONTORISCO_FACTOR_HANDLERS(6)
-  ODONTORISCO_FACTOR_HANDLERS(7)
-  ODONTORISCO_FACTOR_HANDLERS(8)
-  ODONTORISCO_FACTOR_HANDLERS(9)
-  ODONTORISCO_FACTOR_HANDLERS(10)
-#undef ODONTORISCO_FACTOR_HANDLERS
   void ComboBox1Change();
   void ComboBox2Change();
   // Ctrl+N: the new-patient command, after a question when it would discard entered data.
   void NewPatientShortcut();
 
   // --- Toolbar commands ---
+  // Runs the command's handler, as a click on its button does.
+  void RunCommand(app::Command command, QObject* sender = nullptr);
   void SpeedButton1Click(QObject* sender = nullptr);   // exit
   void SpeedButton4Click(QObject* sender = nullptr);   // new patient
   void SpeedButton2Click(QObject* sender = nullptr);   // about
@@ -178,7 +156,6 @@ class TForm1 : public QWidget {
  private:
   // Building the controls with their stored properties (My_pieControls.cpp).
   void BuildToolbar();
-  void BuildFactorRows();
   void BuildCentralArea();
   void BuildLegend();
   void BuildNotice();
@@ -208,7 +185,6 @@ class TForm1 : public QWidget {
   std::optional<app::DocumentRequest> CurrentDocumentRequest(TAdvice& advice,
                                                              const TPrintDlg& printDlg) const;
 
-  TPanel* panel2_ = nullptr;
   TPanel* panel3_ = nullptr;
   TPanel* panel4_ = nullptr;
   TPanel* panel5_ = nullptr;
@@ -216,15 +192,12 @@ class TForm1 : public QWidget {
   TPanel* panel7_ = nullptr;
   TPanel* panel12_ = nullptr;
   TBevel* bevel1_ = nullptr;
-  std::array<QToolButton*, 11> speedButton_{};  // [n - 1]; numbers without a button stay empty
+  std::array<QToolButton*, app::kCommandCount> commandButton_{};  // by command
   QLabel* label21_ = nullptr;
   QLabel* label22_ = nullptr;
   TAdjustmentBox* comboBox1_ = nullptr;
   TAdjustmentBox* comboBox2_ = nullptr;
-  std::array<QLabel*, kFactorCount> captionLabel_{};
-  std::array<TScoreField*, kFactorCount> maskEdit_{};
-  std::array<TSpinButton*, kFactorCount> spinButton_{};
-  std::array<QLabel*, kFactorCount> scaleLabel_{};
+  TScoreColumn* scoreColumn_ = nullptr;  // Panel2
   std::array<QLabel*, 4> identLabel_{};
   TPieFlytt* pieFlytt1_ = nullptr;
   std::array<TPanel*, kSectorCount> legendRow_{};  // Panel1, Panel8, Panel9, Panel10, Panel11

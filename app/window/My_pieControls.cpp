@@ -20,16 +20,16 @@
 #include "app/window/FactorRows.h"
 #include "app/window/My_pie.h"
 #include "chart/PieFlytt.h"
+#include "common/Colour.h"
+#include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/MemoLines.h"
 
 namespace {
 
+using platform::kSansFace;
 using platform::PixelFont;
-
-// The windows' sans face.
-constexpr const char* kSans = "MS Sans Serif";
 
 template <typename T>
 T* Named(T* widget, const char* name) {
@@ -40,7 +40,7 @@ T* Named(T* widget, const char* name) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
                   int left, int top) {
   auto* label = Named(new QLabel(caption, parent), name);
-  label->setFont(PixelFont(kSans, pixelHeight));
+  label->setFont(PixelFont(kSansFace, pixelHeight));
   label->adjustSize();
   label->move(left, top);
   return label;
@@ -51,7 +51,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
                          const QRect& bounds) {
   auto* label = Named(new QLabel(caption, parent), name);
-  label->setFont(PixelFont(kSans, pixelHeight));
+  label->setFont(PixelFont(kSansFace, pixelHeight));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QRect r = bounds;
   const int needed = label->sizeHint().width();
@@ -62,26 +62,6 @@ QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& capti
   label->setGeometry(r);
   return label;
 }
-
-struct ToolbarButton {
-  int number;
-  int left;
-  const char* hint;
-  app::Glyph glyph;
-};
-
-constexpr ToolbarButton kToolbarButtons[] = {
-    {1, 7, " Saída ", app::Glyph::Exit},
-    {4, 38, " Novo ", app::Glyph::NewPatient},
-    {2, 69, " Sobre ", app::Glyph::About},
-    {3, 100, " Ajuda ", app::Glyph::Help},
-    {8, 131, " Notas ", app::Glyph::Notes},
-    {5, 162, " Interpretação preliminar e @ medidas propostas ", app::Glyph::Advice},
-    {7, 193, " Imprimir ", app::Glyph::Print},
-    {9, 224, "Salvar o relatório @ como PDF", app::Glyph::SavePdf},
-    {10, 255, "Visualizar a impressão", app::Glyph::Preview},
-    {11, 286, "Simular o efeito @ das medidas preventivas", app::Glyph::Simulation},
-};
 
 // The legend's rows, one per sector in the legend's order; the swatch and the caption come from
 // the sector's definition.
@@ -108,7 +88,8 @@ const LegendRow kLegendRows[kSectorCount] = {
     {"Panel10", QRect(8, 123, 171, 25), "Shape4", QPoint(3, 1), "Label26",
      " O setor azul-claro, Suscetibilidade, combina o programa @ de flúor, a secreção salivar "
      "e a capacidade tampão @ da saliva. Quanto menor, melhor. "},
-    {"Panel11", QRect(8, 152, 131, 25), "Shape5", QPoint(3, 2), "Label27", "M1"},
+    {"Panel11", QRect(8, 152, 131, 25), "Shape5", QPoint(3, 2), "Label27",
+     TForm1::kExplanationHint},
 };
 
 struct NoticeLine {
@@ -142,31 +123,32 @@ constexpr IdentLine kIdentLines[] = {
 
 void TForm1::BuildToolbar() {
   panel3_ = Named(new TPanel(this), "Panel3");
-  for (const ToolbarButton& b : kToolbarButtons) {
+  for (const app::ToolbarButton& b : app::kToolbarButtons) {
     const QString name = QStringLiteral("SpeedButton%1").arg(b.number);
     auto* button = new TToolbarButton(panel3_);
     button->setObjectName(name);
     button->setGeometry(b.left, 5, 32, 32);
-    button->setIcon(app::ToolbarIcon(b.glyph, b.number != 2));
+    button->setIcon(app::ToolbarIcon(b.glyph, b.disabledGlyph));
     button->setIconSize(QSize(24, 24));
     platform::SetHint(*button, QString::fromUtf8(b.hint));
     platform::SetShowHint(*button, true);
     button->setAccessibleName(platform::HintAsOneLine(QString::fromUtf8(b.hint)));
-    speedButton_[b.number - 1] = button;
+    commandButton_[app::IndexOf(b.command)] = button;
   }
-  for (const int n : {7, 9, 10, 11})
-    speedButton_[n - 1]->setEnabled(false);
+  // There is no chart yet.
+  for (const app::Command command : app::kChartCommands)
+    CommandButton(command)->setEnabled(false);
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);
   label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("Pais /Area"), 13, 42, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
   comboBox2_->setGeometry(112, 9, 130, 24);
-  comboBox2_->setFont(PixelFont(kSans, 13));
+  comboBox2_->setFont(PixelFont(kSansFace, 13));
   label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 261, 13);
   comboBox1_ = Named(new TAdjustmentBox(panel5_), "ComboBox1");
   comboBox1_->setGeometry(304, 9, 130, 24);
-  comboBox1_->setFont(PixelFont(kSans, 13));
+  comboBox1_->setFont(PixelFont(kSansFace, 13));
   platform::SetHint(*label22_, QString::fromUtf8(app::CountryBoxHint()));
   platform::SetHint(*label21_, QString::fromUtf8(app::GroupBoxHint()));
   platform::SetShowHint(*label22_, true);
@@ -178,60 +160,6 @@ void TForm1::BuildToolbar() {
     label->setBuddy(box);
     box->setAccessibleName(label->text());
     box->lineEdit()->setAccessibleName(label->text());
-  }
-}
-
-void TForm1::BuildFactorRows() {
-  panel2_ = Named(new TPanel(this), "Panel2");
-  panel2_->setFont(PixelFont(kSans, 16));
-  const auto& rows = app::FactorRows();
-  // A caption ends two pixels before its score field. The captions in the common size share
-  // one width, so that they read alike; the diet contents' caption is larger.
-  constexpr int kCaptionRoom = 129 - 11 - 2;
-  constexpr RiskFactor kLargeCaption = RiskFactor::DietContents;
-  QStringList commonCaptions;
-  for (const FactorFacts& factor : kFactors)
-    if (factor.factor != kLargeCaption)
-      commonCaptions << QString::fromUtf8(factor.caption);
-  const QFont captionFont = app::CondensedToFit(PixelFont(kSans, 13), commonCaptions, kCaptionRoom);
-  const QFont largeCaptionFont = app::CondensedToFit(
-      PixelFont(kSans, 15), {QString::fromUtf8(FactsOf(kLargeCaption).caption)}, kCaptionRoom);
-  for (int k = 1; k <= kFactorCount; ++k) {
-    const app::FactorRow& row = rows[k - 1];
-    const RiskFactor factor = FactorNumbered(k);
-    const int top = row.fieldTop;
-
-    auto* caption = new QLabel(QString::fromUtf8(FactsOf(factor).caption), panel2_);
-    caption->setObjectName(QStringLiteral("Label%1").arg(k));
-    caption->setFont(factor == kLargeCaption ? largeCaptionFont : captionFont);
-    caption->adjustSize();
-    caption->move(11, top + (37 - caption->height()) / 2);
-    platform::SetHint(*caption, QString::fromUtf8(row.captionHint));
-    platform::SetShowHint(*caption, true);
-    captionLabel_[k - 1] = caption;
-
-    auto* field = new TScoreField(panel2_);
-    field->setObjectName(QStringLiteral("MaskEdit%1").arg(k));
-    field->setGeometry(129, top, 28, 37);
-    field->setFont(PixelFont(kSans, 24));
-    field->setText(QString::fromUtf8(FactsOf(factor).startText));
-    // A screen reader names the field and its spin button after the factor.
-    field->setAccessibleName(QString::fromUtf8(FactsOf(factor).caption));
-    maskEdit_[k - 1] = field;
-
-    auto* spin = new TSpinButton(panel2_);
-    spin->setObjectName(QStringLiteral("SpinButton%1").arg(k));
-    spin->setGeometry(155, top, 25, 37);
-    spin->setAccessibleName(QString::fromUtf8(FactsOf(factor).caption));
-    spinButton_[k - 1] = spin;
-
-    auto* scale = new QLabel(app::ScaleText(factor), panel2_);
-    scale->setObjectName(QStringLiteral("Label%1").arg(kFactorCount + k));
-    scale->setFont(PixelFont(kSans, 16));
-    scale->setGeometry(187, top + (37 - 20) / 2, 23, 20);
-    platform::SetHint(*scale, QString::fromUtf8(row.scaleHint));
-    platform::SetShowHint(*scale, true);
-    scaleLabel_[k - 1] = scale;
   }
 }
 
@@ -280,7 +208,7 @@ void TForm1::BuildLegend() {
     platform::SetShowHint(*shape, false);
 
     auto* caption = Named(new QLabel(QString::fromUtf8(sector.caption), panel), row.label);
-    caption->setFont(PixelFont(kSans, 13));
+    caption->setFont(PixelFont(kSansFace, 13));
     platform::SetShowHint(*caption, false);
     if (i == 0) {
       caption->setWordWrap(true);
@@ -313,7 +241,7 @@ void TForm1::BuildExplanationBox() {
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = memo1_->palette();
-  palette.setColor(QPalette::Base, QColor(255, 255, 128));
+  palette.setColor(QPalette::Base, platform::ToQColor(kHintBackground));
   palette.setColor(QPalette::Text, Qt::black);
   memo1_->setPalette(palette);
   memo1_->document()->setDocumentMargin(1);
@@ -331,7 +259,7 @@ void TForm1::FillExplanationBox() const {
       QStringLiteral("  Quanto menor o setor, melhor sob o ponto de vista de saúde bucal. ")};
   // Each line on one line of the box: three lines fill its height.
   memo1_->setFont(
-      app::CondensedToFit(PixelFont(kSans, 11), lines, platform::MemoTextWidth(*memo1_)));
+      app::CondensedToFit(PixelFont(kSansFace, 11), lines, platform::MemoTextWidth(*memo1_)));
   memo1_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -345,12 +273,12 @@ void TForm1::SetTabOrder() {
       QWidget::setTabOrder(previous, next);
     previous = next;
   };
-  for (int k = 0; k < kFactorCount; ++k) {
-    chain(maskEdit_[k]);
-    chain(spinButton_[k]);
+  for (int k = 1; k <= kFactorCount; ++k) {
+    chain(MaskEdit(k));
+    chain(SpinButton(k));
   }
-  for (const ToolbarButton& b : kToolbarButtons)
-    chain(speedButton_[b.number - 1]);
+  for (const app::ToolbarButton& b : app::kToolbarButtons)
+    chain(CommandButton(b.command));
   chain(comboBox2_);
   chain(comboBox1_);
   chain(memo1_);

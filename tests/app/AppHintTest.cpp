@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -53,6 +54,29 @@ TEST_F(AppHintTest, OnlyTheExactTextM1ShowsTheBox) {
     EXPECT_EQ(Current(), QString::fromLatin1(hint));
     EXPECT_TRUE(f.Memo1()->isHidden()) << '"' << hint << '"';
   }
+}
+
+TEST_F(AppHintTest, HintChangedComesOncePerNewCurrentText) {
+  Open();
+  platform::HintFacility& facility = platform::HintFacility::Instance();
+  facility.PointerOver(nullptr);
+  QSignalSpy changed(&facility, &platform::HintFacility::HintChanged);
+  facility.PointerOver(Named("Panel9"));
+  facility.PointerOver(Named("Shape3"));  // no hint of its own: its row's text stays current
+  EXPECT_EQ(changed.count(), 1);
+  facility.PointerOver(nullptr);
+  EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(AppHintTest, AClosedWindowNoLongerFollowsTheHint) {
+  Open();
+  form.reset();
+  QWidget other;
+  platform::SetHint(other, QStringLiteral("M1"));
+  // Each change would reach the destroyed window's explanation box if it were still listening.
+  platform::HintFacility::Instance().PointerOver(nullptr);
+  platform::HintFacility::Instance().PointerOver(&other);
+  EXPECT_EQ(Current(), "M1");
 }
 
 TEST_F(AppHintTest, CurrentHintIsTheNearestEnclosingHint) {

@@ -38,6 +38,7 @@ TEST_F(MainWindowTest, FormCreateLeavesTheWindowInItsStartState) {
 }
 
 struct ButtonCase {
+  app::Command command;
   int number;
   int left;
   const char* hint;
@@ -45,19 +46,23 @@ struct ButtonCase {
 
 TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
   TForm1& f = Open();
-  const ButtonCase buttons[] = {{1, 7, " Saída "},
-                                {4, 38, " Novo "},
-                                {2, 69, " Sobre "},
-                                {3, 100, " Ajuda "},
-                                {8, 131, " Notas "},
-                                {5, 162, " Interpretação preliminar e @ medidas propostas "},
-                                {7, 193, " Imprimir "},
-                                {9, 224, "Salvar o relatório @ como PDF"},
-                                {10, 255, "Visualizar a impressão"},
-                                {11, 286, "Simular o efeito @ das medidas preventivas"}};
+  using app::Command;
+  const ButtonCase buttons[] = {
+      {Command::Exit, 1, 7, " Saída "},
+      {Command::NewPatient, 4, 38, " Novo "},
+      {Command::About, 2, 69, " Sobre "},
+      {Command::Help, 3, 100, " Ajuda "},
+      {Command::Notes, 8, 131, " Notas "},
+      {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas "},
+      {Command::Print, 7, 193, " Imprimir "},
+      {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF"},
+      {Command::Preview, 10, 255, "Visualizar a impressão"},
+      {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas"}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;
+    EXPECT_EQ(button->objectName(), QStringLiteral("SpeedButton%1").arg(b.number));
+    EXPECT_EQ(f.CommandButton(b.command), button) << b.number;
     EXPECT_EQ(button->parentWidget(), f.Panel3());
     EXPECT_EQ(button->geometry(), QRect(b.left, 5, 32, 32)) << b.number;
     EXPECT_EQ(platform::Hint(*button), QString::fromUtf8(b.hint));
@@ -68,6 +73,7 @@ TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
     EXPECT_FALSE(normal.isNull());
     EXPECT_NE(normal, disabled) << "the disabled glyph is greyed: " << b.number;
   }
+  EXPECT_EQ(f.SpeedButton(6), nullptr);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "app/pictures/Glyphs.h"
+
+// The main window's toolbar: its commands and the buttons that run them.
+namespace app {
+
+// The commands, in the toolbar's order from left to right.
+enum class Command {
+  Exit,
+  NewPatient,
+  About,
+  Help,
+  Notes,
+  Interpretation,
+  Print,
+  SavePdf,
+  Preview,
+  Simulation
+};
+inline constexpr int kCommandCount = 10;
+
+constexpr std::size_t IndexOf(Command command) {
+  return static_cast<std::size_t>(command);
+}
+
+struct ToolbarButton {
+  Command command;
+  int number;  // the button is SpeedButton<number>
+  int left;
+  const char* hint;
+  Glyph glyph;
+  bool disabledGlyph;  // a greyed glyph of its own for the disabled state
+};
+
+// The buttons, element [IndexOf(command)] for each command.
+inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
+    {Command::Exit, 1, 7, " Saída ", Glyph::Exit, true},
+    {Command::NewPatient, 4, 38, " Novo ", Glyph::NewPatient, true},
+    {Command::About, 2, 69, " Sobre ", Glyph::About, false},
+    {Command::Help, 3, 100, " Ajuda ", Glyph::Help, true},
+    {Command::Notes, 8, 131, " Notas ", Glyph::Notes, true},
+    {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas ",
+     Glyph::Advice, true},
+    {Command::Print, 7, 193, " Imprimir ", Glyph::Print, true},
+    {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF", Glyph::SavePdf, true},
+    {Command::Preview, 10, 255, "Visualizar a impressão", Glyph::Preview, true},
+    {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas", Glyph::Simulation,
+     true},
+}};
+
+static_assert([] {
+  for (std::size_t i = 0; i < kToolbarButtons.size(); ++i)
+    if (IndexOf(kToolbarButtons[i].command) != i)
+      return false;
+  return true;
+}());
+
+// The commands that work on the chart's result: enabled exactly while the chart shows.
+inline constexpr std::array<Command, 5> kChartCommands = {Command::Interpretation, Command::Print,
+                                                          Command::SavePdf, Command::Preview,
+                                                          Command::Simulation};
+
+}  // namespace app
