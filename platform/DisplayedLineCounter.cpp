@@ -1,9 +1,11 @@
 #include "platform/DisplayedLineCounter.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/MemoLines.h"
 
@@ -11,10 +13,26 @@ namespace platform {
 namespace {
 
 // A paragraph's count, kept with the paragraph in the document (which owns and frees it).
+// kEdited marks a paragraph edited since its count that the memo may already have laid out.
+constexpr int kEdited = -1;
 struct LineCount final : QTextBlockUserData {
   explicit LineCount(int n) : lines(n) {}
   int lines;
 };
+
+int KnownLines(const QTextBlock& block) {
+  const auto* known = static_cast<const LineCount*>(block.userData());
+  return known ? known->lines : kEdited;
+}
+
+// Tab stops as a layout sets them: a distance that is not positive means the default one.
+qreal TabStopDistance(const QTextOption& option) {
+  constexpr qreal kDefaultTabStop = 80;
+  return option.tabStopDistance() > 0 ? option.tabStopDistance() : kDefaultTabStop;
+}
+
+// The longest stretch of counting while the program waits for input.
+constexpr int kIdleSliceMs = 4;
 
 }  // namespace
 
@@ -22,6 +40,8 @@ DisplayedLineCounter::DisplayedLineCounter(QPlainTextEdit& memo) : memo_(memo) {
   changes_ = QObject::connect(
       memo.document(), &QTextDocument::contentsChange, &memo,
       [this](int position, int /*removed*/, int added) { Forget(position, added); });
+  idle_.setSingleShot(true);
+  QObject::connect(&idle_, &QTimer::timeout, &memo, [this] { CountWhileIdle(); });
 }
 
 DisplayedLineCounter::~DisplayedLineCounter() {
@@ -31,12 +51,21 @@ DisplayedLineCounter::~DisplayedLineCounter() {
 void DisplayedLineCounter::Forget(int position, int added) {
   // The paragraphs the change touched, as they are now (merged or split ones included).
   QTextDocument* document = memo_.document();
+  const QTextBlock first = document->findBlock(position);
   const QTextBlock last = document->findBlock(position + added);
-  for (QTextBlock block = document->findBlock(position); block.isValid(); block = block.next()) {
-    block.setUserData(nullptr);
+  // An edit inside one paragraph is laid out by the memo at once; the paragraphs of a larger
+  // change (a text loaded, pasted or split) are laid out when shown, so they are wrapped here,
+  // while the program waits for input if nothing asks sooner. Asking for the memo's layout of
+  // each would make one for every paragraph.
+  const bool inOneParagraph = first == last;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    block.setUserData(inOneParagraph ? new LineCount(kEdited) : nullptr);
     if (block == last)
       break;
   }
+  uncounted_ = true;
+  if (!inOneParagraph)
+    idle_.start(0);
 }
 
 void DisplayedLineCounter::FollowLayout() {
@@ -46,14 +75,39 @@ void DisplayedLineCounter::FollowLayout() {
     return;
   width_ = width;
   font_ = font;
+  const QTextOption option = memo_.document()->defaultTextOption();
+  memoBreaksAlike_ = memo_.lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+                     option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere &&
+                     option.flags() == QTextOption::Flags() &&
+                     TabStopDistance(option) == TabStopDistance(QTextOption()) &&
+                     option.tabs().isEmpty() && memo_.document()->defaultFont() == font_;
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next())
     block.setUserData(nullptr);
+  uncounted_ = true;
 }
 
-int DisplayedLineCounter::LinesOf(QTextBlock& block) const {
-  if (const auto* known = static_cast<const LineCount*>(block.userData()))
-    return known->lines;
-  const int lines = static_cast<int>(WrapLines({block.text()}, font_, width_).size());
+const QTextLayout* DisplayedLineCounter::MemoLayoutOf(const QTextBlock& block) const {
+  if (!memoBreaksAlike_)
+    return nullptr;
+  const QTextLayout* layout = block.layout();
+  if (layout->lineCount() == 0)
+    return nullptr;  // not laid out since the change
+  const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+  if (last.textStart() + last.textLength() != block.length() - 1 ||
+      layout->lineAt(0).width() != width_)
+    return nullptr;  // laid out for another text or another width
+  return layout;
+}
+
+int DisplayedLineCounter::LinesOf(QTextBlock& block) {
+  int lines = KnownLines(block);
+  if (lines != kEdited)
+    return lines;
+  const bool edited = block.userData() != nullptr;
+  if (const QTextLayout* layout = edited ? MemoLayoutOf(block) : nullptr)
+    lines = layout->lineCount();
+  else
+    lines = WrapOneLine(block.text(), font_, width_, 0).lines;
   block.setUserData(new LineCount(lines));  // owned by the document from here on
   return lines;
 }
@@ -63,6 +117,7 @@ int DisplayedLineCounter::Lines() {
   int lines = 0;
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next())
     lines += LinesOf(block);
+  uncounted_ = false;
   return lines;
 }
 
@@ -73,6 +128,40 @@ int DisplayedLineCounter::LinesBefore(const QTextBlock& until) {
        block = block.next())
     lines += LinesOf(block);
   return lines;
+}
+
+int DisplayedLineCounter::LineWithin(const QTextBlock& constBlock, int positionInBlock) {
+  FollowLayout();
+  QTextBlock block = constBlock;
+  if (const QTextLayout* layout = MemoLayoutOf(block)) {
+    int line = 0;
+    for (int i = 1; i < layout->lineCount() && layout->lineAt(i).textStart() <= positionInBlock;
+         ++i)
+      line = i;
+    block.setUserData(new LineCount(layout->lineCount()));
+    return line;
+  }
+  const WrappedLine wrapped = WrapOneLine(block.text(), font_, width_, positionInBlock);
+  block.setUserData(new LineCount(wrapped.lines));
+  return wrapped.lineOfPosition;
+}
+
+void DisplayedLineCounter::CountWhileIdle() {
+  if (!uncounted_)
+    return;
+  FollowLayout();
+  QElapsedTimer slice;
+  slice.start();
+  for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next()) {
+    if (block.userData() == nullptr) {
+      LinesOf(block);
+      if (slice.elapsed() >= kIdleSliceMs) {
+        idle_.start(0);  // the rest after the events that came in meanwhile
+        return;
+      }
+    }
+  }
+  uncounted_ = false;
 }
 
 }  // namespace platform
