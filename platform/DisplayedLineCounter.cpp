@@ -1,5 +1,7 @@
 #include "platform/DisplayedLineCounter.h"
 
+#include <utility>
+
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -10,14 +12,37 @@
 #include "platform/MemoLines.h"
 
 namespace platform {
+
+// Kept up to date by the counts themselves as they come and go, a paragraph removed from the
+// document taking its count with it; shared with them, as the document frees them last.
+struct LineTally {
+  int lines = 0;
+  int paragraphs = 0;
+};
+
 namespace {
 
 // A paragraph's count, kept with the paragraph in the document (which owns and frees it).
 // kEdited marks a paragraph edited since its count that the memo may already have laid out.
 constexpr int kEdited = -1;
 struct LineCount final : QTextBlockUserData {
-  explicit LineCount(int n) : lines(n) {}
-  int lines;
+  LineCount(int n, std::shared_ptr<LineTally> sums) : lines(n), tally(std::move(sums)) {
+    if (lines != kEdited) {
+      tally->lines += lines;
+      ++tally->paragraphs;
+    }
+  }
+  ~LineCount() override {
+    if (lines != kEdited) {
+      tally->lines -= lines;
+      --tally->paragraphs;
+    }
+  }
+  LineCount(const LineCount&) = delete;
+  LineCount& operator=(const LineCount&) = delete;
+
+  const int lines;
+  const std::shared_ptr<LineTally> tally;
 };
 
 int KnownLines(const QTextBlock& block) {
@@ -36,7 +61,8 @@ constexpr int kIdleSliceMs = 4;
 
 }  // namespace
 
-DisplayedLineCounter::DisplayedLineCounter(QPlainTextEdit& memo) : memo_(memo) {
+DisplayedLineCounter::DisplayedLineCounter(QPlainTextEdit& memo)
+    : memo_(memo), tally_(std::make_shared<LineTally>()) {
   changes_ = QObject::connect(
       memo.document(), &QTextDocument::contentsChange, &memo,
       [this](int position, int /*removed*/, int added) { Forget(position, added); });
@@ -59,11 +85,10 @@ void DisplayedLineCounter::Forget(int position, int added) {
   // each would make one for every paragraph.
   const bool inOneParagraph = first == last;
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
-    block.setUserData(inOneParagraph ? new LineCount(kEdited) : nullptr);
+    block.setUserData(inOneParagraph ? new LineCount(kEdited, tally_) : nullptr);
     if (block == last)
       break;
   }
-  uncounted_ = true;
   if (!inOneParagraph)
     idle_.start(0);
 }
@@ -83,7 +108,10 @@ void DisplayedLineCounter::FollowLayout() {
                      option.tabs().isEmpty() && memo_.document()->defaultFont() == font_;
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next())
     block.setUserData(nullptr);
-  uncounted_ = true;
+}
+
+bool DisplayedLineCounter::AllCounted() const {
+  return tally_->paragraphs == memo_.document()->blockCount();
 }
 
 const QTextLayout* DisplayedLineCounter::MemoLayoutOf(const QTextBlock& block) const {
@@ -108,23 +136,31 @@ int DisplayedLineCounter::LinesOf(QTextBlock& block) {
     lines = layout->lineCount();
   else
     lines = WrapOneLine(block.text(), font_, width_, 0).lines;
-  block.setUserData(new LineCount(lines));  // owned by the document from here on
+  block.setUserData(new LineCount(lines, tally_));  // owned by the document from here on
   return lines;
 }
 
 int DisplayedLineCounter::Lines() {
   FollowLayout();
+  if (AllCounted())
+    return tally_->lines;
   int lines = 0;
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next())
     lines += LinesOf(block);
-  uncounted_ = false;
   return lines;
 }
 
 int DisplayedLineCounter::LinesBefore(const QTextBlock& until) {
   FollowLayout();
+  QTextDocument* document = memo_.document();
   int lines = 0;
-  for (QTextBlock block = memo_.document()->begin(); block.isValid() && block != until;
+  if (AllCounted() && until.isValid() && until.blockNumber() > document->blockCount() / 2) {
+    // Nearer the end: the whole less the paragraphs from the given one on.
+    for (QTextBlock block = until; block.isValid(); block = block.next())
+      lines += LinesOf(block);
+    return tally_->lines - lines;
+  }
+  for (QTextBlock block = document->begin(); block.isValid() && block != until;
        block = block.next())
     lines += LinesOf(block);
   return lines;
@@ -138,18 +174,18 @@ int DisplayedLineCounter::LineWithin(const QTextBlock& constBlock, int positionI
     for (int i = 1; i < layout->lineCount() && layout->lineAt(i).textStart() <= positionInBlock;
          ++i)
       line = i;
-    block.setUserData(new LineCount(layout->lineCount()));
+    block.setUserData(new LineCount(layout->lineCount(), tally_));
     return line;
   }
   const WrappedLine wrapped = WrapOneLine(block.text(), font_, width_, positionInBlock);
-  block.setUserData(new LineCount(wrapped.lines));
+  block.setUserData(new LineCount(wrapped.lines, tally_));
   return wrapped.lineOfPosition;
 }
 
 void DisplayedLineCounter::CountWhileIdle() {
-  if (!uncounted_)
-    return;
   FollowLayout();
+  if (AllCounted())
+    return;
   QElapsedTimer slice;
   slice.start();
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next()) {
@@ -161,7 +197,6 @@ void DisplayedLineCounter::CountWhileIdle() {
       }
     }
   }
-  uncounted_ = false;
 }
 
 }  // namespace platform

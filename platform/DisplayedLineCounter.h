@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QFont>
 #include <QMetaObject>
 #include <QTimer>
@@ -15,6 +17,8 @@ class QTextLayout;
 // loaded or pasted) are counted a few at a time while the program waits for input. A new font
 // or text width forgets every count.
 namespace platform {
+
+struct LineTally;
 
 class DisplayedLineCounter {
  public:
@@ -36,6 +40,7 @@ class DisplayedLineCounter {
   int LinesOf(QTextBlock& block);
   const QTextLayout* MemoLayoutOf(const QTextBlock& block) const;
   void CountWhileIdle();
+  bool AllCounted() const;
 
   QPlainTextEdit& memo_;
   QMetaObject::Connection changes_;
@@ -43,7 +48,8 @@ class DisplayedLineCounter {
   QFont font_;
   int width_ = -1;
   bool memoBreaksAlike_ = false;  // the memo's wrap settings are those of WrapLines
-  bool uncounted_ = true;         // some paragraph may have no count
+  // The sum of the counts kept with the paragraphs, and of the paragraphs that have one.
+  std::shared_ptr<LineTally> tally_;
 };
 
 }  // namespace platform

@@ -36,8 +36,9 @@ int TSMemo::LineCount() const {
 std::int16_t TSMemo::CaretLine() {
   const int caret = textCursor().selectionStart();
   const QTextBlock caretBlock = document()->findBlock(caret);
-  const int line = lineCounter_.LinesBefore(caretBlock) +
-                   lineCounter_.LineWithin(caretBlock, caret - caretBlock.position());
+  // The caret's paragraph first: once it is counted, the lines before it come from the total.
+  const int within = lineCounter_.LineWithin(caretBlock, caret - caretBlock.position());
+  const int line = lineCounter_.LinesBefore(caretBlock) + within;
   // The field is 16 bits wide: a caret beyond its range reads as the last line it can hold.
   caretLine_ = static_cast<std::int16_t>(std::min(line, int{INT16_MAX}));
   return caretLine_;
