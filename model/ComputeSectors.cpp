@@ -146,8 +146,9 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
 
   // Weighted sum and surcharges.
   q.DietBacteriaScore = Store(dc + df + pa + ms);
-  q.WeightedBiologicalSum = X(q.DietBacteriaScore) < 7 ? Store(X(q.BiologicalSum) * C(1.63L))
-                                                       : Store(X(q.BiologicalSum) * 1);
+  q.WeightedBiologicalSum = X(q.DietBacteriaScore) < 7
+                                ? Store(X(q.BiologicalSum) * C(1.63L))
+                                : q.BiologicalSum;  // times 1, already stored
   q.DryMouthSurcharge = ss == 3 ? q.WeightedBiologicalSum : zero;
   q.NoFluorideSurcharge = fp == 3 ? Store(C(1.04L) * dc + df + pa + ms + fp + ss) : zero;
 
@@ -177,7 +178,7 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   // Clinical judgement: four products, each stored before the sum.
   const Ext raw = X(q.RawChance);
   const Stored judgedZero = cj == 0 ? Store(raw * C(2.37L)) : zero;
-  const Stored judgedOne = cj == 1 ? Store(raw * 1) : zero;
+  const Stored judgedOne = cj == 1 ? q.RawChance : zero;  // times 1, already stored
   const Stored judgedTwo = cj == 2 ? Store(raw * C(0.29L)) : zero;
   const Stored cariesFree = ce == 0 ? Store(raw * C(1.75L)) : zero;
   q.JudgedChance = Store(X(judgedZero) + X(judgedOne) + X(judgedTwo) + X(cariesFree));
