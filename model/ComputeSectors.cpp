@@ -21,6 +21,7 @@ struct SixByteArithmetic {
   using Ext = long double;
   static Ext X(Stored v) { return v.Extended(); }
   static Stored Store(Ext v) { return SixByteReal::Round(v); }
+  static Stored Exact(int v) { return SixByteReal::Exact(v); }
   static Stored ThreeTenths() { return RiskModel::ThreeTenths(); }
   static Stored OneTenth() { return RiskModel::OneTenth(); }
   static double Out(Stored v) { return v.ToDouble(); }
@@ -31,6 +32,7 @@ struct DoubleArithmetic {
   using Ext = double;
   static Ext X(Stored v) { return v; }
   static Stored Store(Ext v) { return v; }
+  static Stored Exact(int v) { return v; }
   static Stored ThreeTenths() { return 0.3; }
   static Stored OneTenth() { return 0.1; }
   static double Out(Stored v) { return v; }
@@ -63,71 +65,74 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   q.CircumstancesBase = Store((ce + rd) / C(1.54L));
   q.BiologicalSum = Store(dc + df + pa + ms + fp + ss + bc);
 
-  // Point tables: each row that holds adds its points, in the order of the rows.
-  Ext points = 0;
+  // Point tables: each row that holds adds its points, in the order of the rows. The points are
+  // small whole numbers, exact in every type, so they are added as integers and stored as they
+  // are: rounding them would change nothing.
+  int levelTwoPoints = 0;
   if (dc == 2)
-    points += 5;
+    levelTwoPoints += 5;
   if (df == 2)
-    points += 6;
+    levelTwoPoints += 6;
   if (pa == 2)
-    points += 5;
+    levelTwoPoints += 5;
   if (ms == 2)
-    points += 7;
+    levelTwoPoints += 7;
   if (fp == 2)
-    points += 5;
+    levelTwoPoints += 5;
   if (ss > 0)
-    points += 3;
+    levelTwoPoints += 3;
   if (bc > 0)
-    points += 3;
+    levelTwoPoints += 3;
   if (pa == 1)
-    points += 2;
-  q.LevelTwoPoints = Store(points);
+    levelTwoPoints += 2;
+  q.LevelTwoPoints = A::Exact(levelTwoPoints);
 
-  points = 0;
+  int levelThreePoints = 0;
   if (dc == 3)
-    points += 8;
+    levelThreePoints += 8;
   if (df == 3)
-    points += 10;
+    levelThreePoints += 10;
   if (pa == 3)
-    points += 8;
+    levelThreePoints += 8;
   if (ms == 3)
-    points += 12;
+    levelThreePoints += 12;
   if (fp == 3)
-    points += 30;
+    levelThreePoints += 30;
   if (ss == 2)
-    points += 3;
+    levelThreePoints += 3;
   if (bc == 2)
-    points += 3;
-  q.LevelThreePoints = Store(points);
+    levelThreePoints += 3;
+  q.LevelThreePoints = A::Exact(levelThreePoints);
 
-  points = 0;
+  int pairPoints = 0;
   if (dc + df == 6)
-    points += 10;
+    pairPoints += 10;
   if (dc + df == 5)
-    points += 5;
+    pairPoints += 5;
   if (pa + ms == 6)
-    points += 10;
+    pairPoints += 10;
   if (pa + ms == 5)
-    points += 5;
+    pairPoints += 5;
   if (ss + bc == 4)
-    points += 5;
+    pairPoints += 5;
   if (ss + bc == 5)
-    points += 10;
-  q.PairPoints = Store(points);
+    pairPoints += 10;
+  q.PairPoints = A::Exact(pairPoints);
 
-  points = 0;
+  int groupPoints = 0;
   if (dc + df + pa > 7)
-    points += 10;
+    groupPoints += 10;
   if (dc + df + ms > 6)
-    points += 17;
+    groupPoints += 17;
   if (dc == 0)
-    points += -10;
+    groupPoints += -10;
   if (dc + df + pa + ms + fp > 9)
-    points += 14;
-  q.GroupPoints = Store(points);
+    groupPoints += 14;
+  q.GroupPoints = A::Exact(groupPoints);
 
-  const Ext pairAndGroup = X(q.PairPoints) + X(q.GroupPoints);
-  q.CombinedPoints = pairAndGroup < 8 ? Store(1) : Store(pairAndGroup);
+  const int pairAndGroup = pairPoints + groupPoints;
+  const int combinedPoints = pairAndGroup < 8 ? 1 : pairAndGroup;
+  q.CombinedPoints = A::Exact(combinedPoints);
 
   // Fluoride credit.
   if (fp == 0) {
@@ -141,8 +146,9 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
 
   // Weighted sum and surcharges.
   q.DietBacteriaScore = Store(dc + df + pa + ms);
-  q.WeightedBiologicalSum = X(q.DietBacteriaScore) < 7 ? Store(X(q.BiologicalSum) * C(1.63L))
-                                                       : Store(X(q.BiologicalSum) * 1);
+  q.WeightedBiologicalSum = X(q.DietBacteriaScore) < 7
+                                ? Store(X(q.BiologicalSum) * C(1.63L))
+                                : q.BiologicalSum;  // times 1, already stored
   q.DryMouthSurcharge = ss == 3 ? q.WeightedBiologicalSum : zero;
   q.NoFluorideSurcharge = fp == 3 ? Store(C(1.04L) * dc + df + pa + ms + fp + ss) : zero;
 
@@ -165,14 +171,14 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
                          X(q.CircumstancesValue));
   q.NetRiskValue = Store(X(q.RiskValueSum) - X(q.FluorideCredit));
   q.ChanceBase = Store(40 + X(q.WeightedBiologicalSum) + X(q.NoFluorideSurcharge));
-  q.RiskPoints = Store(X(q.LevelTwoPoints) + X(q.LevelThreePoints) + X(q.CombinedPoints));
+  q.RiskPoints = A::Exact(levelTwoPoints + levelThreePoints + combinedPoints);
   const Ext quotient = X(adjustmentSum) / X(q.RiskPoints);  // formed before the product
   q.RawChance = Store((X(q.ChanceBase) - X(q.NetRiskValue)) * quotient);
 
   // Clinical judgement: four products, each stored before the sum.
   const Ext raw = X(q.RawChance);
   const Stored judgedZero = cj == 0 ? Store(raw * C(2.37L)) : zero;
-  const Stored judgedOne = cj == 1 ? Store(raw * 1) : zero;
+  const Stored judgedOne = cj == 1 ? q.RawChance : zero;  // times 1, already stored
   const Stored judgedTwo = cj == 2 ? Store(raw * C(0.29L)) : zero;
   const Stored cariesFree = ce == 0 ? Store(raw * C(1.75L)) : zero;
   q.JudgedChance = Store(X(judgedZero) + X(judgedOne) + X(judgedTwo) + X(cariesFree));

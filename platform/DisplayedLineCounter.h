@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include <QFont>
 #include <QMetaObject>
+#include <QTimer>
 
 class QPlainTextEdit;
 class QTextBlock;
+class QTextLayout;
 
 // Counts a memo's displayed lines (platform::WrapLines of each paragraph at the memo's font and
 // text width) without wrapping the whole text on every question: each paragraph keeps its count
-// until it is edited, so after a keystroke only the edited paragraphs are wrapped again. A new
-// font or text width forgets every count.
+// until it is edited, and an edited paragraph is counted once, from the memo's own layout of it
+// when that breaks the lines the same way. Paragraphs a large change left uncounted (a text
+// loaded or pasted) are counted a few at a time while the program waits for input. A new font
+// or text width forgets every count.
 namespace platform {
+
+struct LineTally;
 
 class DisplayedLineCounter {
  public:
@@ -23,16 +31,25 @@ class DisplayedLineCounter {
   int Lines();
   // The displayed lines of the paragraphs before the given one.
   int LinesBefore(const QTextBlock& block);
+  // The 0-based displayed line of the paragraph that holds the given position in it.
+  int LineWithin(const QTextBlock& block, int positionInBlock);
 
  private:
   void Forget(int position, int added);
   void FollowLayout();
-  int LinesOf(QTextBlock& block) const;
+  int LinesOf(QTextBlock& block);
+  const QTextLayout* MemoLayoutOf(const QTextBlock& block) const;
+  void CountWhileIdle();
+  bool AllCounted() const;
 
   QPlainTextEdit& memo_;
   QMetaObject::Connection changes_;
+  QTimer idle_;
   QFont font_;
   int width_ = -1;
+  bool memoBreaksAlike_ = false;  // the memo's wrap settings are those of WrapLines
+  // The sum of the counts kept with the paragraphs, and of the paragraphs that have one.
+  std::shared_ptr<LineTally> tally_;
 };
 
 }  // namespace platform

@@ -18,25 +18,51 @@ int MemoTextWidth(const QPlainTextEdit& memo) {
   return width > 1 ? width : 1;
 }
 
-QStringList WrapLines(const QStringList& storedLines, const QFont& font, int textWidth) {
-  QStringList displayed;
+namespace {
+
+// Lays out one stored line as the memo wraps it and hands each displayed line to perLine. The one
+// place that says how the memo breaks a line.
+template <class PerLine>
+void LayOutStoredLine(const QString& stored, const QFont& font, int textWidth, PerLine perLine) {
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QTextLayout layout(stored, font);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(textWidth);
+    perLine(line);
+  }
+  layout.endLayout();
+}
+
+}  // namespace
+
+QStringList WrapLines(const QStringList& storedLines, const QFont& font, int textWidth) {
+  QStringList displayed;
   for (const QString& stored : storedLines) {
     if (stored.isEmpty()) {
       displayed.append(QString());
       continue;
     }
-    QTextLayout layout(stored, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(textWidth);
+    LayOutStoredLine(stored, font, textWidth, [&](const QTextLine& line) {
       displayed.append(stored.mid(line.textStart(), line.textLength()));
-    }
-    layout.endLayout();
+    });
   }
   return displayed;
+}
+
+WrappedLine WrapOneLine(const QString& stored, const QFont& font, int textWidth, int position) {
+  WrappedLine wrapped{1, 0};
+  if (stored.isEmpty())
+    return wrapped;
+  wrapped.lines = 0;
+  LayOutStoredLine(stored, font, textWidth, [&](const QTextLine& line) {
+    if (line.textStart() <= position)
+      wrapped.lineOfPosition = wrapped.lines;
+    ++wrapped.lines;
+  });
+  return wrapped;
 }
 
 QStringList StoredLines(const QPlainTextEdit& memo) {

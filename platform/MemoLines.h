@@ -17,6 +17,15 @@ int MemoTextWidth(const QPlainTextEdit& memo);
 // Breaks each stored line as a memo of the given text width and font displays it.
 QStringList WrapLines(const QStringList& storedLines, const QFont& font, int textWidth);
 
+// One stored line wrapped as WrapLines wraps it, counted without copying its pieces: how many
+// displayed lines it makes and which of them holds the given position (the last one starting at
+// or before it).
+struct WrappedLine {
+  int lines;
+  int lineOfPosition;
+};
+WrappedLine WrapOneLine(const QString& stored, const QFont& font, int textWidth, int position);
+
 // The memo's stored lines as it displays them.
 QStringList DisplayedLines(const QPlainTextEdit& memo);
 

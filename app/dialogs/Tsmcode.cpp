@@ -34,19 +34,11 @@ int TSMemo::LineCount() const {
 }
 
 std::int16_t TSMemo::CaretLine() {
-  const int width = platform::MemoTextWidth(*this);
-  const QTextBlock caretBlock = document()->findBlock(textCursor().selectionStart());
-  int line = lineCounter_.LinesBefore(caretBlock);
-  // Within the caret's paragraph: the last displayed line starting at or before the caret.
-  const int inBlock = textCursor().selectionStart() - caretBlock.position();
-  const QStringList pieces = platform::WrapLines({caretBlock.text()}, font(), width);
-  int start = 0;
-  for (qsizetype i = 1; i < pieces.size(); ++i) {
-    start += static_cast<int>(pieces[i - 1].size());
-    if (start > inBlock)
-      break;
-    ++line;
-  }
+  const int caret = textCursor().selectionStart();
+  const QTextBlock caretBlock = document()->findBlock(caret);
+  // The caret's paragraph first: once it is counted, the lines before it come from the total.
+  const int within = lineCounter_.LineWithin(caretBlock, caret - caretBlock.position());
+  const int line = lineCounter_.LinesBefore(caretBlock) + within;
   // The field is 16 bits wide: a caret beyond its range reads as the last line it can hold.
   caretLine_ = static_cast<std::int16_t>(std::min(line, int{INT16_MAX}));
   return caretLine_;

@@ -1,7 +1,9 @@
 // TSMemo: its scroll notifications and its displayed lines.
 #include <random>
+#include <string>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,7 +102,13 @@ int WrappedCaretLine(const TSMemo& memo) {
 
 }  // namespace
 
-TEST(SMemo, LineCountAndCaretLineFollowEveryEditAsAFullWrapWould) {
+// Hidden, the memo's counts come from wrapping each edited paragraph; shown, from the memo's own
+// layout of a paragraph edited in place, and paragraphs loaded or pasted are counted while the
+// event loop waits. Either way they must agree with a full wrap after every edit.
+class SMemoCounting : public testing::TestWithParam<bool> {};
+
+TEST_P(SMemoCounting, LineCountAndCaretLineFollowEveryEditAsAFullWrapWould) {
+  const bool shown = GetParam();
   TSMemo memo;
   memo.resize(604, 243);
   QFont font(QStringLiteral("MS Sans Serif"));
@@ -109,11 +117,16 @@ TEST(SMemo, LineCountAndCaretLineFollowEveryEditAsAFullWrapWould) {
   memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   memo.SetLines({QStringLiteral("primeira linha"), QString(), QStringLiteral("terceira")});
+  if (shown) {
+    memo.show();
+    QApplication::processEvents();
+  }
   std::mt19937 random(15);
   const QStringList pieces = {
       QStringLiteral("palavra "),
       QStringLiteral("\n"),
       QStringLiteral("x"),
+      QStringLiteral("\tcom\ttabulação "),
       QStringLiteral("sensibilidade ao frio nos molares inferiores e sangramento gengival "),
       QString(300, QLatin1Char('w')),
       QStringLiteral("\n\n"),
@@ -122,28 +135,70 @@ TEST(SMemo, LineCountAndCaretLineFollowEveryEditAsAFullWrapWould) {
     QTextCursor cursor = memo.textCursor();
     const int length = memo.document()->characterCount() - 1;
     cursor.setPosition(std::uniform_int_distribution<int>(0, length)(random));
-    switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+    const auto selectUpTo = [&](int most) {
+      const int end =
+          std::min(length, cursor.position() + std::uniform_int_distribution<int>(1, most)(random));
+      cursor.setPosition(end, QTextCursor::KeepAnchor);
+    };
+    switch (std::uniform_int_distribution<int>(0, 11)(random)) {
       case 0:
-      case 1: {  // a selection deleted, line breaks across it included
-        const int end =
-            std::min(length, cursor.position() + std::uniform_int_distribution<int>(1, 90)(random));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+      case 1:  // a selection deleted, line breaks across it included
+        selectUpTo(90);
         cursor.removeSelectedText();
         break;
-      }
       case 2:
         memo.undo();
         break;
-      case 3:  // the memo narrowed or widened: every paragraph wraps anew
+      case 3:
+        memo.redo();
+        break;
+      case 4:  // the memo narrowed or widened: every paragraph wraps anew
         memo.resize(std::uniform_int_distribution<int>(200, 700)(random), 243);
+        break;
+      case 5:  // several paragraphs pasted over a selection that spans paragraphs
+        selectUpTo(400);
+        memo.setTextCursor(cursor);
+        QApplication::clipboard()->setText(pieces.mid(2).join(QString()).repeated(3));
+        memo.paste();
+        cursor = memo.textCursor();
         break;
       default:
         cursor.insertText(
             pieces[std::uniform_int_distribution<qsizetype>(0, pieces.size() - 1)(random)]);
     }
     memo.setTextCursor(cursor);
+    if (shown && step % 3 == 0)
+      QApplication::processEvents();  // painted, and some paragraphs counted while idle
     ASSERT_EQ(memo.LineCount(), memo.Lines().size()) << "step " << step;
     ASSERT_EQ(memo.CaretLine(), WrappedCaretLine(memo)) << "step " << step;
   }
   EXPECT_GT(memo.LineCount(), 100);  // the edits made a text long enough to matter
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenAndShown, SMemoCounting, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("Shown") : std::string("Hidden");
+                         });
+
+// Typing in place in a shown memo: the page indicator's counts agree with a full wrap key by key,
+// in a long paragraph, at its end and in a long unbroken run.
+TEST(SMemo, KeysTypedIntoAShownMemoCountAsAFullWrap) {
+  TSMemo memo;
+  memo.resize(604, 243);
+  memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo.SetLines({QStringLiteral("Paciente relata sensibilidade ao frio. ").repeated(200),
+                 QString(3000, QLatin1Char('w')), QStringLiteral("fim")});
+  memo.show();
+  QApplication::processEvents();
+  for (const int position : {4000, 7999, 9000, 10500}) {
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(position);
+    memo.setTextCursor(cursor);
+    for (const Qt::Key key : {Qt::Key_X, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace,
+                              Qt::Key_A, Qt::Key_Delete}) {
+      QTest::keyClick(&memo, key);
+      ASSERT_EQ(memo.CaretLine(), WrappedCaretLine(memo)) << position << " key " << key;
+      ASSERT_EQ(memo.LineCount(), memo.Lines().size()) << position << " key " << key;
+    }
+  }
 }

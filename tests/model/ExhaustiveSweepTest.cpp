@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "model/ComputeSectors.h"
 
@@ -82,3 +84,52 @@ TEST(ExhaustiveSweep, AllScoreSetsUnderAllNineChoicePairs) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the bits of every double fed to it.
+struct BitDigest {
+  std::uint64_t value = 14695981039346656037u;
+  void Add(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    for (int i = 0; i < 8; ++i, bits >>= 8)
+      value = (value ^ (bits & 0xff)) * 1099511628211u;
+  }
+};
+
+}  // namespace
+
+// Every stored quantity and every percentage of the whole sweep, bit for bit as the six-byte
+// arithmetic has always given them: a faster arithmetic must not move a single bit.
+TEST(ExhaustiveSweep, EveryQuantityKeepsItsBits) {
+  const int sums[9] = {10, 15, 7, 15, 20, 12, 8, 13, 5};
+  SectorQuantities q{};
+  BitDigest digest;
+  for (const int sum : sums) {
+    for (int index = 0; index < kScoreSets; ++index) {
+      int digits[10];
+      ScoresOf(index, digits);
+      NormalisedScores scores;
+      for (int p = 0; p < 10; ++p)
+        scores[p] = SixByteReal::Exact(digits[p]);
+      const SectorResult r = ComputeSectors(scores, SixByteReal::Exact(sum), q);
+      for (const double percent : PercentsBySector(r))
+        digest.Add(percent);
+      for (const SixByteReal v : {q.CircumstancesBase,   q.BiologicalSum,
+                                  q.LevelTwoPoints,      q.LevelThreePoints,
+                                  q.PairPoints,          q.GroupPoints,
+                                  q.CombinedPoints,      q.FluorideCredit,
+                                  q.DietBacteriaScore,   q.WeightedBiologicalSum,
+                                  q.DryMouthSurcharge,   q.NoFluorideSurcharge,
+                                  q.DietValue,           q.BacteriaValue,
+                                  q.SusceptibilityValue, q.CircumstancesValue,
+                                  q.RiskValueSum,        q.NetRiskValue,
+                                  q.ChanceBase,          q.RiskPoints,
+                                  q.RawChance,           q.JudgedChance,
+                                  q.ChanceValue,         q.SectorTotal})
+        digest.Add(v.ToDouble());
+    }
+  }
+  EXPECT_EQ(digest.value, std::uint64_t{5487603333562394536u});
+}
