@@ -24,9 +24,10 @@ Scenario WithScore(Scenario scenario, RiskFactor factor, int score) {
 namespace {
 
 // The gain at zero against today's chance, for a scenario that computes. Giving a factor cannot
-// raise the count not given, so the changed copy computes too.
+// raise the count not given, so the changed copy computes too; were it not to, nothing is gained.
 double GainFrom(double todayChance, const Scenario& now, RiskFactor factor) {
-  return ResultFor(WithScore(now, factor, 0))->Chance - todayChance;
+  const std::optional<SectorResult> atZero = ResultFor(WithScore(now, factor, 0));
+  return atZero ? atZero->Chance - todayChance : 0.0;
 }
 
 }  // namespace
