@@ -121,8 +121,8 @@ void BM_SaveBothDocumentsAsPdf(benchmark::State& state) {
   SaveInputs inputs;
   TPrintDlg dialog;
   platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
-  const QString file = OutputFile();
-  platform::SetSaveFileHandler([&file](const QString&, const QString&) { return file; });
+  platform::SetSaveFileHandler(
+      [file = OutputFile()](const QString&, const QString&) { return file; });
   QString lastFolder;
   for (auto _ : state)
     app::RunSavePdfCommand(inputs.Request(), dialog, lastFolder, nullptr);

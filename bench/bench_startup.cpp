@@ -54,6 +54,7 @@ Start TimeOneStart(const std::string& program, const std::string& window,
   env.push_back(std::string("LD_PRELOAD=") + PROBE_LIBRARY);
   env.push_back("BENCH_STARTUP_WINDOW=" + window);
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env)
     envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -102,12 +103,14 @@ bool CompareStartUp(int rounds) {
   }
   const auto times = [](const std::vector<Start>& runs) {
     std::vector<double> ms;
+    ms.reserve(runs.size());
     for (const Start& run : runs)
       ms.push_back(run.ms);
     return ms;
   };
   const auto peaks = [](const std::vector<Start>& runs) {
     std::vector<double> mib;
+    mib.reserve(runs.size());
     for (const Start& run : runs)
       mib.push_back(run.peakMiB);
     return mib;

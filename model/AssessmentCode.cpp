@@ -105,9 +105,10 @@ std::optional<std::uint64_t> InputNumber(const Assessment& a) {
     const std::string& text = a.scores[static_cast<std::size_t>(NumberOf(factor->factor) - 1)];
     std::uint64_t state = 0;
     if (text != kBlankScore) {
-      if (CheckScoreText(text, factor->maximum) != ScoreCheck::Acceptable)
+      const std::optional<int> score = ReadWholeNumber(text);
+      if (!score || CheckScoreText(text, factor->maximum) != ScoreCheck::Acceptable)
         return std::nullopt;
-      state = static_cast<std::uint64_t>(*ReadWholeNumber(text)) + 1;
+      state = static_cast<std::uint64_t>(*score) + 1;
     }
     number = number * StatesOf(*factor) + state;
   }

@@ -29,9 +29,11 @@ std::optional<int> ScoreOf(const Scenario& scenario, RiskFactor factor) {
 }
 
 // The gain of one factor at the given score against today's chance, for a scenario that
-// computes. Giving a factor cannot raise the count not given, so the changed copy computes too.
+// computes. Giving a factor cannot raise the count not given, so the changed copy computes too;
+// were it not to, nothing is gained.
 double GainFrom(double todayChance, const Scenario& now, RiskFactor factor, int score) {
-  return ResultFor(WithScore(now, factor, score))->Chance - todayChance;
+  const std::optional<SectorResult> changed = ResultFor(WithScore(now, factor, score));
+  return changed ? changed->Chance - todayChance : 0.0;
 }
 
 std::optional<double> GainAtZeroFrom(double todayChance, const Scenario& now, RiskFactor factor) {

@@ -2,8 +2,17 @@
 
 namespace platform {
 
+namespace {
+
+// The byte of the colour that starts at bit `shift`: 0 red, 8 green, 16 blue.
+int Channel(Colour colour, int shift) {
+  return static_cast<int>((colour >> shift) & 0xffU);
+}
+
+}  // namespace
+
 QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+  return QColor(Channel(colour, 0), Channel(colour, 8), Channel(colour, 16));
 }
 
 QString ColourName(Colour colour) {

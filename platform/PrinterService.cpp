@@ -11,7 +11,7 @@ void PrintDocument(PrinterService& printer, const std::function<void()>& draw) {
   } catch (...) {
     try {
       printer.EndDoc();
-    } catch (const PrinterError&) {
+    } catch (const PrinterError&) {  // NOLINT(bugprone-empty-catch): deliberately dropped
       // The drawing failure is the one to report.
     }
     throw;

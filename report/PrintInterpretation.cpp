@@ -90,7 +90,6 @@ void PrintInterpretation(const QString& name, const QString& ident, const QStrin
   const int width = printer.PageWidth();
   const int height = printer.PageHeight();
   const Page page{PageScaleFor(width, height), width, height};
-  const QStringList text = lines;  // the memo's lines as they are now, for this document only
   const Identification id{name, ident, date, examiner};
 
   platform::PrintDocument(printer, [&] {
@@ -99,8 +98,8 @@ void PrintInterpretation(const QString& name, const QString& ident, const QStrin
     do {
       if (next > 0)
         printer.NewPage();
-      next = PrintPage(canvas, page, id, assessmentCode, text, next);
-    } while (next < text.size());
+      next = PrintPage(canvas, page, id, assessmentCode, lines, next);
+    } while (next < lines.size());
   });
 }
 

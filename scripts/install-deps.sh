@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
   cups cups-client cups-bsd poppler-utils
-  clang-format locales desktop-file-utils appstream
+  clang-format clang-tidy-19 locales desktop-file-utils appstream
   hunspell hunspell-pt-br
 )
 

@@ -60,7 +60,7 @@ QString NoTargetNote() {
     if (!facts.changeableByPrevention)
       captions << QString::fromUtf8(facts.caption);
   QString names = captions.join(QStringLiteral(", "));
-  const int last = names.lastIndexOf(QStringLiteral(", "));
+  const qsizetype last = names.lastIndexOf(QStringLiteral(", "));
   if (last >= 0)
     names.replace(last, 2, QStringLiteral(" e "));
   return names + QStringLiteral(

@@ -111,7 +111,8 @@ TEST(BankContentsTest, EveryLineIsUtf8OfAtMost84CharactersWithoutStrayBlanks) {
     const AdviceBank& bank = BankFor(bracket);
     for (const std::string& key : bank.Keys()) {
       for (const std::string& line : bank.Paragraph(key)) {
-        SCOPED_TRACE(std::string(BracketName(bracket)) + " " + key + ": \"" + line + "\"");
+        SCOPED_TRACE(testing::Message()
+                     << BracketName(bracket) << " " << key << ": \"" << line << "\"");
         const std::optional<std::size_t> width = CodePoints(line);
         ASSERT_TRUE(width.has_value()) << "not UTF-8";
         EXPECT_LE(*width, 84u);
@@ -139,8 +140,8 @@ TEST(BankContentsTest, ParagraphsFollowTheLayoutOfTheirGroup) {
       const int group = GroupOf(key);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        SCOPED_TRACE(std::string(BracketName(bracket)) + " " + key + " line " + std::to_string(i) +
-                     ": \"" + line + "\"");
+        SCOPED_TRACE(testing::Message() << BracketName(bracket) << " " << key << " line " << i
+                                        << ": \"" << line << "\"");
         if (group == 1 || group == 2 || group == 9) {
           if (line.empty()) {
             EXPECT_EQ(key, "9.1") << "empty lines only separate the closing's sub-paragraphs";

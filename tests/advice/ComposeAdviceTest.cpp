@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,8 @@ TEST(ComposeAdviceTest, CariesExperienceAndRelatedDiseasesNeverChangeTheText) {
          {ScoresOf(1), ScoresOf(3), ScoresOf(AdviceScores::kNotGiven), ScoresOf(2)}) {
       std::vector<std::string> reference;
       BankFor(bracket).AppendAdvice(base, reference);
-      for (const std::int16_t experience : {0, 1, 2, 3, 9}) {
-        for (const std::int16_t diseases : {0, 1, 2, 9}) {
+      for (const std::int16_t experience : std::initializer_list<std::int16_t>{0, 1, 2, 3, 9}) {
+        for (const std::int16_t diseases : std::initializer_list<std::int16_t>{0, 1, 2, 9}) {
           AdviceScores scores = base;
           scores.Set(S::CariesExperience, experience);
           scores.Set(S::RelatedDiseases, diseases);

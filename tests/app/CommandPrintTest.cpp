@@ -149,8 +149,8 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
   ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
   const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
   ASSERT_EQ(jobs.size(), before + 2);
-  const fs::path report = jobs[before];
-  const fs::path interpretation = jobs[before + 1];
+  const fs::path& report = jobs[before];
+  const fs::path& interpretation = jobs[before + 1];
 
   // The report: 25 comment lines on the first page, the 26th on the second.
   EXPECT_EQ(PageCount(report), 2);
@@ -271,7 +271,8 @@ TEST_F(CommandPrintTest, SaveAsPdfAndPreviewButtonsTakeTheWindowsContents) {
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString saved = folder.filePath(QStringLiteral("paciente.pdf"));
-  platform::SetSaveFileHandler([&saved](const QString&, const QString&) { return saved; });
+  platform::SetSaveFileHandler(
+      [&saved](const QString&, const QString&) -> const QString& { return saved; });
   int previewPages = -1;
   answer = [&](QDialog& dialog) {
     if (dialog.objectName() != QStringLiteral("PrintPreview"))

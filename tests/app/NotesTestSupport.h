@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QDialog>
@@ -35,7 +36,7 @@ class NotesDialogTest : public ::testing::Test {
   enum class Close { Ok, Cancel };
 
   static void Answer(std::function<void(TPatientIdent&)> actions, Close close) {
-    platform::SetModalHandler([actions, close](QDialog& dialog) {
+    platform::SetModalHandler([actions = std::move(actions), close](QDialog& dialog) {
       auto& notes = dynamic_cast<TPatientIdent&>(dialog);
       dialog.show();
       QApplication::processEvents();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,10 @@ inline app::DocumentRequest RequestFor(const RiskModel::Assessment& assessment,
                                        std::vector<std::string>& advice) {
   app::DocumentRequest request;
   request.assessment = assessment;
-  request.result = RiskModel::ResultOf(assessment).value();
+  const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(assessment);
+  if (!result)
+    throw std::logic_error("the assessment of a print test computes no result");
+  request.result = *result;
   request.notes = notes;
   advice = app::AdviceFor(assessment, request.result);
   for (const std::string& line : advice)

@@ -123,8 +123,8 @@ TEST_F(PrintCupsTest, BothDocumentsArriveAsTwoJobsReportFirst) {
   ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
   const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
   ASSERT_EQ(jobs.size(), before + 2);
-  const fs::path report = jobs[before];
-  const fs::path interpretation = jobs[before + 1];
+  const fs::path& report = jobs[before];
+  const fs::path& interpretation = jobs[before + 1];
   ASSERT_TRUE(IsPdf(report));
   ASSERT_TRUE(IsPdf(interpretation));
 

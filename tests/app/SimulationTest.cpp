@@ -326,8 +326,9 @@ TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrd
   Click(8);
   SpinAll("2222222222");
   QStringList asked;
-  const QString path = QDir(folder.path()).filePath(QStringLiteral("pagina.pdf"));
-  platform::SetSaveFileHandler([&](const QString& title, const QString& proposed) {
+  // Not const: the handler returns a copy of it each time it is asked.
+  QString path = QDir(folder.path()).filePath(QStringLiteral("pagina.pdf"));
+  platform::SetSaveFileHandler([&asked, &path](const QString& title, const QString& proposed) {
     asked << title << QFileInfo(proposed).fileName();
     return path;
   });

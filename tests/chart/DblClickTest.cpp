@@ -31,7 +31,7 @@ class DblClickTest : public ::testing::Test {
     chart.DblClick();
     if (calls == before)
       return -1;
-    return static_cast<int*>(chart.ClickedObject()) - tags;
+    return static_cast<int>(static_cast<int*>(chart.ClickedObject()) - tags);
   }
 
   int tags[4] = {};

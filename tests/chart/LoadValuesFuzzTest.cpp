@@ -1,5 +1,6 @@
 // LoadValues and painting with many random lines, junk bytes included: nothing may crash or
 // leak (the sanitizer build runs this too), and the invariants of the item list hold.
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -30,7 +31,8 @@ std::string RandomLine(std::mt19937& random) {
 
 TEST(LoadValuesFuzz, RandomLinesNeverBreakTheChart) {
   std::mt19937 random(20261222);
-  std::uniform_int_distribution<int> count(0, 14);
+  std::array<int, 14> tags{};  // each line's object points at one of these, as a caller's would
+  std::uniform_int_distribution<int> count(0, static_cast<int>(tags.size()));
   std::uniform_int_distribution<int> side(0, 400);
   TPieFlytt chart;
   int accepted = 0;
@@ -40,7 +42,7 @@ TEST(LoadValuesFuzz, RandomLinesNeverBreakTheChart) {
     for (int i = 0; i < n; ++i) {
       const std::string bytes = RandomLine(random);
       lines.append(TChartLine{QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                              reinterpret_cast<void*>(static_cast<quintptr>(i + 1))});
+                              &tags[static_cast<std::size_t>(i)]});
     }
     chart.LoadValues(lines);
     chart.resize(side(random), side(random));

@@ -36,7 +36,8 @@ DiagramScene Scene(std::vector<TextBox> texts = {}) {
 }
 
 // Chance on its bisector farther out, then the other four, at the angles given in degrees.
-std::vector<DiagramLabel> Labels(double chance, std::vector<double> others, int width = kWide) {
+std::vector<DiagramLabel> Labels(double chance, const std::vector<double>& others,
+                                 int width = kWide) {
   std::vector<DiagramLabel> labels = {DiagramLabel{chance * kDegree, 1888, 1.2, width, kHigh}};
   for (double a : others)
     labels.push_back(DiagramLabel{a * kDegree, 1888, 1.0, width, kHigh});
@@ -45,6 +46,7 @@ std::vector<DiagramLabel> Labels(double chance, std::vector<double> others, int 
 
 std::vector<TextBox> Home(const std::vector<DiagramLabel>& labels, const DiagramScene& scene) {
   std::vector<TextBox> boxes;
+  boxes.reserve(labels.size());
   for (const DiagramLabel& label : labels)
     boxes.push_back(report::LabelBox(label, scene, label.angle, label.distance));
   return boxes;

@@ -64,7 +64,7 @@ TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheContinued
   report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(), QString(), QString(),
                               Lines(56), printer);
   const QStringList ops = printer.Ops();
-  const int newPage = ops.indexOf(QStringLiteral("newpage"));
+  const qsizetype newPage = ops.indexOf(QStringLiteral("newpage"));
   ASSERT_GT(newPage, 0);
   EXPECT_EQ(ops.count(QStringLiteral("newpage")), 1);
   EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6934 Linha 54"));

@@ -127,7 +127,7 @@ QStringList Comments() {
 }
 
 QString KeptOrTemporaryFolder(const QTemporaryDir& temporary) {
-  const QString keep = qEnvironmentVariable("ODONTORISCO_KEEP_PAGES");
+  QString keep = qEnvironmentVariable("ODONTORISCO_KEEP_PAGES");
   if (keep.isEmpty())
     return temporary.path();
   QDir().mkpath(keep);
