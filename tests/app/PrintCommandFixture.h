@@ -8,11 +8,10 @@
 #include "app/commands/PrintCommand.h"
 #include "common/Factors.h"
 #include "model/RiskModel.h"
-#include "platform/Dialogs.h"
 #include "report/PatientNotes.h"
 
 // What the print command tests share: the scores entered as the main window enters them, into
-// the model and into the field texts the command reads, and the message seam.
+// the model and into the field texts the command reads.
 namespace print_test {
 
 inline void EnterScores(const std::array<const char*, kFactorCount>& scores,
@@ -48,12 +47,6 @@ inline void EnterExamplePatient(const std::array<const char*, kFactorCount>& sco
   notes.ident = QStringLiteral("0042");
   notes.date = QStringLiteral("22/12/2026");
   notes.examiner = QStringLiteral("Examinador Exemplo");
-}
-
-// Clears the seams a test answered through.
-inline void ResetSeams() {
-  platform::SetModalHandler({});
-  platform::SetMessageHandler({});
 }
 
 }  // namespace print_test

@@ -23,6 +23,7 @@
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
+#include "support/TestHooks.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
 
@@ -52,11 +53,6 @@ class PrintCupsTest : public ::testing::Test {
     for (int i = 1; i <= 81; ++i)
       notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
-  }
-
-  void TearDown() override {
-    print_test::ResetSeams();
-    platform::SetSaveFileHandler({});
   }
 
   app::AdviceMemo Memo() { return print_test::MemoOn(advice_); }
@@ -102,6 +98,7 @@ class PrintCupsTest : public ::testing::Test {
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
+  TestHooksGuard hooks_;
   app::PrintFieldTexts fields_;
   PatientNotes notes_;
   TPrintDlg dialog_;

@@ -99,7 +99,6 @@ TEST_F(PrivacySession, SavePdf) {
   QString lastFolder;
   app::RunSavePdfCommand(fields, notes, printDialog, print_test::MemoOn(advice), lastFolder,
                          nullptr);
-  platform::SetModalHandler({});
   EXPECT_TRUE(saveDialogShown);
   // Compared without printing: a failure message must not carry the texts either.
   EXPECT_TRUE(QFileInfo(chosen).size() > 1000);

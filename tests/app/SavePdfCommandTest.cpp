@@ -22,6 +22,7 @@
 #include "common/Rounding.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
+#include "support/TestHooks.h"
 #include "support/pdf_pages.h"
 
 namespace {
@@ -62,11 +63,6 @@ class SavePdfCommandTest : public ::testing::Test {
     chosen_ = InFolder(QStringLiteral("relatorio.pdf"));
   }
 
-  void TearDown() override {
-    print_test::ResetSeams();
-    platform::SetSaveFileHandler({});
-  }
-
   void SetComments(int count) {
     notes_.lines.clear();
     for (int i = 1; i <= count; ++i)
@@ -85,6 +81,7 @@ class SavePdfCommandTest : public ::testing::Test {
     return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
   }
 
+  TestHooksGuard hooks_;
   QTemporaryDir folder_;
   app::PrintFieldTexts fields_;
   PatientNotes notes_;
