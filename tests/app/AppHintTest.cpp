@@ -102,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Controls, PopupTest,
 
 TEST_F(AppHintTest, PopupBreaksItsTextAtEachAt) {
   Open();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  // The circumstances row never pops its "M1" up.
+  EXPECT_FALSE(RestOn(Named("Label27")));
+
   ASSERT_TRUE(RestOn(Named("SpeedButton5")));
   EXPECT_TRUE(QToolTip::text().contains(" Interpretação preliminar e <br> medidas propostas "))
       << QToolTip::text().toStdString();
   QToolTip::hideText();
-  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-
-  // The circumstances row never pops its "M1" up.
-  EXPECT_FALSE(RestOn(Named("Label27")));
 }
 
 TEST_F(AppHintTest, RestingOnASwatchShowsNoPopupWhileTheRowsOwnAreaDoes) {
