@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QToolTip>
@@ -71,6 +70,9 @@ HintFacility& HintFacility::Instance() {
   if (!facility.watching_ && qApp != nullptr) {
     qApp->installEventFilter(&facility);
     facility.watching_ = true;
+    facility.popupTimer_ = new QTimer(qApp);
+    facility.popupTimer_->setSingleShot(true);
+    connect(facility.popupTimer_, &QTimer::timeout, &facility, &HintFacility::PopupTimeout);
   }
   return facility;
 }
@@ -100,10 +102,25 @@ bool HintFacility::ShowPopup(QWidget* widget, const QPoint& globalPos) {
   const QString hint = EffectiveHint(widget);
   if (hint.isEmpty() || !ShowsHintPopup(*widget)) {
     QToolTip::hideText();
-    return true;
+    return false;
   }
   QToolTip::showText(globalPos, PopupRichText(hint), widget);
   return true;
+}
+
+void HintFacility::PointerRests(QWidget* widget, const QPoint& globalPos) {
+  restingOn_ = widget;
+  restingAt_ = globalPos;
+  if (popupTimer_ != nullptr)
+    popupTimer_->start(browsing_.hasExpired() ? kPopupDelayMs : kBrowsingPopupDelayMs);
+}
+
+void HintFacility::PopupTimeout() {
+  // Only the active window's controls pop up, as the toolkit's own tooltips do.
+  if (restingOn_ == nullptr || !restingOn_->isActiveWindow())
+    return;
+  if (ShowPopup(restingOn_, restingAt_))
+    browsing_.setRemainingTime(kBrowsingMs);
 }
 
 bool HintFacility::eventFilter(QObject* watched, QEvent* event) {
@@ -119,6 +136,8 @@ bool HintFacility::eventFilter(QObject* watched, QEvent* event) {
       QWidget* under = QApplication::widgetAt(global);
       if (under != hovered_)
         PointerOver(under);
+      if (move->buttons() == Qt::NoButton && under != nullptr)
+        PointerRests(under, global);
       break;
     }
     case QEvent::Enter: {
@@ -130,11 +149,26 @@ bool HintFacility::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       if (widget->isWindow() && hovered_ != nullptr && hovered_->window() == widget)
         PointerOver(nullptr);
+      if (popupTimer_ != nullptr)
+        popupTimer_->stop();
+      break;
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      // The user is doing something else than reading hints.
+      browsing_ = QDeadlineTimer();
+      if (popupTimer_ != nullptr)
+        popupTimer_->stop();
       break;
     case QEvent::ToolTip:
-      // Delivered first to the widget under the pointer; answering it here keeps the
-      // toolkit's own single-line tooltips out.
-      return ShowPopup(widget, static_cast<QHelpEvent*>(event)->globalPos());
+      // The pop-ups come from the pointer's rest above; answering here keeps the toolkit's own
+      // single-line tooltips out.
+      return true;
     default:
       break;
   }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QWidget;
 
@@ -36,10 +39,18 @@ QString HintAsOneLine(const QString& hint);
 
 // The application's hint facility, used once the QApplication exists: it watches the pointer
 // over every window, keeps the current hint text and shows the multi-line pop-ups.
+//
+// A pop-up shows once the pointer has rested kPopupDelayMs on a control of the active window.
+// While the user browses (up to kBrowsingMs after a pop-up showed, until a click, a key or the
+// wheel), the next one follows kBrowsingPopupDelayMs after the pointer stops.
 class HintFacility : public QObject {
   Q_OBJECT
 
  public:
+  static constexpr int kPopupDelayMs = 700;
+  static constexpr int kBrowsingPopupDelayMs = 20;
+  static constexpr int kBrowsingMs = 2000;
+
   static HintFacility& Instance();
 
   QString CurrentHint() const { return current_; }
@@ -49,6 +60,10 @@ class HintFacility : public QObject {
   // Sets the current hint from the control now under the pointer (nullptr: none). The pointer
   // tracking calls this; tests may call it directly.
   void PointerOver(QWidget* widget);
+
+  // The pending pop-up: each move of the pointer starts it again; when it runs out, the control
+  // under the pointer shows its pop-up. Tests read its interval and make it run out at once.
+  QTimer* PopupTimer() const { return popupTimer_; }
 
  signals:
   // The current hint text changed; CurrentHint() gives the new one.
@@ -61,10 +76,16 @@ class HintFacility : public QObject {
   HintFacility();
   void SetCurrent(const QString& hint);
   bool ShowPopup(QWidget* widget, const QPoint& globalPos);
+  void PointerRests(QWidget* widget, const QPoint& globalPos);
+  void PopupTimeout();
 
   QString current_;
   QPointer<QWidget> hovered_;
   bool watching_ = false;
+  QPointer<QTimer> popupTimer_;  // a child of the application, gone with it
+  QPointer<QWidget> restingOn_;
+  QPoint restingAt_;
+  QDeadlineTimer browsing_;  // expired unless a pop-up showed a moment ago
 };
 
 }  // namespace platform

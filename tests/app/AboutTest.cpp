@@ -11,13 +11,14 @@
 #include "odontorisco/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "support/TestHooks.h"
 
 namespace {
 
 class AboutTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void TearDown() override { platform::SetModalHandler({}); }
+  TestHooksGuard hooks_;
 };
 
 struct LabelCase {

@@ -1,9 +1,9 @@
 // The application's current hint text following the pointer, the explanation box of the
 // circumstances row, and the multi-line pop-ups.
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -11,6 +11,7 @@
 #include "app/controls/Panel.h"
 #include "app/controls/Shape.h"
 #include "platform/Hints.h"
+#include "support/Timers.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ class AppHintTest : public MainWindowTest {
     QCoreApplication::processEvents();
   }
   QString Current() const { return platform::HintFacility::Instance().CurrentHint(); }
+  static QTimer& Pending() { return *platform::HintFacility::Instance().PopupTimer(); }
+  // The pointer comes to rest on the widget and stays there until the pending pop-up runs out;
+  // whether a pop-up then shows.
+  static bool RestOn(QWidget* widget, QPoint at = {}) {
+    QTest::mouseMove(widget, at.isNull() ? widget->rect().center() : at);
+    EXPECT_TRUE(Pending().isActive()) << widget->objectName().toStdString();
+    RunOutNow(Pending());
+    return QToolTip::isVisible();
+  }
   QWidget* Named(const char* name) const { return form->findChild<QWidget*>(QLatin1String(name)); }
 };
 
@@ -116,45 +126,58 @@ INSTANTIATE_TEST_SUITE_P(Controls, PopupTest,
 
 TEST_F(AppHintTest, PopupBreaksItsTextAtEachAt) {
   Open();
-  QWidget* button = Named("SpeedButton5");
-  const QPoint global = button->mapToGlobal(button->rect().center());
-  QHelpEvent help(QEvent::ToolTip, button->rect().center(), global);
-  QApplication::sendEvent(button, &help);
-  ASSERT_TRUE(QToolTip::isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  // The circumstances row never pops its "M1" up.
+  EXPECT_FALSE(RestOn(Named("Label27")));
+
+  ASSERT_TRUE(RestOn(Named("SpeedButton5")));
   EXPECT_TRUE(QToolTip::text().contains(" Interpretação preliminar e <br> medidas propostas "))
       << QToolTip::text().toStdString();
   QToolTip::hideText();
-  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-
-  // The circumstances row never pops its "M1" up.
-  QWidget* caption = Named("Label27");
-  QHelpEvent none(QEvent::ToolTip, caption->rect().center(),
-                  caption->mapToGlobal(caption->rect().center()));
-  QApplication::sendEvent(caption, &none);
-  QTest::qWait(50);
-  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(AppHintTest, RestingOnASwatchShowsNoPopupWhileTheRowsOwnAreaDoes) {
   TForm1& f = Open();
-  QToolTip::hideText();
-  // The pointer rests as the user's would: the toolkit asks the control under it for a pop-up.
-  const auto restOn = [](QWidget* widget, QPoint at) {
-    QTest::mouseMove(widget, at);
-    QTest::qWait(1000);
-    return QToolTip::isVisible();
-  };
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
   for (const char* swatch : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5"}) {
     QWidget* shape = Named(swatch);
-    EXPECT_FALSE(restOn(shape, shape->rect().center())) << swatch;
+    EXPECT_FALSE(RestOn(shape)) << swatch;
     EXPECT_EQ(QApplication::widgetAt(shape->mapToGlobal(shape->rect().center())), shape) << swatch;
   }
   // The swatch still counts for the current hint: the yellow row's box shows over its swatch.
   EXPECT_TRUE(f.Memo1()->isVisible());
-  QWidget* row = Named("Panel9");
-  EXPECT_TRUE(restOn(row, QPoint(150, 14)));
+  EXPECT_TRUE(RestOn(Named("Panel9"), QPoint(150, 14)));
   EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("O setor vermelho")))
       << QToolTip::text().toStdString();
+  QToolTip::hideText();
+}
+
+TEST_F(AppHintTest, APopupWaitsForThePointerToRestThenTheNextFollowsSoon) {
+  using platform::HintFacility;
+  Open();
+  QTimer& pending = Pending();
+  QWidget* row = Named("Panel9");
+  QTest::mouseMove(Named("Label4"));  // from elsewhere: a move to where the pointer is is none
+  pending.stop();
+  QTest::mouseMove(row, QPoint(150, 14));
+  ASSERT_TRUE(pending.isActive());
+  EXPECT_EQ(pending.interval(), HintFacility::kPopupDelayMs);
+  EXPECT_FALSE(QToolTip::isVisible());
+  RunOutNow(pending);
+  ASSERT_TRUE(QToolTip::isVisible());
+
+  // Browsing: the toolbar button's pop-up replaces the row's as soon as the pointer stops.
+  QTest::mouseMove(Named("SpeedButton5"));
+  EXPECT_EQ(pending.interval(), HintFacility::kBrowsingPopupDelayMs);
+  RunOutNow(pending);
+  EXPECT_TRUE(QToolTip::text().contains("medidas propostas")) << QToolTip::text().toStdString();
+
+  // A click ends the browsing and the rest it interrupts.
+  QTest::mouseMove(row, QPoint(150, 14));
+  QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(150, 14));
+  EXPECT_FALSE(pending.isActive());
+  QTest::mouseMove(row, QPoint(140, 14));
+  EXPECT_EQ(pending.interval(), HintFacility::kPopupDelayMs);
   QToolTip::hideText();
 }
 

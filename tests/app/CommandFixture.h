@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "support/TestHooks.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -56,12 +57,7 @@ class CommandTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   }
 
-  void TearDown() override {
-    windows.reset();
-    platform::SetModalHandler({});
-    platform::SetMessageHandler({});
-    platform::OverrideScreenWidth(0);
-  }
+  void TearDown() override { windows.reset(); }
 
   TForm1& form() const { return *windows->Form1; }
 
@@ -95,6 +91,7 @@ class CommandTest : public ::testing::Test {
     return texts;
   }
 
+  TestHooksGuard hooks;
   std::unique_ptr<app::Windows> windows;
   Answer answer;         // how the test answers the next modal windows
   QStringList opened;    // objectName of every modal window opened, in order

@@ -285,7 +285,6 @@ TEST_F(CommandPrintTest, SaveAsPdfAndPreviewButtonsTakeTheWindowsContents) {
   };
   Click(9);
   Click(10);
-  platform::SetSaveFileHandler({});
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(opened, QStringList({"PatientIdent", "PrintDlg", "PrintDlg", "PrintPreview"}));
 

@@ -10,13 +10,14 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/MemoLines.h"
+#include "support/TestHooks.h"
 
 namespace {
 
 class HelpTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void TearDown() override { platform::SetModalHandler({}); }
+  TestHooksGuard hooks_;
 };
 
 }  // namespace

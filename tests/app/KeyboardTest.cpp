@@ -41,12 +41,6 @@ class KeyboardTest : public MainWindowTest {
     return f;
   }
 
-  void TearDown() override {
-    platform::SetModalHandler({});
-    platform::SetQuestionHandler({});
-    MainWindowTest::TearDown();
-  }
-
   // Seven given scores (with the preset clinical judgement): the chart is drawn and the advice
   // and print buttons are enabled.
   void GiveSevenScores() {
@@ -151,7 +145,6 @@ TEST_F(KeyboardTest, ShortcutsRunHelpNewPatientAndPrintButNotADisabledCommand) {
     return true;
   });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
-  platform::SetQuestionHandler({});
   EXPECT_EQ(questions.size(), 1);
   for (int k = 1; k <= 9; ++k)
     EXPECT_EQ(f.MaskEdit(k)->text(), QStringLiteral(" ")) << k;
@@ -185,7 +178,6 @@ TEST_F(KeyboardTest, CtrlNAsksBeforeDiscardingScoresOrNotesAndNoKeepsEverything)
     return int(QDialog::Accepted);
   });
   QTest::mouseClick(f.SpeedButton(8), Qt::LeftButton);
-  platform::SetModalHandler({});
   ASSERT_EQ(f.Notes().name, QStringLiteral("Maria"));
   pressCtrlN();
   EXPECT_EQ(questions, QStringList{question});
@@ -217,7 +209,6 @@ TEST_F(KeyboardTest, CtrlNAsksBeforeDiscardingScoresOrNotesAndNoKeepsEverything)
   QTest::mouseClick(f.SpeedButton(4), Qt::LeftButton);
   EXPECT_TRUE(questions.isEmpty());
   EXPECT_EQ(f.MaskEdit(1)->text(), QStringLiteral(" "));
-  platform::SetQuestionHandler({});
 }
 
 TEST_F(KeyboardTest, ArrowKeysStepAScoreAgainAndAgainWhereverTheFocusGoes) {
@@ -287,7 +278,7 @@ int PressInModalDialog(QDialog& dialog, const std::function<QWidget*(QDialog&)>&
 class DialogKeysTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void SetUp() override { platform::SetModalHandler({}); }
+  TestHooksGuard hooks_;
 };
 
 TEST_F(DialogKeysTest, EnterConfirmsAndEscapeCancelsInEveryDialog) {

@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "support/TestHooks.h"
 
 // A fresh main window on a fresh model, shown and active; message boxes are answered by
 // recording their texts.
@@ -30,12 +31,7 @@ class MainWindowTest : public ::testing::Test {
     platform::SetMessageHandler([this](const QString& text) { messages << text; });
   }
 
-  void TearDown() override {
-    form.reset();
-    platform::SetMessageHandler({});
-    platform::OverrideScreenWidth(0);
-    platform::OverrideDisplayBitsPerPixel(0);
-  }
+  void TearDown() override { form.reset(); }
 
   // Builds the window (after any screen overrides the test set) and shows it.
   TForm1& Open() {
@@ -60,6 +56,7 @@ class MainWindowTest : public ::testing::Test {
 
   bool ChartShown() const { return !form->PieFlytt1()->isHidden(); }
 
+  TestHooksGuard hooks;
   std::unique_ptr<TForm1> form;
   QStringList messages;
 };

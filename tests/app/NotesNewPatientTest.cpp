@@ -21,6 +21,7 @@
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "support/TestHooks.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class NotesNewPatientTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
   void SetUp() override { RiskModel::Reset(); }
-  void TearDown() override { platform::SetModalHandler({}); }
+  TestHooksGuard hooks_;
 };
 
 }  // namespace

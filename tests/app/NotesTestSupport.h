@@ -13,6 +13,7 @@
 #include "app/dialogs/InputId.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "support/TestHooks.h"
 
 // Types the text into the widget key by key (press and release), accented letters included.
 inline void TypeText(QWidget* widget, const QString& text) {
@@ -31,7 +32,7 @@ inline void TypeText(QWidget* widget, const QString& text) {
 class NotesDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void TearDown() override { platform::SetModalHandler({}); }
+  TestHooksGuard hooks_;
 
   enum class Close { Ok, Cancel };
 

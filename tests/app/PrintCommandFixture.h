@@ -14,12 +14,11 @@
 #include "common/Factors.h"
 #include "model/Assessment.h"
 #include "model/RiskModel.h"
-#include "platform/Dialogs.h"
 #include "report/PatientNotes.h"
 
 // What the print command tests share: the scores entered as the main window enters them, into
 // the model and into the assessment the window takes of it, the request the window builds from
-// that, and the message seam.
+// that.
 namespace print_test {
 
 inline void EnterScores(const std::array<const char*, kFactorCount>& scores,
@@ -62,12 +61,6 @@ inline void EnterExamplePatient(const std::array<const char*, kFactorCount>& sco
   notes.ident = QStringLiteral("0042");
   notes.date = QStringLiteral("22/12/2026");
   notes.examiner = QStringLiteral("Examinador Exemplo");
-}
-
-// Clears the seams a test answered through.
-inline void ResetSeams() {
-  platform::SetModalHandler({});
-  platform::SetMessageHandler({});
 }
 
 }  // namespace print_test

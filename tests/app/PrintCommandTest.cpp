@@ -15,6 +15,7 @@
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
+#include "support/TestHooks.h"
 
 namespace {
 
@@ -58,8 +59,6 @@ class PrintCommandTest : public ::testing::Test {
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
   }
 
-  void TearDown() override { print_test::ResetSeams(); }
-
   // Runs the command; answer plays the user in the open dialog.
   PrintLog Run(std::function<int(TPrintDlg&)> answer,
                std::function<void(LoggedPrinter&)> rig = {}) {
@@ -84,6 +83,7 @@ class PrintCommandTest : public ::testing::Test {
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
+  TestHooksGuard hooks_;
   RiskModel::Assessment assessment_;
   PatientNotes notes_;
   TPrintDlg dialog_;

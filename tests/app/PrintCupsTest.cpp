@@ -24,6 +24,7 @@
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterService.h"
+#include "support/TestHooks.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
 
@@ -53,11 +54,6 @@ class PrintCupsTest : public ::testing::Test {
     for (int i = 1; i <= 81; ++i)
       notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
-  }
-
-  void TearDown() override {
-    print_test::ResetSeams();
-    platform::SetSaveFileHandler({});
   }
 
   app::DocumentRequest Request() { return print_test::RequestFor(assessment_, notes_, advice_); }
@@ -103,6 +99,7 @@ class PrintCupsTest : public ::testing::Test {
 
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
+  TestHooksGuard hooks_;
   RiskModel::Assessment assessment_;
   PatientNotes notes_;
   TPrintDlg dialog_;

@@ -21,6 +21,7 @@
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestHooks.h"
 #include "support/pdf_pages.h"
 
 namespace {
@@ -67,12 +68,6 @@ class SavePdfCommandTest : public ::testing::Test {
     chosen_ = InFolder(QStringLiteral("relatorio.pdf"));
   }
 
-  void TearDown() override {
-    print_test::ResetSeams();
-    platform::SetSaveFileHandler({});
-    platform::SetQuestionHandler({});
-  }
-
   void SetComments(int count) {
     notes_.lines.clear();
     for (int i = 1; i <= count; ++i)
@@ -91,6 +86,7 @@ class SavePdfCommandTest : public ::testing::Test {
     return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
   }
 
+  TestHooksGuard hooks_;
   QTemporaryDir folder_;
   RiskModel::Assessment assessment_;
   PatientNotes notes_;

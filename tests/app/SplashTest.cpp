@@ -1,12 +1,10 @@
 // The splash window: its shape on screen, its picture and closing by itself.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include "app/pictures/StoredTitlePicture.h"
 #include "app/pictures/TitlePicture.h"
 #include "app/startup/Splash.h"
+#include "support/Timers.h"
 
 TEST(Splash, BorderlessOnTopCentredWithItsPictureUnscaled) {
   TSplashForm splash;
@@ -77,11 +76,19 @@ TEST(Splash, ShowsThePictureDrawnAtBuildTimeAsTheProgramDrawsIt) {
 }
 
 TEST(Splash, ClosesByItselfFiveSecondsAfterCreation) {
-  QElapsedTimer clock;
-  clock.start();
   TSplashForm splash;
+  // Counted from creation, not from showing, by a timer that never runs out early.
+  QTimer& timer = *splash.Timer1();
+  ASSERT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), 5000);
+  EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+
   splash.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 9000));
-  EXPECT_GE(clock.elapsed(), TSplashForm::kCloseAfterMs);
-  EXPECT_FALSE(splash.Timer1()->isActive());  // closed once, for good
+  QApplication::processEvents();
+  EXPECT_TRUE(splash.isVisible());  // not before the timer runs out
+  EXPECT_GT(timer.remainingTime(), 0);
+
+  RunOutNow(timer);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_FALSE(timer.isActive());  // closed once, for good
 }

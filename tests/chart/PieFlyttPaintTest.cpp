@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/ChartTestSupport.h"
+#include "support/TestHooks.h"
 
 using chart_test::ApplyMainWindowProperties;
 using chart_test::OpsStartingWith;
@@ -142,6 +143,7 @@ TEST(PieFlyttPaint, LabelRadiusFollowsTheItemCount) {
 }
 
 TEST(PieFlyttPaint, ColourDepthIsReadWhenColour3IsSet) {
+  TestHooksGuard hooks;
   std::unique_ptr<TPieFlytt> holder;
   TPieFlytt& chart = MakeChart(holder, 100, 100, {"1", "1", "1", "1", "1", "1"});
   const auto brushes = [&] { return OpsStartingWith(Record(chart), "brush"); };
@@ -164,7 +166,6 @@ TEST(PieFlyttPaint, ColourDepthIsReadWhenColour3IsSet) {
   // Painting overwrote the stored colours.
   EXPECT_EQ(chart.Colour1(), platform::RgbColour(100, 169, 50));
   EXPECT_EQ(chart.Colour3(), platform::RgbColour(117, 219, 249));
-  platform::OverrideDisplayBitsPerPixel(0);
 }
 
 TEST(PieFlyttPaint, NewValuesReplaceTheOldOnesCompletely) {

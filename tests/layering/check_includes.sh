@@ -32,12 +32,13 @@ complain() {
   failures=$((failures + 1))
 }
 
-# The folder (for app/, the room) that an include path or a source file belongs to.
+# Sets part to the folder (for app/, the room) that an include path or a source file belongs to;
+# without a subshell, as it runs for every include.
 part_of() {  # path relative to the root
   case $1 in
-    app/*/*) local rest=${1#app/}; echo "app/${rest%%/*}" ;;
-    */*) echo "${1%%/*}" ;;
-    *) echo "" ;;
+    app/*/*) local rest=${1#app/}; part="app/${rest%%/*}" ;;
+    */*) part="${1%%/*}" ;;
+    *) part="" ;;
   esac
 }
 
@@ -47,14 +48,16 @@ for folder in "${!allowed[@]}"; do
   while IFS= read -r -d '' file; do
     relative=${file#"$root"/}
     # A file of app/ that lies in no room (main.cpp) may use everything.
-    [ "$(part_of "$relative")" = "$folder" ] || continue
+    part_of "$relative"
+    [ "$part" = "$folder" ] || continue
     checked=$((checked + 1))
     line_number=0
     while IFS= read -r line; do
       line_number=$((line_number + 1))
       if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
         included=${BASH_REMATCH[1]}
-        target=$(part_of "$included")
+        part_of "$included"
+        target=$part
         [ -n "$target" ] || { complain "$relative:$line_number: \"$included\" names no folder"; continue; }
         [[ " ${allowed[$folder]} " == *" $target "* ]] ||
           complain "$relative:$line_number: $folder may not include \"$included\""

@@ -7,6 +7,7 @@
 
 #include "platform/DeferredDialog.h"
 #include "platform/Dialogs.h"
+#include "support/TestHooks.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(DeferredDialogTest, BuildsOnceAtOnceOrWhenFirstShown) {
 }
 
 TEST(DeferredDialogTest, AModalHandlerMeetsTheDialogBuilt) {
+  TestHooksGuard hooks;
   CountingDialog dialog(platform::Content::OnFirstUse);
   int seenBuilds = -1;
   platform::SetModalHandler([&seenBuilds](QDialog& shown) {
@@ -58,7 +60,6 @@ TEST(DeferredDialogTest, AModalHandlerMeetsTheDialogBuilt) {
     return int(QDialog::Accepted);
   });
   EXPECT_EQ(platform::ExecModal(dialog), QDialog::Accepted);
-  platform::SetModalHandler({});
   EXPECT_EQ(seenBuilds, 1);
 }
 

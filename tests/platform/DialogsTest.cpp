@@ -9,12 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
+#include "support/TestHooks.h"
 
 namespace {
 
 class DialogsTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::SetModalHandler({}); }
+  TestHooksGuard hooks_;
 
   // Answers the next modal box by clicking the button with this object name (none: Escape),
   // after noting what the box showed.
@@ -89,7 +90,6 @@ TEST_F(DialogsTest, QuestionOffersSimAndNaoWithNaoAsTheDefault) {
   });
   platform::SetQuestionHandler([](const QString& question) { return question == "Sim?"; });
   EXPECT_TRUE(platform::AskYesNo(&window, QStringLiteral("Sim?")));
-  platform::SetQuestionHandler({});
 }
 
 TEST(ToolkitTranslation, TheToolkitsOwnTextsArePortugueseOnceInstalled) {

@@ -17,13 +17,6 @@ TEST(Fonts, TheInstalledLiberationFacesGiveNoWarning) {
   EXPECT_EQ(platform::MissingFontsWarning(), QString());
 }
 
-// Run only as the child of the test below, under its font configuration.
-TEST(FontsSession, DISABLED_Warns) {
-  const QString warning = platform::MissingFontsWarning();
-  EXPECT_TRUE(warning.contains(QStringLiteral("fonts-liberation2"))) << warning.toStdString();
-  EXPECT_TRUE(warning.contains(QStringLiteral("não estão instaladas")));
-}
-
 TEST(Fonts, WithoutTheLiberationFacesTheWarningNamesThePackage) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -49,9 +42,8 @@ TEST(Fonts, WithoutTheLiberationFacesTheWarningNamesThePackage) {
     environment.insert(QStringLiteral("FONTCONFIG_FILE"), file);
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=FontsSession.DISABLED_Warns")});
+    child.start(QStringLiteral(ODONTORISCO_PLATFORM_SESSIONS),
+                {QStringLiteral("--gtest_filter=PlatformSession.MissingFontsWarn")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "PdfFileWriteSupport.h"
 #include "platform/PrintPreview.h"
 #include "platform/QPrinterService.h"
 #include "support/FileSizeLimit.h"
@@ -20,41 +21,7 @@
 
 namespace {
 
-const char* const kKillPathVariable = "ODONTORISCO_KILL_PDF_PATH";
-const char* const kKillMomentVariable = "ODONTORISCO_KILL_MOMENT";
-
-QByteArray Contents(const QString& file) {
-  QFile f(file);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Two documents of a few pages of text, enough to be several times the toolkit's write buffer.
-void DrawDocuments(platform::PrinterService& printer) {
-  for (int document = 0; document < 2; ++document) {
-    printer.BeginDoc();
-    for (int page = 0; page < 3; ++page) {
-      if (page > 0)
-        printer.NewPage();
-      platform::Canvas& canvas = printer.canvas();
-      canvas.SetFont("Liberation Serif", 12, false);
-      for (int line = 0; line < 30; ++line)
-        canvas.TextOut(
-            200, 200 + line * 250,
-            QStringLiteral("Linha de texto do relatório número %1").arg(document * 1000 + line));
-    }
-    printer.EndDoc();
-  }
-}
-
-// The print dialog's "print to file (PDF)", as the preview window's printer has it afterwards.
-std::unique_ptr<QPrinter> PrinterToFile(const QString& path) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(path);
-  printer->setPageLayout(
-      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12)));
-  return printer;
-}
+using namespace pdf_file_test;
 
 class PdfFileWriteTest : public ::testing::Test {
  protected:
@@ -118,23 +85,6 @@ TEST_F(PdfFileWriteTest, AFullDiskGivesTheMessageAndLeavesTheExistingFile) {
   EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));
 }
 
-// Writes the file named by the environment through the preview's file output and dies by
-// SIGKILL at the moment it names; run only as the child of the test below.
-TEST(PdfFileWriteSession, DISABLED_KilledWhileWriting) {
-  const QString path = qEnvironmentVariable(kKillPathVariable);
-  const QString moment = qEnvironmentVariable(kKillMomentVariable);
-  ASSERT_FALSE(path.isEmpty());
-  const std::unique_ptr<QPrinter> printer = PrinterToFile(path);
-  const auto service = platform::PreviewRequestService(*printer, QStringLiteral("Odontorisco"));
-  service->BeginDoc();
-  service->canvas().TextOut(100, 100, QString(20000, QLatin1Char('x')));
-  if (moment == QStringLiteral("mid-write"))
-    ::raise(SIGKILL);
-  service->EndDoc();
-  DrawDocuments(*service);
-  ::raise(SIGKILL);  // all drawn, just before the file is given its name
-}
-
 TEST_F(PdfFileWriteTest, AKillDuringTheWriteLeavesNoDraftAndTheExistingFile) {
   for (const QString& moment : {QStringLiteral("mid-write"), QStringLiteral("before-rename")}) {
     SCOPED_TRACE(moment.toStdString());
@@ -143,9 +93,8 @@ TEST_F(PdfFileWriteTest, AKillDuringTheWriteLeavesNoDraftAndTheExistingFile) {
     environment.insert(QString::fromLatin1(kKillMomentVariable), moment);
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=PdfFileWriteSession.DISABLED_KilledWhileWriting")});
+    child.start(QStringLiteral(ODONTORISCO_PLATFORM_SESSIONS),
+                {QStringLiteral("--gtest_filter=PlatformSession.KilledWhileWritingAPdf")});
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
     EXPECT_EQ(FolderFiles(), QStringList({QStringLiteral("relatorio.pdf")}));

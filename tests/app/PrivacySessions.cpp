@@ -1,0 +1,160 @@
+// The scripted sessions of the privacy tests (NotesPrivacyTest.cpp), each run by them as a child
+// process with its own HOME and temporary folder and the token in its environment:
+//   privacy_sessions --gtest_filter=PrivacySession.<session>
+#include <array>
+#include <vector>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+
+#include "NotesTestSupport.h"
+#include "PrintCommandFixture.h"
+#include "PrivacyTexts.h"
+#include "app/commands/NotesCommand.h"
+#include "app/commands/PrintSteps.h"
+#include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/Printval.h"
+#include "app/dialogs/Tsmcode.h"
+#include "platform/FileNames.h"
+#include "platform/PrintPreview.h"
+#include "platform/QPrinterService.h"
+
+using namespace privacy_test;
+
+using PrivacySession = NotesDialogTest;
+
+// Enters a patient's name and comment in the notes dialog, cancels a second entry, then starts a
+// new patient.
+TEST_F(PrivacySession, Notes) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  TPatientIdent dialog;
+  PatientNotes notes;
+  QLabel name, ident, date, examiner;
+  const SummaryLabels labels{&name, &ident, &date, &examiner};
+  Answer(
+      [&](TPatientIdent& d) {
+        TypeText(d.Edit1(), PatientName(token));
+        TypeText(d.Edit4(), QStringLiteral("Examinador"));
+        TypeText(d.SMemo1(), Comment(token));
+        QTest::keyClick(d.SMemo1(), Qt::Key_Return);
+        TypeText(d.SMemo1(), Comment(token));
+      },
+      Close::Ok);
+  NotesCommand(dialog, notes, labels);
+  // Compared without printing: a failure message must not carry the texts either.
+  EXPECT_TRUE(notes.name == PatientName(token));
+  EXPECT_TRUE(name.text() == PatientName(token));
+  EXPECT_TRUE(notes.lines == QStringList({Comment(token), Comment(token)}));
+
+  Answer([&](TPatientIdent& d) { TypeText(d.Edit2(), token); }, Close::Cancel);
+  NotesCommand(dialog, notes, labels);
+
+  std::array<QLineEdit, 10> fields;
+  QLineEdit groupText;
+  NewPatientTargets targets{};
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    targets.scoreFields[i] = &fields[i];
+  targets.setGroupText = [&](const QString& text) { groupText.setText(text); };
+  targets.summary = labels;
+  NewPatientCommand(notes, dialog, targets);
+  EXPECT_TRUE(notes.name.isEmpty() && notes.lines.isEmpty());
+}
+
+// Saves a patient's documents as a PDF through the real save dialog, typing the chosen folder and
+// file name into it.
+TEST_F(PrivacySession, SavePdf) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  platform::InstallFontSubstitutions();
+  const QString folder = QDir::home().filePath(ChosenFolderName(token));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString chosen = folder + QLatin1Char('/') + ChosenFileName(token);
+
+  RiskModel::Reset();
+  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  RiskModel::Assessment assessment;
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
+  PatientNotes notes;
+  notes.name = PatientName(token);
+  notes.lines = QStringList{Comment(token)};
+  TPrintDlg printDialog;
+  bool saveDialogShown = false;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (files == nullptr)
+      return int(QDialog::Accepted);  // the print dialog, both documents
+    saveDialogShown = true;
+    dialog.show();
+    QApplication::processEvents();
+    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr)
+      return int(QDialog::Rejected);
+    name->clear();
+    TypeText(name, chosen);
+    QTest::keyClick(name, Qt::Key_Return);
+    return dialog.result();
+  });
+  std::vector<std::string> advice;
+  QString lastFolder;
+  app::RunSavePdfCommand(print_test::RequestFor(assessment, notes, advice), printDialog, lastFolder,
+                         nullptr);
+  EXPECT_TRUE(saveDialogShown);
+  // Compared without printing: a failure message must not carry the texts either.
+  EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
+  EXPECT_TRUE(lastFolder == folder);
+}
+
+// The toolkit's file dialog as it comes, without the program's precautions.
+TEST_F(PrivacySession, BareFileDialog) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  const QString folder = QDir::home().filePath(ChosenFolderName(token));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDirectory(folder);
+  dialog.selectFile(QStringLiteral("outro.pdf"));
+  dialog.show();
+  QApplication::processEvents();
+  QMetaObject::invokeMethod(&dialog, "accept");  // as its Save button does
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Prints a patient's documents from the preview window to a file, as its print dialog's PDF
+// output leaves the window's printer.
+TEST_F(PrivacySession, PreviewPrintToFile) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  const QString folder = QDir::home().filePath(ChosenFolderName(token));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString chosen = folder + QLatin1Char('/') + ChosenFileName(token);
+
+  RiskModel::Reset();
+  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
+  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  RiskModel::Assessment assessment;
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
+  PatientNotes notes;
+  notes.name = PatientName(token);
+  notes.lines = QStringList{Comment(token)};
+  std::vector<std::string> advice;
+  app::DocumentRequest request = print_test::RequestFor(assessment, notes, advice);
+  request.chosen.report = true;
+  request.chosen.interpretation = true;
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(chosen);
+  const auto service = platform::PreviewRequestService(printer, platform::PdfTitle(notes.name));
+  const app::FinishedDocuments finished = app::DrawChosenDocuments(
+      request, report::PageScaleFor(service->PageWidth(), service->PageHeight()), *service);
+  service->Finish();
+  EXPECT_TRUE(finished.report);
+  EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
+}
