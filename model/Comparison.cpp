@@ -5,7 +5,7 @@
 
 namespace RiskModel {
 
-ScoreTrend TrendOf(const std::string& then, const std::string& now) {
+ScoreTrend TrendOf(std::string_view then, std::string_view now) {
   const std::optional<int> before = ReadWholeNumber(then);
   const std::optional<int> after = ReadWholeNumber(now);
   if (!before || !after)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "common/Factors.h"
 #include "common/Sectors.h"
@@ -29,7 +30,7 @@ struct Comparison {
 std::optional<Comparison> Compare(const Assessment& then, const Assessment& now);
 
 // How one score text moved to another; NotComparable when either is not given.
-ScoreTrend TrendOf(const std::string& then, const std::string& now);
+ScoreTrend TrendOf(std::string_view then, std::string_view now);
 
 // Whether a sector's change is an improvement: the chance to avoid new cavities rising, or a
 // risk sector shrinking. Nothing for no change.
