@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -36,6 +37,11 @@ const QString kNoTitle = QStringLiteral(" ");
 
 SaveFileHandler& TheSaveFileHandler() {
   static SaveFileHandler handler;
+  return handler;
+}
+
+OpenFileHandler& TheOpenFileHandler() {
+  static OpenFileHandler handler;
   return handler;
 }
 
@@ -114,6 +120,29 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
 
 void SetSaveFileHandler(SaveFileHandler handler) {
   TheSaveFileHandler() = std::move(handler);
+}
+
+QString AskOpenFileName(QWidget* owner, const QString& title, const QString& folder,
+                        const QString& typeFilter) {
+  if (const OpenFileHandler& handler = TheOpenFileHandler())
+    return handler(title);
+  PrepareToolkitDialogs();
+  QFileDialog dialog(owner, title);
+  dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+  // The desktop's own dialog would add the file to its list of recent files.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(typeFilter);
+  dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+  if (ExecModal(dialog) != QDialog::Accepted)
+    return QString();
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void SetOpenFileHandler(OpenFileHandler handler) {
+  TheOpenFileHandler() = std::move(handler);
 }
 
 void InstallToolkitTranslation() {

@@ -40,6 +40,16 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
 using SaveFileHandler = std::function<QString(const QString& title, const QString& proposedPath)>;
 void SetSaveFileHandler(SaveFileHandler handler);  // an empty handler restores the real dialog
 
+// Asks for an existing file to open, in the toolkit's own file dialog with the given title,
+// opened on the given folder (the user's home when empty) and showing files of the given type.
+// Returns the chosen path, or an empty text when the user cancelled. Like the save dialog it
+// leaves no history behind; its modal loop goes through ExecModal, and with an open handler
+// installed the handler answers instead and no dialog is made.
+QString AskOpenFileName(QWidget* owner, const QString& title, const QString& folder,
+                        const QString& typeFilter);
+using OpenFileHandler = std::function<QString(const QString& title)>;
+void SetOpenFileHandler(OpenFileHandler handler);  // an empty handler restores the real dialog
+
 // Makes the toolkit's own texts (standard buttons, the text fields' context menus, its dialogs)
 // speak the program's Portuguese, with the toolkit's translations when installed. Start-up calls
 // it before the first window, so that no menu is ever English; later calls do nothing.

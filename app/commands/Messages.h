@@ -7,6 +7,10 @@ namespace app {
 inline constexpr const char* kNewPatientQuestion =
     "Iniciar um novo paciente? Os escores e as notas atuais serão apagados.";
 
+// Asked before opening an assessment replaces entered scores or notes.
+inline constexpr const char* kOpenAssessmentQuestion =
+    "Abrir a avaliação? Os escores e as notas atuais serão apagados.";
+
 // Written to the standard error, as one line, when no display can show the program's window.
 inline constexpr const char* kNoDisplayLine =
     "Odontorisco não pode ser iniciado: não há uma tela gráfica disponível.";

@@ -31,19 +31,21 @@ constexpr int kGlyphSide = 24;
 
 // The glyphs' vector art in the resource app/pictures/glyphs.qrc, in the order of Glyph.
 constexpr const char* kGlyphFiles[] = {
-    ":/glyphs/exit.svg",         // a door and an outward arrow
-    ":/glyphs/new-patient.svg",  // a blank sheet with a bright mark in its corner
-    ":/glyphs/about.svg",        // an "i" in a blue disc
-    ":/glyphs/help.svg",         // a question mark in a green disc
-    ":/glyphs/notes.svg",        // a ruled notepad with a pencil
-    ":/glyphs/advice.svg",       // a small pie in the chart's colours under a magnifying glass
-    ":/glyphs/print.svg",        // a printer with a sheet coming out
-    ":/glyphs/save-pdf.svg",     // a sheet with a red PDF band and a downward arrow
-    ":/glyphs/preview.svg",      // a printed sheet under a magnifying glass
-    ":/glyphs/simulation.svg",   // a pie with a large green sector and a rising arrow
+    ":/glyphs/exit.svg",             // a door and an outward arrow
+    ":/glyphs/new-patient.svg",      // a blank sheet with a bright mark in its corner
+    ":/glyphs/about.svg",            // an "i" in a blue disc
+    ":/glyphs/help.svg",             // a question mark in a green disc
+    ":/glyphs/notes.svg",            // a ruled notepad with a pencil
+    ":/glyphs/advice.svg",           // a small pie in the chart's colours under a magnifying glass
+    ":/glyphs/print.svg",            // a printer with a sheet coming out
+    ":/glyphs/save-pdf.svg",         // a sheet with a red PDF band and a downward arrow
+    ":/glyphs/preview.svg",          // a printed sheet under a magnifying glass
+    ":/glyphs/simulation.svg",       // a pie with a large green sector and a rising arrow
+    ":/glyphs/open-assessment.svg",  // a sheet coming out of an open folder, an upward arrow
+    ":/glyphs/compare.svg",          // two small pies side by side over a rightward arrow
 };
 constexpr std::size_t kGlyphCount = std::size(kGlyphFiles);
-static_assert(static_cast<std::size_t>(Glyph::Simulation) + 1 == kGlyphCount);
+static_assert(static_cast<std::size_t>(Glyph::Compare) + 1 == kGlyphCount);
 
 // The glyph drawn at a side of `pixels` device pixels, straight from its vector art, so that it
 // is crisp at every scaling of the display.

@@ -16,7 +16,9 @@ enum class Glyph {
   Print,
   SavePdf,
   Preview,
-  Simulation
+  Simulation,
+  OpenAssessment,
+  Compare
 };
 
 // An icon (designed at 24 x 24) with the normal glyph and, when asked for, the greyed one for the

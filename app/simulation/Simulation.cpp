@@ -17,7 +17,7 @@
 #include "advice/PatientMeasures.h"
 #include "app/commands/PatientPageCommand.h"
 #include "app/controls/ChartLines.h"
-#include "app/controls/Shape.h"
+#include "app/controls/DiagramPair.h"
 #include "app/simulation/LeverBar.h"
 #include "chart/PieFlytt.h"
 #include "common/Rounding.h"
@@ -26,15 +26,12 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
-#include "platform/Screen.h"
 
 using platform::kSansFace;
 using platform::PixelFont;
 
 namespace {
 
-constexpr int kPieSide = 270;
-constexpr int kSwatchSide = 16;
 constexpr int kTargetWidth = 64;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int pixels,
@@ -149,50 +146,10 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
 }
 
 void TSimulation::BuildDiagrams(QBoxLayout& layout) {
-  auto* row = new QHBoxLayout;
-  row->setSpacing(18);
-  const std::pair<TPieFlytt**, const char*> pies[] = {{&pieFlytt1_, "Atual"},
-                                                      {&pieFlytt2_, "Meta"}};
-  int number = 1;
-  for (const auto& [pie, title] : pies) {
-    auto* column = new QVBoxLayout;
-    column->setSpacing(2);
-    auto* caption = Label(this, QStringLiteral("Label%1").arg(23 + number),
-                          QString::fromLatin1(title), 16, true);
-    caption->setAlignment(Qt::AlignHCenter);
-    column->addWidget(caption);
-    *pie = new TPieFlytt(this);
-    (*pie)->setObjectName(QStringLiteral("PieFlytt%1").arg(number));
-    (*pie)->setFixedSize(kPieSide, kPieSide);
-    app::SetSectorChartLook(**pie);
-    column->addWidget(*pie);
-    row->addLayout(column);
-    ++number;
-  }
-
-  // The legend: the sectors' captions and colours in the legend's order.
-  auto* legend = new QGridLayout;
-  legend->setHorizontalSpacing(8);
-  legend->setVerticalSpacing(10);
-  const int depth = platform::DisplayBitsPerPixel();
-  for (int i = 0; i < kSectorCount; ++i) {
-    const SectorFacts& sector = kSectors[static_cast<std::size_t>(i)];
-    auto* swatch = new TShape(this, platform::ToQColor(DisplayColour(sector.sector, depth)));
-    swatch->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
-    swatch->setFixedSize(kSwatchSide, kSwatchSide);
-    auto* caption =
-        Label(this, QStringLiteral("Label%1").arg(26 + i), QString::fromUtf8(sector.caption), 13);
-    caption->setWordWrap(true);
-    caption->setFixedWidth(150);
-    legend->addWidget(swatch, i, 0, Qt::AlignTop);
-    legend->addWidget(caption, i, 1);
-  }
-  auto* legendColumn = new QVBoxLayout;
-  legendColumn->addStretch(1);
-  legendColumn->addLayout(legend);
-  legendColumn->addStretch(1);
-  row->addLayout(legendColumn);
-  layout.addLayout(row);
+  const DiagramPair pair =
+      AddDiagramPair(*this, layout, QStringLiteral("Atual"), QStringLiteral("Meta"));
+  pieFlytt1_ = pair.first;
+  pieFlytt2_ = pair.second;
 }
 
 void TSimulation::BuildFactorTable(QGridLayout& table) {

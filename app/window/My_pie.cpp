@@ -24,7 +24,9 @@
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
+#include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
+#include "app/simulation/Comparison.h"
 #include "app/simulation/Simulation.h"
 #include "app/window/MainLayout.h"
 #include "chart/PieFlytt.h"
@@ -89,7 +91,8 @@ void TForm1::ConnectHandlers() {
   // button (print before there is a chart) ignores its shortcut too.
   const std::pair<QKeySequence, app::Command> shortcuts[] = {
       {QKeySequence(Qt::Key_F1), app::Command::Help},
-      {QKeySequence(Qt::CTRL | Qt::Key_P), app::Command::Print}};
+      {QKeySequence(Qt::CTRL | Qt::Key_P), app::Command::Print},
+      {QKeySequence(Qt::CTRL | Qt::Key_O), app::Command::OpenAssessment}};
   for (const auto& [keys, command] : shortcuts) {
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, CommandButton(command), &QToolButton::click);
@@ -128,6 +131,10 @@ void TForm1::RunCommand(app::Command command, QObject* sender) {
       return SpeedButton10Click(sender);
     case app::Command::Simulation:
       return SpeedButton11Click(sender);
+    case app::Command::OpenAssessment:
+      return SpeedButton12Click(sender);
+    case app::Command::Compare:
+      return SpeedButton13Click(sender);
   }
 }
 
@@ -256,6 +263,7 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   panel7_->setVisible(!chart);
   for (const app::Command command : app::kChartCommands)
     CommandButton(command)->setEnabled(chart);
+  CommandButton(app::Command::Compare)->setEnabled(chart && previous_.has_value());
   if (chart)
     pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
   // What the chart shows, for a screen reader; a hidden chart says nothing.
@@ -278,6 +286,7 @@ void TForm1::SpeedButton4Click(QObject*) {
   targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
   targets.summary = IdentificationLabels();
   NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
+  SetPrevious(std::nullopt);
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
@@ -376,6 +385,66 @@ void TForm1::SpeedButton11Click(QObject*) {
   simulation_->Load(now.Inputs());
   simulation_->SetPatient(notes_);
   platform::ExecModal(*simulation_);
+}
+
+void TForm1::SpeedButton12Click(QObject*) {
+  // Made on first use, so that start-up does not build a window it may never show.
+  if (!openAssessment_)
+    openAssessment_ = std::make_unique<TOpenAssessment>(this);
+  openAssessment_->Reset();
+  const int result = platform::ExecModal(*openAssessment_);
+  if (result != TOpenAssessment::kOpen && result != TOpenAssessment::kCompare)
+    return;
+  const RiskModel::DecodeResult decoded = openAssessment_->Decoded();
+  if (decoded.status != RiskModel::CodeStatus::Valid)
+    return;
+  if (result == TOpenAssessment::kCompare) {
+    SetPrevious(decoded.assessment);
+    SpeedButton13Click();
+    return;
+  }
+  if (HoldsEnteredData(FieldTexts(), notes_) &&
+      !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
+    return;
+  OpenAssessment(decoded.assessment);
+}
+
+void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {
+  // A new patient first: the notes, the summary and the fields start afresh.
+  SpeedButton4Click();
+  // The choices through the selectors' own change handling, before the scores that they adjust.
+  const std::pair<TAdjustmentBox*, std::uint8_t> choices[] = {{comboBox2_, opened.country},
+                                                              {comboBox1_, opened.group}};
+  for (const auto& [box, choice] : choices) {
+    if (choice < 1 || choice > 3)
+      continue;
+    box->SetText(box->itemText(choice - 1));
+  }
+  ComboBox2Change();
+  ComboBox1Change();
+  // Each score as if typed: the field's text goes through its own check and reaches the model.
+  for (int k = 1; k <= kFactorCount; ++k)
+    MaskEdit(k)->setText(QString::fromStdString(opened.scores[static_cast<std::size_t>(k - 1)]));
+  SetPrevious(opened);
+}
+
+void TForm1::SpeedButton13Click(QObject*) {
+  const RiskModel::Assessment now = CurrentAssessment();
+  if (!previous_ || !RiskModel::ResultOf(now) || !RiskModel::ResultOf(*previous_))
+    return;
+  if (!comparison_)
+    comparison_ = std::make_unique<TComparison>(this);
+  comparison_->Load(*previous_, now);
+  platform::ExecModal(*comparison_);
+}
+
+void TForm1::SetPrevious(std::optional<RiskModel::Assessment> previous) {
+  previous_ = std::move(previous);
+  if (previous_)
+    previousLabel_->setText(QStringLiteral("Anterior:\n") + DateText(previous_->date));
+  previousLabel_->setVisible(previous_.has_value());
+  CommandButton(app::Command::Compare)
+      ->setEnabled(previous_.has_value() && pieFlytt1_->isVisibleTo(this));
 }
 
 SummaryLabels TForm1::IdentificationLabels() const {

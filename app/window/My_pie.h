@@ -26,6 +26,8 @@ class QToolButton;
 class TAboutBox;
 class TAdjustmentBox;
 class TAdvice;
+class TComparison;
+class TOpenAssessment;
 class THelpBox1;
 class TPatientIdent;
 class TPrintDlg;
@@ -77,11 +79,18 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1() const;
   // The simulation window, made when the simulation is first opened; nullptr until then.
   TSimulation* Simulation() const { return simulation_.get(); }
+  // The open dialog and the comparison window, made when first used; nullptr until then.
+  TOpenAssessment* OpenAssessmentDialog() const { return openAssessment_.get(); }
+  TComparison* Comparison() const { return comparison_.get(); }
+  // The assessment opened to compare with, kept until a new patient; and the label that shows
+  // its date on the toolbar (PreviousLabel).
+  const std::optional<RiskModel::Assessment>& PreviousAssessment() const { return previous_; }
+  QLabel* PreviousLabel() const { return previousLabel_; }
   // The toolbar button of a command.
   QToolButton* CommandButton(app::Command command) const {
     return commandButton_[app::IndexOf(command)];
   }
-  // SpeedButton1..SpeedButton11; nullptr for a number without a button (there is no
+  // SpeedButton1..SpeedButton13; nullptr for a number without a button (there is no
   // SpeedButton6).
   QToolButton* SpeedButton(int n) const;
   // The identification summary: Label33 "Nome", Label34 "Nº. de Ident", Label35 "Data",
@@ -144,6 +153,13 @@ class TForm1 : public QWidget {
 
   // The simulation of preventive measures.
   void SpeedButton11Click(QObject* sender = nullptr);
+  // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one.
+  void SpeedButton12Click(QObject* sender = nullptr);
+  void SpeedButton13Click(QObject* sender = nullptr);
+  // Makes the assessment the current one: its scores through the score fields and its choices
+  // through the selectors, as if typed and picked; the notes start empty. It becomes the
+  // previous assessment too.
+  void OpenAssessment(const RiskModel::Assessment& opened);
 
  signals:
   // The window was closed: the program ends.
@@ -214,5 +230,10 @@ class TForm1 : public QWidget {
   Dialogs dialogs_;
   platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
   std::unique_ptr<TSimulation> simulation_;
+  std::unique_ptr<TOpenAssessment> openAssessment_;
+  std::unique_ptr<TComparison> comparison_;
+  std::optional<RiskModel::Assessment> previous_;
+  QLabel* previousLabel_ = nullptr;
+  void SetPrevious(std::optional<RiskModel::Assessment> previous);
   QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

@@ -138,6 +138,11 @@ void TForm1::BuildToolbar() {
   // There is no chart yet.
   for (const app::Command command : app::kChartCommands)
     CommandButton(command)->setEnabled(false);
+  CommandButton(app::Command::Compare)->setEnabled(false);
+  // The date of the assessment opened to compare with, beside the buttons; hidden while none.
+  previousLabel_ = MakeLabel(panel3_, "PreviousLabel", QString(), 11, 386, 6);
+  previousLabel_->resize(62, 30);
+  previousLabel_->hide();
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);

@@ -19,9 +19,11 @@ enum class Command {
   Print,
   SavePdf,
   Preview,
-  Simulation
+  Simulation,
+  OpenAssessment,
+  Compare
 };
-inline constexpr int kCommandCount = 10;
+inline constexpr int kCommandCount = 12;
 
 constexpr std::size_t IndexOf(Command command) {
   return static_cast<std::size_t>(command);
@@ -50,6 +52,9 @@ inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
     {Command::Preview, 10, 255, "Visualizar a impressão", Glyph::Preview, true},
     {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas", Glyph::Simulation,
      true},
+    {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa ",
+     Glyph::OpenAssessment, true},
+    {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true},
 }};
 
 static_assert([] {

@@ -57,7 +57,9 @@ TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
       {Command::Print, 7, 193, " Imprimir "},
       {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF"},
       {Command::Preview, 10, 255, "Visualizar a impressão"},
-      {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas"}};
+      {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas"},
+      {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa "},
+      {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior "}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;
@@ -114,7 +116,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
   TForm1& f = Open();
   f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
   QStringList order{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < 27; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* w = QApplication::focusWidget();
     // An editable box keeps the focus in its line edit.
@@ -132,6 +134,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
            << "SpeedButton2"
            << "SpeedButton3"
            << "SpeedButton8"
+           << "SpeedButton12"
            << "ComboBox2"
            << "ComboBox1";
   EXPECT_EQ(order, expected);

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     const QToolButton& button = *form.SpeedButton(n);
     PrintCentre(button.objectName(), button, form);
   }
-  PrintCentre(form.SpeedButton(11)->objectName(), *form.SpeedButton(11), form);
+  for (const int n : {11, 12, 13})
+    PrintCentre(form.SpeedButton(n)->objectName(), *form.SpeedButton(n), form);
   const TPatientIdent& notes = *windows->PatientIdent;
   PrintCentre(notes.objectName() + QLatin1Char('.') + notes.OKBtn()->objectName(), *notes.OKBtn(),
               notes);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QWidget;
+class TPieFlytt;
+
+// Two diagrams side by side with the main chart's look, each under its heading, and the legend
+// of the sectors beside them: the simulation (today and the targets) and the comparison (then
+// and now) show their pairs so.
+struct DiagramPair {
+  TPieFlytt* first = nullptr;   // PieFlytt1, under Label24
+  TPieFlytt* second = nullptr;  // PieFlytt2, under Label25
+  QLabel* firstHeading = nullptr;
+  QLabel* secondHeading = nullptr;
+};
+
+// Adds the pair to `layout` as one row of controls owned by `owner`; the legend's swatches are
+// Shape1..Shape5 and its captions Label26..Label30.
+DiagramPair AddDiagramPair(QWidget& owner, QBoxLayout& layout, const QString& firstHeading,
+                           const QString& secondHeading);

@@ -1,0 +1,45 @@
+#include "model/Comparison.h"
+
+#include "common/Rounding.h"
+#include "model/ScoreText.h"
+
+namespace RiskModel {
+
+ScoreTrend TrendOf(std::string_view then, std::string_view now) {
+  const std::optional<int> before = ReadWholeNumber(then);
+  const std::optional<int> after = ReadWholeNumber(now);
+  if (!before || !after)
+    return ScoreTrend::NotComparable;
+  if (*after < *before)
+    return ScoreTrend::Better;
+  if (*after > *before)
+    return ScoreTrend::Worse;
+  return ScoreTrend::Same;
+}
+
+std::optional<bool> Improves(Sector sector, long long points) {
+  if (points == 0)
+    return std::nullopt;
+  return sector == Sector::Chance ? points > 0 : points < 0;
+}
+
+std::optional<Comparison> Compare(const Assessment& then, const Assessment& now) {
+  const std::optional<SectorResult> before = ResultOf(then);
+  const std::optional<SectorResult> after = ResultOf(now);
+  if (!before || !after)
+    return std::nullopt;
+  Comparison comparison;
+  const std::array<double, kSectorCount> was = PercentsBySector(*before);
+  const std::array<double, kSectorCount> is = PercentsBySector(*after);
+  for (std::size_t i = 0; i < was.size(); ++i) {
+    SectorChange& change = comparison.sector[i];
+    change.then = RoundHalfEven(was[i]);
+    change.now = RoundHalfEven(is[i]);
+    change.points = change.now - change.then;
+  }
+  for (std::size_t k = 0; k < comparison.factor.size(); ++k)
+    comparison.factor[k] = TrendOf(then.scores[k], now.scores[k]);
+  return comparison;
+}
+
+}  // namespace RiskModel
