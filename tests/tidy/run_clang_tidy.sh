@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs clang-tidy, as the repository's .clang-tidy says, over every C++ source of the project that
+# Runs clang-tidy, as the repository's .clang-tidy says, over every C++ source of the program that
 # the build compiles (the build's compile_commands.json), and through them over the project's
-# headers. Generated sources inside the build folder are left out. Fails when any file has a
-# finding (the configuration makes every finding an error) or cannot be analysed. The files run in
-# parallel, TIDY_JOBS at a time (default: every core).
+# headers; with TIDY_SCOPE=all over the tests and benchmarks too. Generated sources inside the
+# build folder are left out. Fails when any file has a finding (the configuration makes every
+# finding an error) or cannot be analysed. The files run in parallel, TIDY_JOBS at a time
+# (default: every core).
 #
 #   run_clang_tidy.sh CLANG_TIDY SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -20,13 +21,23 @@ database="$build/compile_commands.json"
 [ -f "$root/.clang-tidy" ] || fail "no .clang-tidy in $root"
 
 # CMake writes one "file" entry per compilation; a source compiled for several targets (the tests'
-# Qt main) is checked once.
+# Qt main) is checked once. CI checks the program's own folders, and through them their headers;
+# TIDY_SCOPE=all adds the tests and the benchmarks (about twice the time).
+product="app advice chart common model platform report"
+case "${TIDY_SCOPE:-product}" in
+  product) folders=$product ;;
+  all) folders="$product tests bench" ;;
+  *) fail "TIDY_SCOPE is product or all, not ${TIDY_SCOPE}" ;;
+esac
 files=()
 while IFS= read -r file; do
   case "$file" in
-    "$build"/*) ;;
-    "$root"/*.cpp) files+=("$file") ;;
+    "$build"/*) continue ;;
+    "$root"/*.cpp) ;;
+    *) continue ;;
   esac
+  relative=${file#"$root"/}
+  [[ " $folders " == *" ${relative%%/*} "* ]] && files+=("$file")
 done < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sort -u)
 [ "${#files[@]}" -gt 0 ] || fail "no source of $root in $database"
 
