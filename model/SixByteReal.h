@@ -1,10 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cfloat>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 // The real format of the risk model: six bytes holding an exponent byte biased by 129 (0 means
 // the value 0), a 39-bit fraction with an implicit leading 1 (40-bit mantissa) and the sign in
@@ -39,54 +38,28 @@ class SixByteReal {
  private:
   static constexpr int kMantissaBits = 40;
 
-#if LDBL_MANT_DIG == 64 && defined(__x86_64__)
-  // x87 extended format: the low 8 bytes are the 64-bit mantissa with its explicit integer bit.
-  // The sign and the exponent are read from the value converted to double instead of from the
-  // top two bytes: both reads then come straight from a store of the same size, which keeps the
-  // rounding cheap on the model's hot path. The rounded mantissa fits a double, so the result is
-  // assembled directly as a double's bits.
+  // Rounds through the nearest double, then from its 53-bit mantissa to 40 bits by integer
+  // operations on its bits. This is exact: rounding to 53 bits moves the value by at most half a
+  // 53-bit unit and never past a point of the 53-bit grid, and every 40-bit point and every
+  // 40-bit half-way point lies on that grid. So the first dropped bit of the double is the first
+  // dropped bit of the value, except when the double landed exactly on a half-way point from
+  // below: the value itself lay below the half and rounds down. Adding the first dropped bit to
+  // the double's bits carries into the exponent by itself when the mantissa overflows (and into
+  // infinity past the largest double).
   static double RoundToDouble(long double value) {
-    static_assert(sizeof(long double) >= 10);
-    std::uint64_t mantissa;
-    std::memcpy(&mantissa, &value, 8);
     const double nearest = static_cast<double>(value);
-    std::uint64_t nearestBits;
-    std::memcpy(&nearestBits, &nearest, 8);
-    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
-    int exponent = static_cast<int>((nearestBits >> 52) & 0x7ff);  // biased by 1023
-    if (exponent == 0 || exponent == 0x7ff) {
+    const auto bits = std::bit_cast<std::uint64_t>(nearest);
+    const unsigned exponent = (bits >> 52) & 0x7ff;
+    if (exponent == 0 || exponent == 0x7ff)
       return nearest;  // zero, tiny or not finite: far outside the model's range
-    }
-    // Rounding to double may carry a value just below a power of two up to it (its mantissa is
-    // then close to 2, not to 1); the value's own exponent is one less.
-    if ((nearestBits & kFractionMask) == 0 && (mantissa >> 62) == 3)
-      --exponent;
-    constexpr int dropped = 64 - kMantissaBits;
-    std::uint64_t rounded = mantissa + (std::uint64_t{1} << (dropped - 1));
-    if (rounded < mantissa) {
-      // Carried out of the top bit: the mantissa becomes 1.0, one binade up.
-      rounded = std::uint64_t{1} << 63;
-      ++exponent;
-    }
-    // Drop the explicit integer bit and keep the top 39 fraction bits as the double's fraction.
-    const std::uint64_t fraction = ((rounded << 1) >> (dropped + 1)) << (52 - (kMantissaBits - 1));
-    const std::uint64_t sign = nearestBits & (std::uint64_t{1} << 63);
-    const std::uint64_t bits = sign | (static_cast<std::uint64_t>(exponent) << 52) | fraction;
-    double result;
-    std::memcpy(&result, &bits, 8);
-    return result;
+    constexpr int kDropped = 52 - (kMantissaBits - 1);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+    constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDropped) - 1;
+    const bool roundedUpOntoHalf =
+        (bits & kDroppedMask) == kHalf && std::fabs(value) < std::fabs(nearest);
+    const std::uint64_t rounded = roundedUpOntoHalf ? bits : bits + kHalf;
+    return std::bit_cast<double>(rounded & ~kDroppedMask);
   }
-#else
-  static double RoundToDouble(long double value) {
-    if (value == 0 || !std::isfinite(value))
-      return value;
-    int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
-    const long double scaled = std::floor(std::ldexp(fraction, kMantissaBits) + 0.5L);
-    const long double magnitude = std::ldexp(scaled, exponent - kMantissaBits);
-    return static_cast<double>(value < 0 ? -magnitude : magnitude);
-  }
-#endif
 
   explicit constexpr SixByteReal(double exact) : value_(exact) {}
   double value_ = 0.0;

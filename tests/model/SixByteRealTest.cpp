@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "model/ComputeSectors.h"
 #include "model/SixByteReal.h"
@@ -121,3 +125,115 @@ TEST(SixByteReal, AgreesWithAReferenceRoundingAroundTiesAndPowersOfTwo) {
 }
 
 }  // namespace
+
+#if LDBL_MANT_DIG == 64 && defined(__x86_64__)
+namespace {
+
+// The rounding as it was first written, on the x87 format itself: add the first dropped bit to
+// the 64-bit mantissa, carry into the exponent, and keep zero, tiny and non-finite values as
+// their nearest double. Any other rounding must give the same bits for every value.
+double MantissaRound(long double value) {
+  std::uint64_t mantissa;
+  std::memcpy(&mantissa, &value, 8);
+  const double nearest = static_cast<double>(value);
+  const auto nearestBits = std::bit_cast<std::uint64_t>(nearest);
+  constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+  int exponent = static_cast<int>((nearestBits >> 52) & 0x7ff);
+  if (exponent == 0 || exponent == 0x7ff)
+    return nearest;
+  if ((nearestBits & kFractionMask) == 0 && (mantissa >> 62) == 3)
+    --exponent;
+  std::uint64_t rounded = mantissa + (std::uint64_t{1} << 23);
+  if (rounded < mantissa) {
+    rounded = std::uint64_t{1} << 63;
+    ++exponent;
+  }
+  const std::uint64_t fraction = ((rounded << 1) >> 25) << 13;
+  const std::uint64_t sign = nearestBits & (std::uint64_t{1} << 63);
+  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent) << 52) | fraction);
+}
+
+// An x87 value from its parts: the 64-bit mantissa with its integer bit, and the biased exponent.
+long double Extended(bool negative, int exponent, std::uint64_t mantissa) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &mantissa, 8);
+  const auto top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent);
+  std::memcpy(bytes + 8, &top, 2);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+TEST(SixByteReal, RoundsEveryValueToTheSameBitsAsTheMantissaRounding) {
+  constexpr int kBias = 16383;                   // x87 exponent bias
+  constexpr int kDoubleLow = kBias - 1022 - 60;  // well below the smallest normal double
+  constexpr int kDoubleHigh = kBias + 1023 + 4;  // above the largest double
+  constexpr std::uint64_t kOne = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 23;  // the first dropped bit
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 24) - 1;
+  std::uint64_t state = 0x2545F4914F6CDD1Du;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const auto check = [](long double v) {
+    const double expected = MantissaRound(v);
+    const double actual = SixByteReal::Round(v).ToDouble();
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+        << std::hexfloat << static_cast<double>(v);
+  };
+  for (int i = 0; i < 400000; ++i) {
+    const std::uint64_t r = next();
+    const bool negative = r & 1;
+    // Exponents across and beyond the range of doubles, with the edges ten times as often.
+    int exponent;
+    switch (r >> 1 & 7) {
+      case 0:
+        exponent = kBias - 1022 - 2 + static_cast<int>(r >> 8 & 3);  // around the smallest normal
+        break;
+      case 1:
+        exponent = kBias + 1023 - 1 + static_cast<int>(r >> 8 & 3);  // around the largest double
+        break;
+      case 2:
+        exponent = kBias - 30 + static_cast<int>(r >> 8 & 63);  // the model's range
+        break;
+      default:
+        exponent = kDoubleLow + static_cast<int>((r >> 8) % (kDoubleHigh - kDoubleLow));
+    }
+    const std::uint64_t bits = next() | kOne;
+    std::uint64_t mantissa;
+    switch (r >> 4 & 7) {
+      case 0:  // an exact tie
+        mantissa = (bits & ~kDropped) | kHalf;
+        break;
+      case 1:  // one unit of the 64-bit mantissa either side of a tie
+        mantissa = ((bits & ~kDropped) | kHalf) + ((r >> 12 & 1) ? 1 : -1);
+        break;
+      case 2:  // below a tie by less than half a unit of a double, which rounds onto the tie
+        mantissa = ((bits & ~kDropped) | kHalf) - 1 - (r >> 12 & 0x3ff);
+        break;
+      case 3:  // every dropped bit set, or all dropped and mantissa bits: carries
+        mantissa = (r >> 12 & 1) ? ~std::uint64_t{0} : (bits | kDropped);
+        break;
+      case 4:  // a whole 40-bit value, or one unit above it
+        mantissa = (bits & ~kDropped) + (r >> 12 & 1);
+        break;
+      default:
+        mantissa = bits;
+    }
+    check(Extended(negative, exponent, mantissa));
+    if (HasFailure())
+      return;  // one value is enough to show
+  }
+  for (const long double v :
+       {0.0L, -0.0L, static_cast<long double>(DBL_MIN), static_cast<long double>(DBL_MAX),
+        static_cast<long double>(DBL_TRUE_MIN), LDBL_MIN, LDBL_MAX, -LDBL_MAX, HUGE_VALL,
+        -HUGE_VALL}) {
+    check(v);
+  }
+}
+
+}  // namespace
+#endif
