@@ -135,7 +135,7 @@ void PrintKey(Flow& flow) {
 
 void PrintChance(Flow& flow, const PatientPage& page) {
   const QString line =
-      QStringLiteral("Sua chance de evitar novas cáries: %1% hoje, %2% com as metas")
+      QStringLiteral("Sua possibilidade real de evitar novas cavidades: %1% hoje, %2% com as metas")
           .arg(page.today.percentText[IndexOf(Sector::Chance)],
                page.goal.percentText[IndexOf(Sector::Chance)]);
   flow.y += flow.s.Y(250);

@@ -77,7 +77,7 @@ report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
 }
 
 QString SummaryText(double todayChance, double goalChance) {
-  return QStringLiteral("Chance de evitar novas cavidades: %1% hoje, %2% com as metas")
+  return QStringLiteral("Possibilidade real de evitar novas cavidades: %1% hoje, %2% com as metas")
       .arg(QString::fromStdString(RoundedPercentText(todayChance)),
            QString::fromStdString(RoundedPercentText(goalChance)));
 }

@@ -248,10 +248,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   // The model has adjustment values only for the three items; with the empty fourth item or an
-  // edited text the results are not recomputed, so the notice is shown.
-  const bool chart = RiskModel::ChartShown(missingCount);
-  for (QLabel* line : noticeLabel_)
-    line->setVisible(!chart);
+  // edited text the results are not recomputed, and the notice says which selector lacks a choice.
+  const RiskModel::ChartNotice notice =
+      RiskModel::NoticeFor(missingCount, RiskModel::CountryChoice(), RiskModel::GroupChoice());
+  const bool chart = notice == RiskModel::ChartNotice::None;
+  ShowNotice(notice);
   pieFlytt1_->setVisible(chart);
   panel7_->setVisible(!chart);
   for (const app::Command command : app::kChartCommands)

@@ -17,6 +17,7 @@
 #include "common/Factors.h"
 #include "common/Sectors.h"
 #include "model/Assessment.h"
+#include "model/ChartNotice.h"
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
@@ -70,7 +71,7 @@ class TForm1 : public QWidget {
   QLabel* CaptionLabel(int k) const { return scoreColumn_->CaptionLabel(k); }  // Label1..Label10
   QLabel* ScaleLabel(int k) const { return scoreColumn_->ScaleLabel(k); }      // Label11..Label20
   TAdjustmentBox* ComboBox1() const { return comboBox1_; }                     // "Grupo"
-  TAdjustmentBox* ComboBox2() const { return comboBox2_; }                     // "Pais /Area"
+  TAdjustmentBox* ComboBox2() const { return comboBox2_; }                     // "País/Área"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
   // The explanation box of the yellow sector; hidden at first, it gets its font and text when
   // first asked for or shown.
@@ -159,6 +160,7 @@ class TForm1 : public QWidget {
   void BuildCentralArea();
   void BuildLegend();
   void BuildNotice();
+  void ShowNotice(RiskModel::ChartNotice notice);
   void BuildExplanationBox();
   void FillExplanationBox() const;
   void SetTabOrder();

@@ -46,10 +46,10 @@ inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
     {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas ",
      Glyph::Advice, true},
     {Command::Print, 7, 193, " Imprimir ", Glyph::Print, true},
-    {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF", Glyph::SavePdf, true},
-    {Command::Preview, 10, 255, "Visualizar a impressão", Glyph::Preview, true},
-    {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas", Glyph::Simulation,
-     true},
+    {Command::SavePdf, 9, 224, " Salvar o relatório @ como PDF ", Glyph::SavePdf, true},
+    {Command::Preview, 10, 255, " Visualizar a impressão ", Glyph::Preview, true},
+    {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas ",
+     Glyph::Simulation, true},
 }};
 
 static_assert([] {

@@ -55,9 +55,9 @@ TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
       {Command::Notes, 8, 131, " Notas "},
       {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas "},
       {Command::Print, 7, 193, " Imprimir "},
-      {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF"},
-      {Command::Preview, 10, 255, "Visualizar a impressão"},
-      {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas"}};
+      {Command::SavePdf, 9, 224, " Salvar o relatório @ como PDF "},
+      {Command::Preview, 10, 255, " Visualizar a impressão "},
+      {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas "}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;

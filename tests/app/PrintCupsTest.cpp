@@ -139,7 +139,7 @@ TEST_F(PrintCupsTest, BothDocumentsArriveAsTwoJobsReportFirst) {
                                "Bactéria",
                                "Suscetibilidade",
                                "Circunstâncias",
-                               "Pais /Area:",
+                               "País/Área:",
                                "Amostra padrão",
                                "Grupo:",
                                "Alto risco",
@@ -246,7 +246,8 @@ TEST_F(PrintCupsTest, ThePatientPageIsOneJobOfOnePageInColour) {
   const QString text = PageText(jobs.back(), 1).simplified();
   for (const QString& expected :
        {QStringLiteral("Orientações para o paciente"), notes_.name,
-        QStringLiteral("Sua chance de evitar novas cáries: 45% hoje, 62% com as metas"),
+        QStringLiteral(
+            "Sua possibilidade real de evitar novas cavidades: 45% hoje, 62% com as metas"),
         QStringLiteral("Primeira medida de exemplo."), QStringLiteral("Próxima consulta")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
   EXPECT_GT(CountColour(jobs.back(), qRgb(100, 169, 50)).near, 200);  // the chance sectors

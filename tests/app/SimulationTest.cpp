@@ -108,7 +108,8 @@ TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTh
   Simulate([&](TSimulation& s) {
     EXPECT_EQ(Items(*s.PieFlytt1()), mainChart);
     EXPECT_EQ(Items(*s.PieFlytt2()), mainChart) << "every target starts at the current score";
-    EXPECT_EQ(s.Summary()->text(), "Chance de evitar novas cavidades: 77% hoje, 77% com as metas");
+    EXPECT_EQ(s.Summary()->text(),
+              "Possibilidade real de evitar novas cavidades: 77% hoje, 77% com as metas");
     for (int k = 1; k <= 10; ++k) {
       const bool notGiven = k >= 7 && k <= 9;
       EXPECT_EQ(s.CurrentScoreLabel(k)->text(), notGiven ? "não informado" : "1") << k;
@@ -127,7 +128,8 @@ TEST_F(SimulationTest, TodayIsTheMainChartAndTargetsFollowForFactorsNotGivenToTh
     for (int k = 7; k <= 9; ++k)
       Step(s.SpinEdit(k), Qt::Key_Up, 2);
     EXPECT_EQ(Items(*s.PieFlytt2()), PublishedLines({86.4867, 3.2567, 3.2567, 4.8851, 2.1148}));
-    EXPECT_EQ(s.Summary()->text(), "Chance de evitar novas cavidades: 77% hoje, 86% com as metas");
+    EXPECT_EQ(s.Summary()->text(),
+              "Possibilidade real de evitar novas cavidades: 77% hoje, 86% com as metas");
     // Fluoride programme up past the top of its scale stays at 3: the published 1111113111.
     Step(s.SpinEdit(7), Qt::Key_Up, 4);
     EXPECT_EQ(s.SpinEdit(7)->value(), 3);
@@ -360,7 +362,8 @@ TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrd
     return now;
   }());
   ASSERT_EQ(RoundedPercentText(today.Chance), "10");
-  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10% hoje, ")))
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Sua possibilidade real de evitar novas cavidades: 10% hoje, ")))
       << text.toStdString();
   // Fluoride programme (+16 alone) before diet contents (+10) before saliva secretion.
   const qsizetype fluoride = text.indexOf(QStringLiteral("creme dental com flúor"));
