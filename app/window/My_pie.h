@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -53,10 +54,14 @@ class TForm1 : public QWidget {
   static constexpr QRect kStoredBounds{1, 2, 907, 678};
   static constexpr int kFrameWidth = 4;
   static constexpr int kCaptionHeight = 19;
-  // The screen the window needs at a scale of 1: from the screen's corner to the far corner of the
-  // stored bounds.
+  // The outer size (frame and caption included) that every dialog of the program keeps within at
+  // a scale of 1; the simulation window is the tallest of them.
+  static constexpr QSize kDialogExtent{790, 750};
+  // The screen the program needs at a scale of 1: from the screen's corner to the far corner of
+  // the stored bounds, and room for the largest dialog.
   static constexpr QSize ScreenExtent() {
-    return {kStoredBounds.right() + 1, kStoredBounds.bottom() + 1};
+    return {std::max(kStoredBounds.right() + 1, kDialogExtent.width()),
+            std::max(kStoredBounds.bottom() + 1, kDialogExtent.height())};
   }
   int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
 

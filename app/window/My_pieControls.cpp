@@ -136,7 +136,7 @@ void TForm1::BuildToolbar() {
     const QString name = QStringLiteral("SpeedButton%1").arg(b.number);
     auto* button = new TToolbarButton(panel3_);
     button->setObjectName(name);
-    button->setGeometry(b.left, 5, 32, 32);
+    button->setGeometry(b.left, 5, app::kToolbarButtonSide, app::kToolbarButtonSide);
     button->setIcon(app::ToolbarIcon(b.glyph, b.disabledGlyph));
     button->setIconSize(QSize(24, 24));
     platform::SetHint(*button, QString::fromUtf8(b.hint));
@@ -150,6 +150,8 @@ void TForm1::BuildToolbar() {
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);
+  // Narrowed, the window stops where the selectors' panel would begin to cover the last button.
+  setMinimumWidth(app::ToolbarButtonsRight() + panel5_->width() + 2 * panel3_->BevelWidth());
   label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("País/Área"), 13, 42, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
   comboBox2_->setGeometry(112, 9, 130, 24);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -58,6 +59,16 @@ static_assert([] {
       return false;
   return true;
 }());
+
+inline constexpr int kToolbarButtonSide = 32;
+
+// The right edge of the rightmost button, in the toolbar's pixels.
+constexpr int ToolbarButtonsRight() {
+  int right = 0;
+  for (const ToolbarButton& button : kToolbarButtons)
+    right = std::max(right, button.left + kToolbarButtonSide);
+  return right;
+}
 
 // The commands that work on the chart's result: enabled exactly while the chart shows.
 inline constexpr std::array<Command, 5> kChartCommands = {Command::Interpretation, Command::Print,
