@@ -225,10 +225,11 @@ void TForm1::AlignControls() {
   panel3_->setGeometry(regions.toolbar);
   scoreColumn_->setGeometry(regions.factors);
   panel4_->setGeometry(regions.central);
-  // The selectors' panel keeps to the toolbar's right edge, inside its bevel.
+  // The selectors' panel keeps to the toolbar's right edge, inside its bevel, and a pixel above
+  // the bottom line, which a fractional display scale would otherwise let it cover.
   const int bevel = panel3_->BevelWidth();
   panel5_->setGeometry(panel3_->width() - bevel - panel5_->width(), bevel, panel5_->width(),
-                       panel3_->height() - 2 * bevel);
+                       panel3_->height() - 2 * bevel - 1);
   if (created_ && panel4_->size() != lastCentralSize_) {
     lastCentralSize_ = panel4_->size();
     Panel4Resize();
