@@ -16,7 +16,7 @@ namespace RiskModel {
 // widgets or the program-wide store.
 struct Assessment {
   ScoreTexts scores;
-  std::uint8_t country = 0;  // the "Pais /Area" choice, 1..3 (0: none)
+  std::uint8_t country = 0;  // the "País/Área" choice, 1..3 (0: none)
   std::uint8_t group = 0;    // the "Grupo" choice, 1..3 (0: none)
   std::chrono::year_month_day date{};
 

@@ -12,7 +12,7 @@
 // two adjustment choices and the last sector result.
 namespace RiskModel {
 
-// AdjustmentChoice values of the "Pais /Area" and "Grupo" boxes.
+// AdjustmentChoice values of the "País/Área" and "Grupo" boxes.
 inline constexpr std::uint8_t kStandardSample = 1;
 inline constexpr std::uint8_t kLowRisk = 2;
 inline constexpr std::uint8_t kHighRisk = 3;

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -53,10 +53,9 @@ bool Fits(double scale, QSize available, QSize extent) {
 double FittedScale(double displayScale, QSize available, QSize extent) {
   if (displayScale <= 1 || Fits(displayScale, available, extent))
     return displayScale;
-  for (double scale = std::ceil(displayScale * 4 - 1) / 4; scale > 1; scale -= 0.25)
-    if (Fits(scale, available, extent))
-      return scale;
-  return 1;
+  const double widest = double(available.width()) / extent.width();
+  const double tallest = double(available.height()) / extent.height();
+  return std::max(1.0, std::min({displayScale, widest, tallest}));
 }
 
 std::unique_ptr<QApplication> StartApplication(char* programName, QSize extent,

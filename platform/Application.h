@@ -12,7 +12,7 @@ namespace platform {
 
 // The display scale at which a window that measures `extent` pixels at scale 1 fits an available
 // screen area of `available` device pixels: the display's own scale when the window fits at it,
-// otherwise the largest quarter step below it that fits, but never below 1 (there the layout is
+// otherwise the largest scale below it at which it fits, but never below 1 (there the layout is
 // the one designed, and the window's own placement rules take over).
 double FittedScale(double displayScale, QSize available, QSize extent);
 

@@ -132,7 +132,7 @@ void DrawSettings(Canvas& canvas, const ReportData& data, Surroundings& around) 
     canvas.TextOut(left, top, text);
     around.push_back(BoxOf(canvas, left, top, text));
   };
-  print(x, y, QStringLiteral("Pais /Area:"));
+  print(x, y, QStringLiteral("País/Área:"));
   print(x + s.X(1345), y, data.countryText);
   print(x, y + s.Y(300), QStringLiteral("Grupo:"));
   print(x + s.X(1339), y + s.Y(300), data.groupText);

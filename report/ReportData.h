@@ -14,7 +14,7 @@ namespace report {
 // Everything the report document prints, by value.
 struct ReportData {
   std::array<QString, kFactorCount> scoreText;  // the score texts: a digit or the blank
-  QString countryText;  // the "Pais /Area" choice's caption, leading blank included
+  QString countryText;  // the "País/Área" choice's caption, leading blank included
   QString groupText;    // the "Grupo" choice's caption
   std::array<QString, kSectorCount> percentText;  // rounded, by IndexOf(Sector)
   QString name;

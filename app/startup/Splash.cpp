@@ -1,5 +1,8 @@
 #include "app/startup/Splash.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -50,6 +53,7 @@ TSplashForm::TSplashForm(QWidget* parent)
   timer1_->setTimerType(Qt::PreciseTimer);  // never early, as a coarse timer may be
   connect(timer1_, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
   timer1_->start();
+  setFocusPolicy(Qt::StrongFocus);  // for Escape
 }
 
 void TSplashForm::Timer1Timer() {
@@ -61,4 +65,18 @@ void TSplashForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (const QScreen* screen = this->screen())
     move(screen->geometry().center() - rect().center());
+}
+
+void TSplashForm::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  Timer1Timer();
+}
+
+void TSplashForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  Timer1Timer();
 }

@@ -6,7 +6,7 @@ class QLabel;
 class QTimer;
 
 // The start-up picture: borderless, above the other windows, centred on the screen; it closes
-// itself 5000 ms after it was created.
+// itself 5000 ms after it was created, or at once on a click or Escape.
 class TSplashForm : public QWidget {
   Q_OBJECT
 
@@ -23,6 +23,8 @@ class TSplashForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* image1_;

@@ -12,12 +12,12 @@ const std::array<FactorRow, kFactorCount>& FactorRows() {
        R"( 0 = Sem doença@ 1 = Doença/condições, grau suave @ 2 = Grau severo, duradouro )"},
       {109,
        R"( Estimativa da cariogenicidade dos alimentos,@ especialmente o conteúdo de carboidratos fermentáveis. )",
-       R"( Conteúdo de carboidratos fermentáveis:@ 0 = Muito baixo (a mais baixa contagem de lactobacillus) @ 1 = Baixo, dieta "não-cariogênica" @ 2 = Conteúdo moderado @ 3 = Alto, dieta imprópria)"},
+       R"( Conteúdo de carboidratos fermentáveis:@ 0 = Muito baixo (a mais baixa contagem de lactobacillus) @ 1 = Baixo, dieta "não cariogênica" @ 2 = Conteúdo moderado @ 3 = Alto, dieta imprópria)"},
       {156, R"( Estimativa do número de refeições e lanches @ ao dia, média em "dias normais".)",
        R"( Refeições por dia, incluindo entre refeições: @ 0 =   0 - 3 refeições@ 1 =   4 - 5 refeições@ 2 =   6 - 7   refeições@ 3 =   Mais de sete refeições)"},
       {202,
        R"( Estimativa de higiene bucal, por exemplo, de acôrdo com @ o Índice de Placa de  Silness-Loe (IP). Dentes apinhados@ que dificultam a remoção de placa interproximal devem ser @ considerados. )",
-       R"( 0 = Higiene bucal excelente, Índice Placa = 0 @ 1 = Boa higiene bucal, IP = 1 @ 2 = Higiene bucal de qualidade regular, IP = 2 @ 3 = Higiene bucal ruim, IP= 3 )"},
+       R"( 0 = Higiene bucal excelente, Índice de Placa = 0 @ 1 = Boa higiene bucal, IP = 1 @ 2 = Higiene bucal de qualidade regular, IP = 2 @ 3 = Higiene bucal ruim, IP = 3 )"},
       {249,
        R"( A estimativa dos níveis salivares de Mutans streptococci @ (Streptococcus mutans, Streptococcus sobrinus) utilizando @ por exemplo, o teste Strip mutans.)",
        R"( 0 = Strip mutans classe 0 @ 1 = Strip mutans classe 1 @ 2 = Strip mutans classe 2 @ 3 = Strip mutans classe 3 )"},
@@ -31,7 +31,7 @@ const std::array<FactorRow, kFactorCount>& FactorRows() {
        R"( Estimativa da capacidade tampão da saliva, @ por exemplo, através do teste Dentobuff.)",
        R"( 0 = Adequada, azul do teste Dentobuff @ 1 = Reduzida, verde do teste Dentobuff @ 2 = Baixa, amarela do teste Dentobuff )"},
       {435, R"( Parecer do dentista, "Visão Clínica".)",
-       R"(0 = Mais positiva do que aquela indicada pelos dados e testes acima@1 = Padrão normal. O risco está de acordo com os dados@2 = Risco aumentado se comparada aos dados e testes@3 = Risco muito alto, o examinador está convencido de que cárie irá ocorrer )"},
+       R"(0 = Mais positiva do que aquela indicada pelos dados e testes acima@1 = Padrão normal. O risco está de acordo com os dados@2 = Risco aumentado se comparado aos dados e testes@3 = Risco muito alto, o examinador está convencido de que cárie irá ocorrer )"},
   }};
   return rows;
 }
@@ -45,7 +45,7 @@ const char* CountryBoxHint() {
 }
 
 const char* GroupBoxHint() {
-  return R"( O paciente pode pertencer a um "grupo" com maior ou menor @ risco de cárie. @ Por exemplo: Pacientes mais velhos com superfícies radiculares @ expostas apresentam maior risco de cárie- escolha "Alto risco" .)";
+  return R"( O paciente pode pertencer a um "grupo" com maior ou menor @ risco de cárie. @ Por exemplo: Pacientes mais velhos com superfícies radiculares @ expostas apresentam maior risco de cárie: escolha "Alto risco".)";
 }
 
 }  // namespace app

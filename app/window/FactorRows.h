@@ -21,7 +21,7 @@ const std::array<FactorRow, kFactorCount>& FactorRows();
 // The scale label's text of a factor ("0-3").
 QString ScaleText(RiskFactor factor);
 
-// Hints of the "Pais /Area" and "Grupo" labels.
+// Hints of the "País/Área" and "Grupo" labels.
 const char* CountryBoxHint();
 const char* GroupBoxHint();
 

@@ -232,10 +232,11 @@ void TForm1::AlignControls() {
   panel3_->setGeometry(regions.toolbar);
   scoreColumn_->setGeometry(regions.factors);
   panel4_->setGeometry(regions.central);
-  // The selectors' panel keeps to the toolbar's right edge, inside its bevel.
+  // The selectors' panel keeps to the toolbar's right edge, inside its bevel, and a pixel above
+  // the bottom line, which a fractional display scale would otherwise let it cover.
   const int bevel = panel3_->BevelWidth();
   panel5_->setGeometry(panel3_->width() - bevel - panel5_->width(), bevel, panel5_->width(),
-                       panel3_->height() - 2 * bevel);
+                       panel3_->height() - 2 * bevel - 1);
   if (created_ && panel4_->size() != lastCentralSize_) {
     lastCentralSize_ = panel4_->size();
     Panel4Resize();
@@ -255,10 +256,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   // The model has adjustment values only for the three items; with the empty fourth item or an
-  // edited text the results are not recomputed, so the notice is shown.
-  const bool chart = RiskModel::ChartShown(missingCount);
-  for (QLabel* line : noticeLabel_)
-    line->setVisible(!chart);
+  // edited text the results are not recomputed, and the notice says which selector lacks a choice.
+  const RiskModel::ChartNotice notice =
+      RiskModel::NoticeFor(missingCount, RiskModel::CountryChoice(), RiskModel::GroupChoice());
+  const bool chart = notice == RiskModel::ChartNotice::None;
+  ShowNotice(notice);
   pieFlytt1_->setVisible(chart);
   panel7_->setVisible(!chart);
   for (const app::Command command : app::kChartCommands)

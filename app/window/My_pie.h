@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "common/Factors.h"
 #include "common/Sectors.h"
 #include "model/Assessment.h"
+#include "model/ChartNotice.h"
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
@@ -54,10 +56,14 @@ class TForm1 : public QWidget {
   static constexpr QRect kStoredBounds{1, 2, 907, 678};
   static constexpr int kFrameWidth = 4;
   static constexpr int kCaptionHeight = 19;
-  // The screen the window needs at a scale of 1: from the screen's corner to the far corner of the
-  // stored bounds.
+  // The outer size (frame and caption included) that every dialog of the program keeps within at
+  // a scale of 1; the simulation window is the tallest of them.
+  static constexpr QSize kDialogExtent{790, 750};
+  // The screen the program needs at a scale of 1: from the screen's corner to the far corner of
+  // the stored bounds, and room for the largest dialog.
   static constexpr QSize ScreenExtent() {
-    return {kStoredBounds.right() + 1, kStoredBounds.bottom() + 1};
+    return {std::max(kStoredBounds.right() + 1, kDialogExtent.width()),
+            std::max(kStoredBounds.bottom() + 1, kDialogExtent.height())};
   }
   int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
 
@@ -72,7 +78,7 @@ class TForm1 : public QWidget {
   QLabel* CaptionLabel(int k) const { return scoreColumn_->CaptionLabel(k); }  // Label1..Label10
   QLabel* ScaleLabel(int k) const { return scoreColumn_->ScaleLabel(k); }      // Label11..Label20
   TAdjustmentBox* ComboBox1() const { return comboBox1_; }                     // "Grupo"
-  TAdjustmentBox* ComboBox2() const { return comboBox2_; }                     // "Pais /Area"
+  TAdjustmentBox* ComboBox2() const { return comboBox2_; }                     // "País/Área"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
   // The explanation box of the yellow sector; hidden at first, it gets its font and text when
   // first asked for or shown.
@@ -175,6 +181,7 @@ class TForm1 : public QWidget {
   void BuildCentralArea();
   void BuildLegend();
   void BuildNotice();
+  void ShowNotice(RiskModel::ChartNotice notice);
   void BuildExplanationBox();
   void FillExplanationBox() const;
   void SetTabOrder();

@@ -1,5 +1,6 @@
 // The main window's controls with their stored places, sizes, fonts, captions and hints.
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include <QFont>
@@ -46,6 +47,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
   return label;
 }
 
+void SetCentredCaption(QLabel& label, const QString& caption, const QRect& bounds) {
+  label.setText(caption);
+  QRect r = bounds;
+  const int needed = label.sizeHint().width();
+  if (needed > r.width()) {
+    const int grow = needed - r.width();
+    r.adjust(-(grow / 2), 0, grow - grow / 2, 0);
+  }
+  label.setGeometry(r);
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A label of fixed bounds with its caption centred. A caption wider than the bounds grows them
 // evenly on both sides, so the centre stays where it was and no letter is cut off.
 QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& caption, int pixelHeight,
@@ -53,13 +69,7 @@ QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& capti
   auto* label = Named(new QLabel(caption, parent), name);
   label->setFont(PixelFont(kSansFace, pixelHeight));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  QRect r = bounds;
-  const int needed = label->sizeHint().width();
-  if (needed > r.width()) {
-    const int grow = needed - r.width();
-    r.adjust(-(grow / 2), 0, grow - grow / 2, 0);
-  }
-  label->setGeometry(r);
+  SetCentredCaption(*label, caption, bounds);
   return label;
 }
 
@@ -94,17 +104,16 @@ const LegendRow kLegendRows[kSectorCount] = {
 
 struct NoticeLine {
   const char* name;
-  QRect bounds;
-  const char* caption;
+  QRect bounds;  // around the caption asking for more scores
 };
 
+// The notice's lines, their captions from RiskModel::NoticeLines.
 const NoticeLine kNoticeLines[] = {
-    {"Label28", QRect(19, 0, 187, 20), "Um Odontorisco aparecerá"},
-    {"Label29", QRect(92, 23, 40, 20), "AQUI"},
-    {"Label30", QRect(9, 43, 207, 20), "quando pelo menos 7 valores"},
-    {"Label31", QRect(42, 64, 140, 20), "forem atribuídos às"},
-    {"Label32", QRect(55, 85, 115, 20), "lacunas à direita"},
+    {"Label28", QRect(19, 0, 187, 20)},  {"Label29", QRect(92, 23, 40, 20)},
+    {"Label30", QRect(9, 43, 207, 20)},  {"Label31", QRect(42, 64, 140, 20)},
+    {"Label32", QRect(55, 85, 115, 20)},
 };
+static_assert(std::size(kNoticeLines) == RiskModel::kNoticeLineCount);
 
 struct IdentLine {
   const char* name;
@@ -127,7 +136,7 @@ void TForm1::BuildToolbar() {
     const QString name = QStringLiteral("SpeedButton%1").arg(b.number);
     auto* button = new TToolbarButton(panel3_);
     button->setObjectName(name);
-    button->setGeometry(b.left, 5, 32, 32);
+    button->setGeometry(b.left, 5, app::kToolbarButtonSide, app::kToolbarButtonSide);
     button->setIcon(app::ToolbarIcon(b.glyph, b.disabledGlyph));
     button->setIconSize(QSize(24, 24));
     platform::SetHint(*button, QString::fromUtf8(b.hint));
@@ -146,7 +155,9 @@ void TForm1::BuildToolbar() {
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
   panel5_->resize(448, 40);
-  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("Pais /Area"), 13, 42, 13);
+  // Narrowed, the window stops where the selectors' panel would begin to cover the last button.
+  setMinimumWidth(app::ToolbarButtonsRight() + panel5_->width() + 2 * panel3_->BevelWidth());
+  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("País/Área"), 13, 42, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
   comboBox2_->setGeometry(112, 9, 130, 24);
   comboBox2_->setFont(PixelFont(kSansFace, 13));
@@ -231,10 +242,23 @@ void TForm1::BuildLegend() {
 void TForm1::BuildNotice() {
   panel7_ = Named(new TPanel(panel4_, TPanel::Bevel::None), "Panel7");
   panel7_->setGeometry(183, 158, 226, 109);
+  const auto captions = RiskModel::NoticeLines(RiskModel::ChartNotice::Scores);
   for (std::size_t i = 0; i < std::size(kNoticeLines); ++i) {
     const NoticeLine& line = kNoticeLines[i];
-    noticeLabel_[i] =
-        MakeCentredLabel(panel7_, line.name, QString::fromUtf8(line.caption), 16, line.bounds);
+    noticeLabel_[i] = MakeCentredLabel(panel7_, line.name, FromUtf8(captions[i]), 16, line.bounds);
+  }
+}
+
+void TForm1::ShowNotice(RiskModel::ChartNotice notice) {
+  const auto captions = RiskModel::NoticeLines(notice);
+  for (std::size_t i = 0; i < std::size(kNoticeLines); ++i) {
+    // The lines saying which selector lacks a choice are centred across the whole panel.
+    const QRect own = kNoticeLines[i].bounds;
+    const QRect bounds = notice == RiskModel::ChartNotice::Scores
+                             ? own
+                             : QRect(0, own.top(), panel7_->width(), own.height());
+    SetCentredCaption(*noticeLabel_[i], FromUtf8(captions[i]), bounds);
+    noticeLabel_[i]->setVisible(notice != RiskModel::ChartNotice::None);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -48,10 +49,10 @@ inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
     {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas ",
      Glyph::Advice, true},
     {Command::Print, 7, 193, " Imprimir ", Glyph::Print, true},
-    {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF", Glyph::SavePdf, true},
-    {Command::Preview, 10, 255, "Visualizar a impressão", Glyph::Preview, true},
-    {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas", Glyph::Simulation,
-     true},
+    {Command::SavePdf, 9, 224, " Salvar o relatório @ como PDF ", Glyph::SavePdf, true},
+    {Command::Preview, 10, 255, " Visualizar a impressão ", Glyph::Preview, true},
+    {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas ",
+     Glyph::Simulation, true},
     {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa ",
      Glyph::OpenAssessment, true},
     {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true},
@@ -63,6 +64,16 @@ static_assert([] {
       return false;
   return true;
 }());
+
+inline constexpr int kToolbarButtonSide = 32;
+
+// The right edge of the rightmost button, in the toolbar's pixels.
+constexpr int ToolbarButtonsRight() {
+  int right = 0;
+  for (const ToolbarButton& button : kToolbarButtons)
+    right = std::max(right, button.left + kToolbarButtonSide);
+  return right;
+}
 
 // The commands that work on the chart's result: enabled exactly while the chart shows.
 inline constexpr std::array<Command, 5> kChartCommands = {Command::Interpretation, Command::Print,

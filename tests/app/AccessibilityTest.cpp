@@ -59,16 +59,16 @@ TEST_F(AccessibilityTest, ControlsCarryTheirFactorHintAndLabelNames) {
     EXPECT_EQ(Spoken(f.SpeedButton(number)), QString::fromUtf8(name)) << number;
 
   // A selector is labelled by its caption (on this desktop a box's own name is its text).
-  const std::pair<TAdjustmentBox*, const char*> selectors[] = {{f.ComboBox2(), "Pais /Area"},
+  const std::pair<TAdjustmentBox*, const char*> selectors[] = {{f.ComboBox2(), "País/Área"},
                                                                {f.ComboBox1(), "Grupo"}};
   for (const auto& [box, label] : selectors) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     QStringList labels;
     for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
       labels << other->text(QAccessible::Name);
-    EXPECT_EQ(labels, QStringList{QString::fromLatin1(label)});
-    EXPECT_EQ(box->accessibleName(), QString::fromLatin1(label));
-    EXPECT_EQ(Spoken(box->lineEdit()), QString::fromLatin1(label));
+    EXPECT_EQ(labels, QStringList{QString::fromUtf8(label)});
+    EXPECT_EQ(box->accessibleName(), QString::fromUtf8(label));
+    EXPECT_EQ(Spoken(box->lineEdit()), QString::fromUtf8(label));
   }
   ExpectEveryTabStopNamed(f);
 }

@@ -36,6 +36,13 @@ class ChartUpdateTest : public MainWindowTest {
         return false;
     return true;
   }
+  // The notice's lines joined by blanks.
+  QString NoticeText() const {
+    QStringList lines;
+    for (const char* name : {"Label28", "Label29", "Label30", "Label31", "Label32"})
+      lines << form->findChild<QLabel*>(QLatin1String(name))->text();
+    return lines.join(QLatin1Char(' '));
+  }
   // The lines the chart must hold for the model's present results, in sector order.
   static QStringList ExpectedLines() {
     std::array<double, kSectorCount> percents{};
@@ -113,7 +120,7 @@ TEST_F(ChartUpdateTest, ASelectorChangeStoresTheChoiceAndReappliesField1) {
   EXPECT_EQ(ChartItems(), ExpectedLines());
   EXPECT_NE(ChartItems(), standard);
 
-  PickWithKeys(f.ComboBox2(), 1);  // "Pais /Area": " Baixo risco"
+  PickWithKeys(f.ComboBox2(), 1);  // "País/Área": " Baixo risco"
   EXPECT_EQ(RiskModel::CountryChoice(), RiskModel::kLowRisk);
   EXPECT_EQ(ChartItems(), ExpectedLines());
   EXPECT_TRUE(ButtonsEnabled());
@@ -130,6 +137,9 @@ TEST_F(ChartUpdateTest, TheEmptyFourthItemOrAnEditedTextShowsTheNotice) {
   EXPECT_TRUE(NoticeShown());
   EXPECT_FALSE(ChartShown());
   EXPECT_TRUE(ButtonsDisabled());
+  EXPECT_EQ(NoticeText(),
+            "Um Odontorisco aparecerá AQUI quando houver uma opção válida em "
+            "\"Grupo\" no alto, à direita");
 
   PickWithKeys(f.ComboBox1(), 0);
   EXPECT_EQ(RiskModel::GroupChoice(), 1);
@@ -137,10 +147,21 @@ TEST_F(ChartUpdateTest, TheEmptyFourthItemOrAnEditedTextShowsTheNotice) {
 
   // Typing into a box leaves no item selected.
   f.ComboBox2()->setFocus();
-  QTest::keyClicks(f.ComboBox2()->lineEdit(), "x");
+  QTest::keyClicks(f.ComboBox2()->lineEdit(), "Brasil");
   EXPECT_EQ(RiskModel::CountryChoice(), 0);
   EXPECT_TRUE(NoticeShown());
   EXPECT_TRUE(ButtonsDisabled());
+  EXPECT_TRUE(NoticeText().contains("\"País/Área\"")) << NoticeText().toStdString();
+  // Every line stays inside the notice's panel.
+  for (const QLabel* line : f.Panel7()->findChildren<QLabel*>())
+    EXPECT_TRUE(f.Panel7()->rect().contains(line->geometry())) << line->text().toStdString();
+
+  // Too few scores: the notice asks for them first, in its own words.
+  for (int k = 1; k <= 4; ++k)
+    f.MaskEdit(k)->setText(QStringLiteral(" "));  // the field's blank
+  EXPECT_EQ(NoticeText(),
+            "Um Odontorisco aparecerá AQUI quando pelo menos 7 valores forem "
+            "atribuídos às lacunas à direita");
 }
 
 TEST_F(ChartUpdateTest, ABoxChangeStoresTheChoiceEvenWhenField1FailsItsCheck) {

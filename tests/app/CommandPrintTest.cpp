@@ -159,7 +159,7 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
   const QString chance = form().PieFlytt1()->ValueList().Strings(0).section(QLatin1Char(' '), 1);
   for (const QString& expected :
        {QStringLiteral("Odontorisco"), QStringLiteral("Grupo:"), QStringLiteral("Alto risco"),
-        QStringLiteral("Pais /Area:"), QStringLiteral("Amostra padrão"),
+        QStringLiteral("País/Área:"), QStringLiteral("Amostra padrão"),
         QStringLiteral("Avaliação clínica"), QStringLiteral("Nome:"), kName, kIdent, kDate,
         kExaminer, QStringLiteral("Comentários"), CommentLine(1), CommentLine(25),
         // The score table as the fields show it, a blank field printing nothing.

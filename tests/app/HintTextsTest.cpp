@@ -16,7 +16,7 @@ struct HintText {
 };
 
 // Label1..Label10: what each factor measures; Label11..Label20: what each score means;
-// Label22 and Label21: the "Pais /Area" and "Grupo" selectors.
+// Label22 and Label21: the "País/Área" and "Grupo" selectors.
 const HintText kHints[] = {
     {"Label1",
      R"( Experiência de cárie anterior, incluindo cavidades, @ restaurações e dentes extraídos devido à cárie. @ As novas cavidades de cárie que apareceram no @ decorrer do ano anterior devem receber escore "3", @ mesmo que o número de restaurações seja baixo.)"},
@@ -41,11 +41,11 @@ const HintText kHints[] = {
     {"Label12",
      R"( 0 = Sem doença@ 1 = Doença/condições, grau suave @ 2 = Grau severo, duradouro )"},
     {"Label13",
-     R"( Conteúdo de carboidratos fermentáveis:@ 0 = Muito baixo (a mais baixa contagem de lactobacillus) @ 1 = Baixo, dieta "não-cariogênica" @ 2 = Conteúdo moderado @ 3 = Alto, dieta imprópria)"},
+     R"( Conteúdo de carboidratos fermentáveis:@ 0 = Muito baixo (a mais baixa contagem de lactobacillus) @ 1 = Baixo, dieta "não cariogênica" @ 2 = Conteúdo moderado @ 3 = Alto, dieta imprópria)"},
     {"Label14",
      R"( Refeições por dia, incluindo entre refeições: @ 0 =   0 - 3 refeições@ 1 =   4 - 5 refeições@ 2 =   6 - 7   refeições@ 3 =   Mais de sete refeições)"},
     {"Label15",
-     R"( 0 = Higiene bucal excelente, Índice Placa = 0 @ 1 = Boa higiene bucal, IP = 1 @ 2 = Higiene bucal de qualidade regular, IP = 2 @ 3 = Higiene bucal ruim, IP= 3 )"},
+     R"( 0 = Higiene bucal excelente, Índice de Placa = 0 @ 1 = Boa higiene bucal, IP = 1 @ 2 = Higiene bucal de qualidade regular, IP = 2 @ 3 = Higiene bucal ruim, IP = 3 )"},
     {"Label16",
      R"( 0 = Strip mutans classe 0 @ 1 = Strip mutans classe 1 @ 2 = Strip mutans classe 2 @ 3 = Strip mutans classe 3 )"},
     {"Label17",
@@ -55,11 +55,11 @@ const HintText kHints[] = {
     {"Label19",
      R"( 0 = Adequada, azul do teste Dentobuff @ 1 = Reduzida, verde do teste Dentobuff @ 2 = Baixa, amarela do teste Dentobuff )"},
     {"Label20",
-     R"(0 = Mais positiva do que aquela indicada pelos dados e testes acima@1 = Padrão normal. O risco está de acordo com os dados@2 = Risco aumentado se comparada aos dados e testes@3 = Risco muito alto, o examinador está convencido de que cárie irá ocorrer )"},
+     R"(0 = Mais positiva do que aquela indicada pelos dados e testes acima@1 = Padrão normal. O risco está de acordo com os dados@2 = Risco aumentado se comparado aos dados e testes@3 = Risco muito alto, o examinador está convencido de que cárie irá ocorrer )"},
     {"Label22",
      R"( O examinador pode desejar que o Odontorisco expresse@ continuamente qualquer "Risco" para mais ou para menos @ com relação à amostra padrão, sem alterar a importância @ relativa dos fatores.)"},
     {"Label21",
-     R"( O paciente pode pertencer a um "grupo" com maior ou menor @ risco de cárie. @ Por exemplo: Pacientes mais velhos com superfícies radiculares @ expostas apresentam maior risco de cárie- escolha "Alto risco" .)"},
+     R"( O paciente pode pertencer a um "grupo" com maior ou menor @ risco de cárie. @ Por exemplo: Pacientes mais velhos com superfícies radiculares @ expostas apresentam maior risco de cárie: escolha "Alto risco".)"},
 };
 
 TEST_F(MainWindowTest, EveryFactorAndSelectorHintWordForWord) {

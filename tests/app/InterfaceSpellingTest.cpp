@@ -20,6 +20,9 @@
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
+#include "app/simulation/Simulation.h"
+#include "model/ChartNotice.h"
+#include "model/Simulation.h"
 #include "platform/Hints.h"
 #include "support/Hunspell.h"
 
@@ -101,6 +104,20 @@ TEST_F(InterfaceSpellingTest, FreelyWrittenTextsAreSpelledCorrectly) {
   }
   Add(lines, QString::fromUtf8(app::kNewPatientQuestion));
   Add(lines, QString::fromUtf8(app::kNoDisplayLine));
+  // The notices naming a selector without a valid choice; the one asking for scores is quoted.
+  for (const RiskModel::ChartNotice notice :
+       {RiskModel::ChartNotice::Country, RiskModel::ChartNotice::Group,
+        RiskModel::ChartNotice::CountryAndGroup})
+    for (const std::string_view line : RiskModel::NoticeLines(notice))
+      Add(lines, QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  // The simulation window is this program's own: its texts with a result to show.
+  RiskModel::Scenario patient{};
+  patient.scores.fill("1");
+  patient.country = patient.group = RiskModel::kStandardSample;
+  TSimulation simulation;
+  simulation.Load(patient);
+  AddShownTexts(lines, simulation);
+  AddSpokenTexts(lines, simulation);
   for (const char* panel : {"Panel1", "Panel8", "Panel9", "Panel10", "Panel12"})
     Add(lines, platform::Hint(*f.findChild<QWidget*>(QLatin1String(panel))));
   THelpBox1 help;
@@ -116,6 +133,7 @@ TEST_F(InterfaceSpellingTest, FreelyWrittenTextsAreSpelledCorrectly) {
   std::set<std::string> misspelt;
   std::set_difference(unknown.begin(), unknown.end(), kNames.begin(), kNames.end(),
                       std::inserter(misspelt, misspelt.end()));
+  misspelt.erase("OK");  // the simulation's button, named as every dialog's OK button is
   EXPECT_THAT(misspelt, testing::IsEmpty());
 }
 

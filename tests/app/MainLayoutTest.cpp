@@ -1,10 +1,18 @@
 // Placement of the chart, the legend, the notice and the explanation box: the rules on their own,
 // and the real window resized.
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include "MainWindowFixture.h"
 #include "app/controls/Panel.h"
+#include "app/dialogs/About.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/dialogs/Helpbox.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
+#include "app/simulation/Simulation.h"
 #include "app/window/MainLayout.h"
+#include "model/Simulation.h"
 
 namespace {
 
@@ -97,6 +105,22 @@ TEST_F(WindowLayoutTest, ResizingTheWindowReappliesTheRules) {
   EXPECT_EQ(f.PieFlytt1()->geometry(), QRect(207, 83, 444, 444));
 }
 
+TEST_F(WindowLayoutTest, NarrowedTheWindowKeepsEveryToolbarButtonClearOfTheSelectors) {
+  TForm1& f = Open();
+  f.resize(500, 651);
+  QTest::qWait(50);
+  EXPECT_GE(f.width(), f.minimumWidth());
+  const QWidget* selectors = f.findChild<QWidget*>(QStringLiteral("Panel5"));
+  ASSERT_NE(selectors, nullptr);
+  for (const app::ToolbarButton& b : app::kToolbarButtons) {
+    const QRect button = f.CommandButton(b.command)->geometry();
+    EXPECT_FALSE(button.intersects(selectors->geometry())) << b.number;
+    EXPECT_TRUE(f.Panel3()->rect().contains(button)) << b.number;
+  }
+  // The selectors' panel itself stays whole inside the toolbar.
+  EXPECT_GE(selectors->x(), 0);
+}
+
 TEST_F(WindowLayoutTest, OnAn800PixelScreenTheChartIsCappedTo400) {
   platform::OverrideScreenWidth(800);
   TForm1& f = Open();
@@ -105,6 +129,30 @@ TEST_F(WindowLayoutTest, OnAn800PixelScreenTheChartIsCappedTo400) {
   EXPECT_EQ(f.PieFlytt1()->size(), QSize(400, 400));
   ResizeClientTo(899, 651);
   EXPECT_EQ(f.PieFlytt1()->geometry(), QRect(229, 105, 400, 400));
+}
+
+// The screen the program fits its scale to holds every dialog as well as the main window.
+TEST_F(WindowLayoutTest, EveryDialogFitsTheScreenExtent) {
+  Open();
+  RiskModel::Scenario patient{};
+  patient.scores.fill("3");  // the longest summary and every lever shown
+  patient.country = patient.group = RiskModel::kStandardSample;
+  TSimulation simulation;
+  simulation.Load(patient);
+  TPatientIdent notes;
+  TPrintDlg print;
+  THelpBox1 help;
+  TAboutBox about;
+  TAdvice advice;
+  const QSize extent = TForm1::ScreenExtent();
+  for (QWidget* dialog :
+       std::initializer_list<QWidget*>{&simulation, &notes, &print, &help, &about, &advice}) {
+    dialog->show();
+    const QSize outer = dialog->size() + QSize(2 * TForm1::kFrameWidth,
+                                               2 * TForm1::kFrameWidth + TForm1::kCaptionHeight);
+    EXPECT_LE(outer.width(), extent.width()) << dialog->objectName().toStdString();
+    EXPECT_LE(outer.height(), extent.height()) << dialog->objectName().toStdString();
+  }
 }
 
 }  // namespace

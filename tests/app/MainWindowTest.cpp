@@ -55,9 +55,9 @@ TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
       {Command::Notes, 8, 131, " Notas "},
       {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas "},
       {Command::Print, 7, 193, " Imprimir "},
-      {Command::SavePdf, 9, 224, "Salvar o relatório @ como PDF"},
-      {Command::Preview, 10, 255, "Visualizar a impressão"},
-      {Command::Simulation, 11, 286, "Simular o efeito @ das medidas preventivas"},
+      {Command::SavePdf, 9, 224, " Salvar o relatório @ como PDF "},
+      {Command::Preview, 10, 255, " Visualizar a impressão "},
+      {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas "},
       {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa "},
       {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior "}};
   for (const ButtonCase& b : buttons) {

@@ -240,7 +240,8 @@ TEST_F(OpenAssessmentTest, CompareKeepsTheCurrentScoresAndShowsTheChanges) {
 TEST_F(OpenAssessmentTest, ReadsTheCodeBackFromASavedPdf) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QString pdf = QDir(folder.path()).filePath(QStringLiteral("relatorio.pdf"));
+  // Not const: the handlers return a copy of it each time they are asked.
+  QString pdf = QDir(folder.path()).filePath(QStringLiteral("relatorio.pdf"));
   for (int k = 1; k <= kFactorCount; ++k)
     form().MaskEdit(k)->setText(QString::fromStdString(Earlier().scores[k - 1]));
   platform::SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });

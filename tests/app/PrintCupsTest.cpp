@@ -136,7 +136,7 @@ TEST_F(PrintCupsTest, BothDocumentsArriveAsTwoJobsReportFirst) {
                                "Bactéria",
                                "Suscetibilidade",
                                "Circunstâncias",
-                               "Pais /Area:",
+                               "País/Área:",
                                "Amostra padrão",
                                "Grupo:",
                                "Alto risco",

@@ -92,3 +92,17 @@ TEST(Splash, ClosesByItselfFiveSecondsAfterCreation) {
   EXPECT_FALSE(splash.isVisible());
   EXPECT_FALSE(timer.isActive());  // closed once, for good
 }
+
+TEST(Splash, AClickOrEscapeClosesItAtOnce) {
+  for (const bool click : {true, false}) {
+    TSplashForm splash;
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    if (click)
+      QTest::mouseClick(&splash, Qt::LeftButton);
+    else
+      QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_FALSE(splash.isVisible()) << click;
+    EXPECT_FALSE(splash.Timer1()->isActive()) << click;
+  }
+}

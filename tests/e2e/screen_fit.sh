@@ -147,14 +147,14 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   awk -v w="$WIDTH" -v h="$HEIGHT" -v s="$scale" \
     'BEGIN { exit !(s >= 1 && (h - 651 * s) ^ 2 <= 4) }' ||
     fail "main window ${WIDTH}x$HEIGHT is not the whole layout at a scale of at least 1"
-  # The display's scale where the window fits at it, else the largest quarter step below that
-  # fits (the window needs 908 x 680 pixels at scale 1), never below 1.
+  # The display's scale where the program fits at it, else the largest scale below that fits
+  # (908 x 750 pixels at scale 1: the main window's 908 x 680 and the tallest dialog), never
+  # below 1.
   awk -v f="$factor" -v s="$scale" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
       e = f
-      if (908 * f > w || 680 * f > h) {
-        for (e = int(f * 4 - 0.0001) / 4; e > 1 && (908 * e > w || 680 * e > h); e -= 0.25) {}
-        if (e < 1) e = 1
-      }
+      if (w / 908 < e) e = w / 908
+      if (h / 750 < e) e = h / 750
+      if (e < 1) e = 1
       exit !((s - e) ^ 2 < 0.0001) }' || fail "the window opened at scale $scale"
   if [ "$screen" = 1024x768 ] && [ "$factor" = 1 ] &&
     [ "$X,$Y,$WIDTH,$HEIGHT" != "1,2,899,651" ]; then

@@ -39,7 +39,7 @@ text 1830 2821 20 %
 text 1830 3058 13 %
 text 1830 3295 15 %
 font times new roman;10;regular
-text 4510 810 Pais /Area:
+text 4510 810 País/Área:
 text 5182 810  Amostra padrão
 text 4510 960 Grupo:
 text 5180 960  Alto risco
