@@ -1,15 +1,20 @@
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTranslator>
+#include <QTreeView>
 
 #include "platform/DeferredDialog.h"
 
@@ -96,6 +101,30 @@ void SetQuestionHandler(QuestionHandler handler) {
   TheQuestionHandler() = std::move(handler);
 }
 
+namespace {
+
+// The toolkit's file dialog opens too narrow for its columns (a size reads "18....KiB"): the
+// columns take the width of their contents and the names the rest, and the dialog opens wide
+// enough for them, inside the screen.
+void FitColumns(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  constexpr QSize kWide(820, 520);
+  const QScreen* screen = dialog.screen();
+  const QSize room = screen != nullptr ? screen->availableGeometry().size() - QSize(16, 48) : kWide;
+  const QSize hint = dialog.sizeHint();
+  dialog.resize(std::min(std::max(hint.width(), kWide.width()), room.width()),
+                std::min(std::max(hint.height(), kWide.height()), room.height()));
+}
+
+}  // namespace
+
 QString AskSaveFileName(QWidget* owner, const QString& title, const QString& proposedPath,
                         const QString& typeFilter, const QString& suffix) {
   if (const SaveFileHandler& handler = TheSaveFileHandler())
@@ -112,6 +141,7 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
   const QFileInfo proposed(proposedPath);
   dialog.setDirectory(proposed.absolutePath());
   dialog.selectFile(proposed.fileName());
+  FitColumns(dialog);
   if (ExecModal(dialog) != QDialog::Accepted)
     return QString();
   const QStringList chosen = dialog.selectedFiles();
@@ -135,6 +165,7 @@ QString AskOpenFileName(QWidget* owner, const QString& title, const QString& fol
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(typeFilter);
   dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+  FitColumns(dialog);
   if (ExecModal(dialog) != QDialog::Accepted)
     return QString();
   const QStringList chosen = dialog.selectedFiles();

@@ -1,10 +1,18 @@
 // The message boxes of the platform layer as the user sees them: icon, buttons, default button and
 // an empty title (the windowing system would put the program's name into a title left empty).
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +98,47 @@ TEST_F(DialogsTest, QuestionOffersSimAndNaoWithNaoAsTheDefault) {
   });
   platform::SetQuestionHandler([](const QString& question) { return question == "Sim?"; });
   EXPECT_TRUE(platform::AskYesNo(&window, QStringLiteral("Sim?")));
+}
+
+TEST_F(DialogsTest, TheSaveDialogShowsItsColumnsWholeInsideTheScreen) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  {
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("Odontorisco - relatório antigo.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(18 * 1024 + 300, 'x'));  // "18,3 KiB"
+  }
+  bool looked = false;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    EXPECT_NE(view, nullptr);
+    if (view == nullptr)
+      return int(QDialog::Rejected);
+    // The folder is listed in the background; then every cell of the file's row fits its column.
+    const QModelIndex root = view->rootIndex();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(root) > 0; }, 5000));
+    looked = true;
+    QHeaderView* header = view->header();
+    const QFontMetrics metrics(view->font());
+    for (int column = 1; column < header->count(); ++column) {
+      if (header->isSectionHidden(column))
+        continue;
+      const QString cell = view->model()->index(0, column, root).data().toString();
+      EXPECT_GE(header->sectionSize(column), metrics.horizontalAdvance(cell))
+          << column << " " << cell.toStdString();
+    }
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    return int(QDialog::Rejected);
+  });
+  EXPECT_TRUE(platform::AskSaveFileName(nullptr, QStringLiteral("Salvar como PDF"),
+                                        QDir(folder.path()).filePath(QStringLiteral("novo.pdf")),
+                                        QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"))
+                  .isEmpty());
+  EXPECT_TRUE(looked);
 }
 
 TEST(ToolkitTranslation, TheToolkitsOwnTextsArePortugueseOnceInstalled) {
