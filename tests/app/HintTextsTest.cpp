@@ -4,8 +4,10 @@
 #include <QLabel>
 
 #include <QToolButton>
+
 #include "MainWindowFixture.h"
 #include "app/dialogs/Helpbox.h"
+#include "app/window/Toolbar.h"
 #include "platform/Hints.h"
 
 namespace {
@@ -94,11 +96,12 @@ TEST_F(MainWindowTest, TheHelpExplainsEveryToolbarCommandByItsHint) {
   const QString help = THelpBox1::CommandHelpLines().join(QLatin1Char(' ')).simplified();
   // Exit, about and help explain themselves; every other command is in the help as its hint
   // names it.
-  for (int n = 4; n <= 11; ++n) {
-    const QToolButton* button = f.SpeedButton(n);
-    if (button == nullptr)
+  for (const app::ToolbarButton& b : app::kToolbarButtons) {
+    if (b.command == app::Command::Exit || b.command == app::Command::About ||
+        b.command == app::Command::Help)
       continue;
-    const QString hint = platform::Hint(*button).replace(QLatin1Char('@'), QLatin1Char(' '));
+    const QString hint =
+        platform::Hint(*f.CommandButton(b.command)).replace(QLatin1Char('@'), QLatin1Char(' '));
     EXPECT_TRUE(help.contains(hint.simplified())) << hint.toStdString();
   }
 }
