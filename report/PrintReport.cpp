@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
+#include "report/ComparisonPage.h"
 #include "report/Diagram.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
@@ -325,6 +326,11 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);
     DrawComments(printer, data);
+    if (data.comparison) {
+      printer.NewPage();
+      DrawComparisonPage(printer.canvas(), data.scale, *data.comparison,
+                         Identification{data.name, data.ident, data.date, data.examiner}, mode);
+    }
   });
 }
 

@@ -368,6 +368,7 @@ std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
   advice.SetAdviceLines(advised);
   request.adviceLines = advice.DisplayedLinesOf(advised);
   request.chosen = app::ChoiceOf(printDlg);
+  request.previous = previous_;
   return request;
 }
 
