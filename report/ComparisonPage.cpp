@@ -63,7 +63,7 @@ void DrawIdentification(Printer& out, const PageScale& s, const Identification& 
 void DrawDiagrams(Printer& out, const PageScale& s, const ComparisonPageData& page,
                   PrintColourMode mode) {
   const std::array<QString, 2> captions = {QStringLiteral("Em ") + page.thenDate,
-                                           QStringLiteral("Hoje, ") + page.nowDate};
+                                           QStringLiteral("Em ") + page.nowDate};
   const std::array<const DiagramValues*, 2> values = {&page.then, &page.now};
   out.canvas.SetFont(kFont, 14, true);
   for (std::size_t d = 0; d < captions.size(); ++d)
