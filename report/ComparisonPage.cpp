@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "report/PageScale.h"
+#include "report/PrintReport.h"
 #include "report/TextBox.h"
 
 namespace report {
@@ -46,17 +47,13 @@ struct Printer {
 };
 
 void DrawIdentification(Printer& out, const PageScale& s, const Identification& who) {
-  const std::array<std::pair<QString, const QString*>, 4> rows = {
-      {{QStringLiteral("Nome:"), &who.name},
-       {QStringLiteral("Nº. de Ident:"), &who.ident},
-       {QStringLiteral("Data:"), &who.date},
-       {QStringLiteral("Examinador:"), &who.examiner}}};
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  const std::array<const QString*, 4> values = {&who.name, &who.ident, &who.date, &who.examiner};
+  for (std::size_t k = 0; k < values.size(); ++k) {
     const int y = s.Y(kIdentificationTop + kIdentificationPitch * static_cast<int>(k));
     out.canvas.SetFont(kFont, 12, true);
-    out.Print(s.X(kMargin), y, rows[k].first);
+    out.Print(s.X(kMargin), y, IdentificationLabels()[k]);
     out.canvas.SetFont(kFont, 10, false);
-    out.Print(s.X(kValueLeft), y + s.Y(45), *rows[k].second);
+    out.Print(s.X(kValueLeft), y + s.Y(45), *values[k]);
   }
 }
 

@@ -141,9 +141,7 @@ void DrawSettings(Canvas& canvas, const ReportData& data, Surroundings& around) 
 
 // The identification block: the k-th label (from 0) at 1620 + 400 k report units, in 12 points
 // bold, its value 45 units lower in 10 points regular.
-const std::array<QString, 4> kIdentificationLabels = {
-    QStringLiteral("Nome:"), QStringLiteral("Nº. de Ident:"), QStringLiteral("Data:"),
-    QStringLiteral("Examinador:")};
+const std::array<QString, 4>& kIdentificationLabels = IdentificationLabels();
 
 std::array<QString, 4> IdentificationValues(const ReportData& data) {
   return {data.name, data.ident, data.date, data.examiner};
@@ -310,6 +308,13 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data) {
 }
 
 }  // namespace
+
+const std::array<QString, 4>& IdentificationLabels() {
+  static const std::array<QString, 4> labels = {
+      QStringLiteral("Nome:"), QStringLiteral("Nº. de Ident:"), QStringLiteral("Data:"),
+      QStringLiteral("Examinador:")};
+  return labels;
+}
 
 void PrintReport(const ReportData& data, PrintColourMode mode, platform::PrinterService& printer) {
   platform::PrintDocument(printer, [&] {
