@@ -1,5 +1,7 @@
 #include "model/Comparison.h"
 
+#include <cstdio>
+
 #include "common/Rounding.h"
 #include "model/ScoreText.h"
 
@@ -21,6 +23,41 @@ std::optional<bool> Improves(Sector sector, long long points) {
   if (points == 0)
     return std::nullopt;
   return sector == Sector::Chance ? points > 0 : points < 0;
+}
+
+std::string DateText(const std::chrono::year_month_day& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+  return text;
+}
+
+std::string PointsText(long long points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+lld p.p.", points);
+  // No sign for no change.
+  return points == 0 ? std::string("0 p.p.") : std::string(text);
+}
+
+std::string ChangeText(Sector sector, long long points) {
+  const std::optional<bool> improves = Improves(sector, points);
+  if (!improves)
+    return PointsText(points);
+  return PointsText(points) + (*improves ? " (melhora)" : " (piora)");
+}
+
+std::string_view TrendWord(ScoreTrend trend) {
+  switch (trend) {
+    case ScoreTrend::Better:
+      return "melhor";
+    case ScoreTrend::Worse:
+      return "pior";
+    case ScoreTrend::Same:
+      return "igual";
+    case ScoreTrend::NotComparable:
+      break;
+  }
+  return "—";
 }
 
 std::optional<Comparison> Compare(const Assessment& then, const Assessment& now) {

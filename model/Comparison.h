@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/Factors.h"
@@ -35,5 +37,20 @@ ScoreTrend TrendOf(std::string_view then, std::string_view now);
 // Whether a sector's change is an improvement: the chance to avoid new cavities rising, or a
 // risk sector shrinking. Nothing for no change.
 std::optional<bool> Improves(Sector sector, long long points);
+
+// The words of a comparison, one place for the window and the printed page.
+
+// A day as the comparison prints it: "12/03/2026".
+std::string DateText(const std::chrono::year_month_day& date);
+
+// A change in percentage points with its sign: "+17 p.p.", "-3 p.p.", "0 p.p.".
+std::string PointsText(long long points);
+
+// A sector's change with the word for what it means: "+17 p.p. (melhora)" when the chance rises,
+// "+4 p.p. (piora)" when a risk grows, "0 p.p." for no change.
+std::string ChangeText(Sector sector, long long points);
+
+// How a factor's score moved, in a word: "melhor", "pior", "igual", "—" when not comparable.
+std::string_view TrendWord(ScoreTrend trend);
 
 }  // namespace RiskModel

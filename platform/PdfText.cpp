@@ -1,6 +1,8 @@
 #include "platform/PdfText.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <poppler-qt6.h>
 
@@ -19,7 +21,77 @@ bool StartsAsPdf(QFile& file) {
 // outcome is all that is needed here.
 void Quiet(const QString&, const QVariant&) {}
 
+// The document at path when it is a readable PDF.
+std::unique_ptr<Poppler::Document> LoadPdf(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !StartsAsPdf(file))
+    return nullptr;
+  file.close();
+  Poppler::setDebugErrorFunction(Quiet, QVariant());
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+  if (!document || document->isLocked())
+    return nullptr;
+  return document;
+}
+
+// A value lies beside its label when their boxes share a line: its middle within the label's
+// height. It starts within kLargestLeadingGap label heights of the label and ends where a gap
+// wider than kLargestWordGap of its own heights opens, before the next column's text.
+constexpr double kLargestLeadingGap = 6.0;
+constexpr double kLargestWordGap = 2.0;
+
+QString ValueBeside(const std::vector<std::unique_ptr<Poppler::TextBox>>& words,
+                    const QStringList& label) {
+  for (std::size_t first = 0; first + label.size() <= words.size(); ++first) {
+    bool matches = true;
+    for (qsizetype w = 0; w < label.size() && matches; ++w)
+      matches = words[first + static_cast<std::size_t>(w)]->text() == label[w];
+    if (!matches)
+      continue;
+    const QRectF at = words[first + static_cast<std::size_t>(label.size()) - 1]->boundingBox();
+    std::vector<const Poppler::TextBox*> beside;
+    for (const auto& word : words) {
+      const QRectF box = word->boundingBox();
+      if (box.left() >= at.right() && box.center().y() >= at.top() &&
+          box.center().y() <= at.bottom())
+        beside.push_back(word.get());
+    }
+    std::sort(beside.begin(), beside.end(), [](const auto* a, const auto* b) {
+      return a->boundingBox().left() < b->boundingBox().left();
+    });
+    QStringList value;
+    double right = at.right();
+    for (const Poppler::TextBox* word : beside) {
+      const QRectF box = word->boundingBox();
+      const double gap = box.left() - right;
+      if (value.isEmpty() ? gap > kLargestLeadingGap * at.height()
+                          : gap > kLargestWordGap * box.height())
+        break;
+      value.append(word->text());
+      right = box.right();
+    }
+    return value.join(QLatin1Char(' '));
+  }
+  return QString();
+}
+
 }  // namespace
+
+QStringList ReadPdfLabelledValues(const QString& path, const QStringList& labels) {
+  QStringList values;
+  for (qsizetype i = 0; i < labels.size(); ++i)
+    values.append(QString());
+  const std::unique_ptr<Poppler::Document> document = LoadPdf(path);
+  if (!document || document->numPages() < 1)
+    return values;
+  const std::unique_ptr<Poppler::Page> page = document->page(0);
+  if (!page)
+    return values;
+  const std::vector<std::unique_ptr<Poppler::TextBox>> words = page->textList();
+  for (qsizetype i = 0; i < labels.size(); ++i)
+    values[i] = ValueBeside(words, labels[i].split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  return values;
+}
 
 PdfText ReadPdfText(const QString& path) {
   PdfText result;

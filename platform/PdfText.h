@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The text of a PDF file, read with poppler: for finding what a document the program handed out
 // says. Reading writes nothing anywhere and prints nothing.
@@ -19,6 +20,12 @@ struct PdfText {
 };
 
 PdfText ReadPdfText(const QString& path);
+
+// The words printed on the first page beside each label, on the label's line and to its right,
+// joined by one blank; empty for a label not found. For reading back a labelled field of a
+// document the program printed ("Nome: ..."), whatever order the page's text comes in. Reading
+// writes nothing anywhere and prints nothing.
+QStringList ReadPdfLabelledValues(const QString& path, const QStringList& labels);
 
 // What went wrong, for the user, naming the file by its name.
 QString PdfTextProblem(PdfTextStatus status, const QString& path);

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
+#include "report/ComparisonPage.h"
 #include "report/Diagram.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
@@ -140,9 +141,7 @@ void DrawSettings(Canvas& canvas, const ReportData& data, Surroundings& around) 
 
 // The identification block: the k-th label (from 0) at 1620 + 400 k report units, in 12 points
 // bold, its value 45 units lower in 10 points regular.
-const std::array<QString, 4> kIdentificationLabels = {
-    QStringLiteral("Nome:"), QStringLiteral("Nº. de Ident:"), QStringLiteral("Data:"),
-    QStringLiteral("Examinador:")};
+const std::array<QString, 4>& kIdentificationLabels = IdentificationLabels();
 
 std::array<QString, 4> IdentificationValues(const ReportData& data) {
   return {data.name, data.ident, data.date, data.examiner};
@@ -310,6 +309,13 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data) {
 
 }  // namespace
 
+const std::array<QString, 4>& IdentificationLabels() {
+  static const std::array<QString, 4> labels = {
+      QStringLiteral("Nome:"), QStringLiteral("Nº. de Ident:"), QStringLiteral("Data:"),
+      QStringLiteral("Examinador:")};
+  return labels;
+}
+
 void PrintReport(const ReportData& data, PrintColourMode mode, platform::PrinterService& printer) {
   platform::PrintDocument(printer, [&] {
     Canvas& canvas = printer.canvas();
@@ -325,6 +331,11 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);
     DrawComments(printer, data);
+    if (data.comparison) {
+      printer.NewPage();
+      DrawComparisonPage(printer.canvas(), data.scale, *data.comparison,
+                         Identification{data.name, data.ident, data.date, data.examiner}, mode);
+    }
   });
 }
 

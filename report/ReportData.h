@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
 
 #include "common/Factors.h"
 #include "common/Sectors.h"
+#include "report/ComparisonPage.h"
 #include "report/PageScale.h"
 
 namespace report {
@@ -29,6 +31,9 @@ struct ReportData {
   QStringList lines;                          // the notes' comment lines
   std::array<double, kSectorCount> sector{};  // the percentages, unrounded, by IndexOf(Sector)
   PageScale scale;
+  // The earlier assessment the report is compared with, on a last page of its own; none
+  // without one.
+  std::optional<ComparisonPageData> comparison;
 };
 
 }  // namespace report

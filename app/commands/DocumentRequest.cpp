@@ -4,6 +4,7 @@
 #include "advice/ComposeAdvice.h"
 #include "common/Rounding.h"
 #include "model/AssessmentCode.h"
+#include "model/Comparison.h"
 #include "model/RiskModel.h"
 
 namespace app {
@@ -19,6 +20,52 @@ QString AssessmentCodeOf(const DocumentRequest& request) {
   const std::optional<std::string> code = RiskModel::EncodeAssessment(request.assessment);
   return code ? QString::fromStdString(*code) : QString();
 }
+
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
+  report::DiagramValues values;
+  values.percent = RiskModel::PercentsBySector(result);
+  for (std::size_t i = 0; i < values.percent.size(); ++i)
+    values.percentText[i] = QString::fromStdString(RoundedPercentText(values.percent[i]));
+  return values;
+}
+
+// The comparison page of the request's assessment with the previous one; nothing when the
+// previous assessment computes no result.
+std::optional<report::ComparisonPageData> ComparisonPageOf(const DocumentRequest& request) {
+  if (!request.previous)
+    return std::nullopt;
+  const RiskModel::Assessment& then = *request.previous;
+  const std::optional<RiskModel::Comparison> comparison =
+      RiskModel::Compare(then, request.assessment);
+  const std::optional<RiskModel::SectorResult> thenResult = RiskModel::ResultOf(then);
+  if (!comparison || !thenResult)
+    return std::nullopt;
+  report::ComparisonPageData page;
+  page.thenDate = QString::fromStdString(RiskModel::DateText(then.date));
+  page.nowDate = QString::fromStdString(RiskModel::DateText(request.assessment.date));
+  page.then = DiagramValuesOf(*thenResult);
+  page.now = DiagramValuesOf(request.result);
+  for (const SectorFacts& facts : kSectors) {
+    const std::size_t i = IndexOf(facts.sector);
+    const RiskModel::SectorChange& change = comparison->sector[i];
+    page.sector[i] = {report::WithPercentSign(QString::number(change.then)),
+                      report::WithPercentSign(QString::number(change.now)),
+                      QString::fromStdString(RiskModel::ChangeText(facts.sector, change.points))};
+  }
+  for (std::size_t k = 0; k < page.factor.size(); ++k)
+    page.factor[k] = {QString::fromStdString(then.scores[k]),
+                      QString::fromStdString(request.assessment.scores[k]),
+                      Utf8(RiskModel::TrendWord(comparison->factor[k]))};
+  return page;
+}
+
+}  // namespace
 
 report::ReportData ReportDataFor(const DocumentRequest& request, const report::PageScale& scale) {
   const RiskModel::Assessment& assessment = request.assessment;
@@ -37,6 +84,7 @@ report::ReportData ReportDataFor(const DocumentRequest& request, const report::P
   data.lines = request.notes.lines;
   data.assessmentCode = AssessmentCodeOf(request);
   data.scale = scale;
+  data.comparison = ComparisonPageOf(request);
   return data;
 }
 

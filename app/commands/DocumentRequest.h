@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct DocumentRequest {
   PatientNotes notes;
   QStringList adviceLines;  // one printed row each
   DocumentChoice chosen;
+  // The earlier assessment the report compares this one with on a last page; none without one.
+  std::optional<RiskModel::Assessment> previous;
 };
 
 // The preliminary interpretation and proposed measures for the assessment whose result is given:
@@ -47,7 +50,8 @@ std::vector<std::string> AdviceFor(const RiskModel::Assessment& assessment,
 QString AssessmentCodeOf(const DocumentRequest& request);
 
 // What the report prints of the request, on the page of `scale`: the assessment's score texts
-// and the captions of its choices, the result's percentages, the notes and the assessment code.
+// and the captions of its choices, the result's percentages, the notes and the assessment code;
+// with a previous assessment that computes a result, the comparison page's figures and words.
 report::ReportData ReportDataFor(const DocumentRequest& request, const report::PageScale& scale);
 
 }  // namespace app

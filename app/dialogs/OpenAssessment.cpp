@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 #include "platform/PdfText.h"
+#include "report/PrintReport.h"
 
 using platform::kSansFace;
 using platform::PixelFont;
@@ -108,6 +109,8 @@ void TOpenAssessment::BuildContent() {
 void TOpenAssessment::Reset() {
   EnsureContent();
   codeEdit_->clear();
+  pdfCode_.clear();
+  pdfPatient_ = PatientNotes{};
   UpdateStatus();
 }
 
@@ -149,7 +152,21 @@ void TOpenAssessment::ChoosePdfClick() {
                                   .arg(QFileInfo(path).fileName()));
     return;
   }
-  codeEdit_->setText(QString::fromStdString(*code));
+  // Only what the report's first page labels; the comments stay in the document.
+  const std::array<QString, 4>& labels = report::IdentificationLabels();
+  const QStringList values =
+      platform::ReadPdfLabelledValues(path, {labels[0], labels[1], labels[3]});
+  pdfPatient_ = PatientNotes{};
+  pdfPatient_.name = LeftCharacters(values[0], PatientNotes::kNameMax);
+  pdfPatient_.ident = LeftCharacters(values[1], PatientNotes::kIdentMax);
+  pdfPatient_.examiner = LeftCharacters(values[2], PatientNotes::kExaminerMax);
+  pdfCode_ = QString::fromStdString(*code);
+  codeEdit_->setText(pdfCode_);
+}
+
+PatientNotes TOpenAssessment::PatientOfCode() const {
+  EnsureContent();
+  return codeEdit_->text() == pdfCode_ ? pdfPatient_ : PatientNotes{};
 }
 
 QLineEdit* TOpenAssessment::CodeEdit() const {

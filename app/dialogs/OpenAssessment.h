@@ -4,6 +4,7 @@
 
 #include "model/AssessmentCode.h"
 #include "platform/DeferredDialog.h"
+#include "report/PatientNotes.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,8 +37,13 @@ class TOpenAssessment : public platform::DeferredDialog {
   RiskModel::DecodeResult Decoded() const;
 
   // "Escolher PDF...": asks for a PDF and puts the code found in its text into the field; a file
-  // that cannot be read or holds no code is reported and leaves the field as it was.
+  // that cannot be read or holds no code is reported and leaves the field as it was. The
+  // patient's name, identification and examiner printed beside the report's labels come along.
   void ChoosePdfClick();
+
+  // The name, identification and examiner read with the code now in the field, cut to the notes'
+  // lengths; empty when the code was typed, or when the PDF printed none.
+  PatientNotes PatientOfCode() const;
 
   QLineEdit* CodeEdit() const;
   QLabel* StatusLabel() const;
@@ -61,4 +67,6 @@ class TOpenAssessment : public platform::DeferredDialog {
   QPushButton* compare_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QString pdfFolder_;  // where the last PDF was chosen, for this run only
+  QString pdfCode_;    // the code the last PDF gave, and its patient
+  PatientNotes pdfPatient_;
 };

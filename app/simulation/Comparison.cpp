@@ -29,38 +29,22 @@ QString ScoreShown(const std::string& text) {
 }
 
 QString TrendText(RiskModel::ScoreTrend trend) {
-  switch (trend) {
-    case RiskModel::ScoreTrend::Better:
-      return QStringLiteral("melhor");
-    case RiskModel::ScoreTrend::Worse:
-      return QStringLiteral("pior");
-    case RiskModel::ScoreTrend::Same:
-      return QStringLiteral("igual");
-    case RiskModel::ScoreTrend::NotComparable:
-      return QStringLiteral("—");
-  }
-  return QString();
+  const std::string_view word = RiskModel::TrendWord(trend);
+  return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 QString ChangeText(Sector sector, long long points) {
-  const std::optional<bool> improves = RiskModel::Improves(sector, points);
-  if (!improves)
-    return PointsText(points);
-  return PointsText(points) +
-         (*improves ? QStringLiteral(" (melhora)") : QStringLiteral(" (piora)"));
+  return QString::fromStdString(RiskModel::ChangeText(sector, points));
 }
 
 }  // namespace
 
 QString DateText(const std::chrono::year_month_day& date) {
-  return QStringLiteral("%1/%2/%3")
-      .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'))
-      .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
-      .arg(static_cast<int>(date.year()), 4, 10, QLatin1Char('0'));
+  return QString::fromStdString(RiskModel::DateText(date));
 }
 
 QString PointsText(long long points) {
-  return QStringLiteral("%1%2 p.p.").arg(points > 0 ? QStringLiteral("+") : QString()).arg(points);
+  return QString::fromStdString(RiskModel::PointsText(points));
 }
 
 QString ComparisonSummary(long long thenChance, long long nowChance,

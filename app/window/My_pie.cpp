@@ -370,6 +370,7 @@ std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
   advice.SetAdviceLines(advised);
   request.adviceLines = advice.DisplayedLinesOf(advised);
   request.chosen = app::ChoiceOf(printDlg);
+  request.previous = previous_;
   return request;
 }
 
@@ -408,7 +409,22 @@ void TForm1::SpeedButton12Click(QObject*) {
   if (HoldsEnteredData(FieldTexts(), notes_) &&
       !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
     return;
+  const PatientNotes patient = openAssessment_->PatientOfCode();
   OpenAssessment(decoded.assessment);
+  // The patient the saved report names; the date and the comments stay in the old document.
+  if (patient.IsEmpty())
+    return;
+  notes_.name = patient.name;
+  notes_.ident = patient.ident;
+  notes_.examiner = patient.examiner;
+  SummaryCaptions captions = InitialCaptions();
+  for (const auto& [caption, text] :
+       {std::pair{&captions.name, &notes_.name}, std::pair{&captions.ident, &notes_.ident},
+        std::pair{&captions.examiner, &notes_.examiner}}) {
+    if (!text->isEmpty())
+      *caption = *text;
+  }
+  ShowCaptions(IdentificationLabels(), captions);
 }
 
 void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {

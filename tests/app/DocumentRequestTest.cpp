@@ -14,6 +14,7 @@
 #include "app/dialogs/Advicedl.h"
 #include "model/Assessment.h"
 #include "model/AssessmentCode.h"
+#include "model/Comparison.h"
 #include "model/RiskModel.h"
 #include "platform/MemoLines.h"
 #include "platform/PrinterService.h"
@@ -142,3 +143,83 @@ TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsI
 }
 
 }  // namespace
+
+namespace comparison_page {
+
+// The texts printed after the last page feed, in drawing order.
+QStringList TextsOfLastPage(const QStringList& ops) {
+  QStringList texts;
+  for (const QString& op : ops) {
+    if (op == QStringLiteral("newpage"))
+      texts.clear();
+    else if (op.startsWith(QStringLiteral("text ")))
+      texts.append(op.section(QLatin1Char(' '), 3));
+  }
+  return texts;
+}
+
+app::DocumentRequest RequestComparedWith(const char* thenPattern, const char* nowPattern) {
+  using namespace std::chrono;
+  app::DocumentRequest request;
+  request.assessment = AssessmentOf(nowPattern, 1, 1);
+  request.assessment.date = year_month_day{year{2026}, month{9}, day{14}};
+  request.result = *RiskModel::ResultOf(request.assessment);
+  request.notes.name = QStringLiteral("Paciente Exemplo");
+  request.notes.ident = QStringLiteral("A-17");
+  request.notes.date = QStringLiteral("14/09/2026");
+  request.notes.examiner = QStringLiteral("Examinador Exemplo");
+  request.chosen = {true, false, report::PrintColourMode::BlackAndWhite};
+  RiskModel::Assessment then = AssessmentOf(thenPattern, 1, 1);
+  then.date = year_month_day{year{2026}, month{3}, day{5}};
+  request.previous = then;
+  return request;
+}
+
+TEST(DocumentRequestTest, AReportWithAPreviousAssessmentEndsWithTheComparisonPage) {
+  // Lower scores of diet, plaque and saliva: a better chance, every risk smaller.
+  const app::DocumentRequest request = RequestComparedWith("2323322221", "2313212121");
+  const report::PageScale scale = report::PageScaleFor(6000, 8610);
+  RecordingPrinter printer(6000, 8610);
+  app::DrawChosenDocuments(request, scale, printer);
+  EXPECT_EQ(printer.Ops().count(QStringLiteral("newpage")), 1);
+  const QStringList texts = TextsOfLastPage(printer.Ops());
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.front(), QStringLiteral("Comparação com a avaliação de 05/03/2026"));
+  for (const char* expected : {"Paciente Exemplo", "A-17", "14/09/2026", "Examinador Exemplo",
+                               "Em 05/03/2026", "Em 14/09/2026", "Mudança", "Antes"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected;
+
+  // Each sector's row: then, now and the change with the word for it; the chance's gain reads
+  // as the improvement it is, like every risk's loss.
+  const struct {
+    Sector sector;
+    QStringList row;
+  } sectors[] = {{Sector::Chance, {"17 %", "48 %", "+31 p.p. (melhora)"}},
+                 {Sector::Diet, {"23 %", "15 %", "-8 p.p. (melhora)"}},
+                 {Sector::Bacteria, {"23 %", "11 %", "-12 p.p. (melhora)"}},
+                 {Sector::Susceptibility, {"28 %", "19 %", "-9 p.p. (melhora)"}},
+                 {Sector::Circumstances, {"9 %", "7 %", "-2 p.p. (melhora)"}}};
+  const auto rowAfter = [&](const char* caption) {
+    const qsizetype row = texts.indexOf(QString::fromUtf8(caption));
+    return row >= 0 && row + 3 < texts.size() ? texts.mid(row + 1, 3) : QStringList();
+  };
+  for (const auto& c : sectors)
+    EXPECT_EQ(rowAfter(FactsOf(c.sector).caption), c.row) << FactsOf(c.sector).caption;
+  // Factor 3 went from 2 to 1, factor 5 from 3 to 2, factor 1 stayed.
+  const auto factorRow = [&](int k) { return rowAfter(FactsOf(FactorNumbered(k)).caption); };
+  EXPECT_EQ(factorRow(1), (QStringList{"2", "2", "igual"}));
+  EXPECT_EQ(factorRow(3), (QStringList{"2", "1", "melhor"}));
+  EXPECT_EQ(factorRow(5), (QStringList{"3", "2", "melhor"}));
+}
+
+TEST(DocumentRequestTest, APreviousAssessmentWithoutAResultAddsNoPage) {
+  app::DocumentRequest request = RequestComparedWith("2323322221", "2313212121");
+  request.previous->country = 0;
+  const report::PageScale scale = report::PageScaleFor(6000, 8610);
+  EXPECT_FALSE(app::ReportDataFor(request, scale).comparison);
+  RecordingPrinter printer(6000, 8610);
+  app::DrawChosenDocuments(request, scale, printer);
+  EXPECT_EQ(printer.Ops().count(QStringLiteral("newpage")), 0);
+}
+
+}  // namespace comparison_page

@@ -14,8 +14,10 @@
 
 #include "CommandFixture.h"
 #include "app/controls/AdjustmentBox.h"
+#include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
+#include "app/dialogs/Tsmcode.h"
 #include "app/simulation/Comparison.h"
 #include "chart/PieFlytt.h"
 #include "common/Rounding.h"
@@ -237,36 +239,79 @@ TEST_F(OpenAssessmentTest, CompareKeepsTheCurrentScoresAndShowsTheChanges) {
   EXPECT_EQ(Now(), before);
 }
 
-TEST_F(OpenAssessmentTest, ReadsTheCodeBackFromASavedPdf) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  // Not const: the handlers return a copy of it each time they are asked.
-  QString pdf = QDir(folder.path()).filePath(QStringLiteral("relatorio.pdf"));
-  for (int k = 1; k <= kFactorCount; ++k)
-    form().MaskEdit(k)->setText(QString::fromStdString(Earlier().scores[k - 1]));
-  platform::SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
-  answer = [](QDialog& dialog) {
-    if (auto* print = qobject_cast<TPrintDlg*>(&dialog))
-      print->CheckBox1()->setChecked(true);
-    return int(QDialog::Accepted);
+// The code, and the patient's name, identification and examiner come back from the saved report;
+// its date and comments stay in it. A name typed longer than the field keeps what the field took.
+TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
+  const struct {
+    const char* name;
+    const char* ident;
+    const char* examiner;
+  } cases[] = {
+      {"Conceição Exemplo Araújo", "Nº 12/ß-ÁÉ", "Dra. Examinadora Ênia"},
+      {"Paciente Exemplo de Albuquerque Cavalcanti Bittencourt Vasconcel", "1234567890",
+       "Examinador Exemplo"},
   };
-  Click(9);
-  ASSERT_TRUE(QFile::exists(pdf)) << messages.join(QLatin1Char('\n')).toStdString();
-  const std::array<QString, kFactorCount> saved = Fields();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QString::fromUtf8(c.name).size() < 31 || QString::fromUtf8(c.name).size() >= 60);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Not const: the handlers return a copy of it each time they are asked.
+    QString pdf = QDir(folder.path()).filePath(QStringLiteral("relatorio.pdf"));
+    platform::SetQuestionHandler([](const QString&) { return true; });
+    Click(4);
+    for (int k = 1; k <= kFactorCount; ++k)
+      form().MaskEdit(k)->setText(QString::fromStdString(Earlier().scores[k - 1]));
+    answer = [&](QDialog& dialog) {
+      auto& notes = static_cast<TPatientIdent&>(dialog);
+      notes.Edit1()->setText(QString::fromUtf8(c.name));
+      notes.Edit2()->setText(QString::fromUtf8(c.ident));
+      notes.Edit3()->setText(QStringLiteral("14/09/2026"));
+      notes.Edit4()->setText(QString::fromUtf8(c.examiner));
+      notes.SMemo1()->setPlainText(QStringLiteral("Comentário que fica no documento"));
+      return int(QDialog::Accepted);
+    };
+    Click(8);
+    const PatientNotes entered = form().Notes();
+    ASSERT_FALSE(entered.name.isEmpty());
+    platform::SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+    answer = [](QDialog& dialog) {
+      if (auto* print = qobject_cast<TPrintDlg*>(&dialog))
+        print->CheckBox1()->setChecked(true);
+      return int(QDialog::Accepted);
+    };
+    Click(9);
+    ASSERT_TRUE(QFile::exists(pdf)) << messages.join(QLatin1Char('\n')).toStdString();
+    const std::array<QString, kFactorCount> saved = Fields();
 
-  platform::SetQuestionHandler([](const QString&) { return true; });
-  Click(4);
-  platform::SetOpenFileHandler([&](const QString& title) {
-    EXPECT_EQ(title, QStringLiteral("Abrir avaliação salva"));
-    return pdf;
-  });
-  OpenWith([&](TOpenAssessment& d) {
-    d.ChoosePdfButton()->click();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(d.StatusLabel()->text().startsWith(QStringLiteral("Avaliação de ")));
-    return TypeAndClick(d, d.CodeEdit()->text(), d.OpenButton());
-  });
-  EXPECT_EQ(Fields(), saved);
+    Click(4);
+    ASSERT_TRUE(form().Notes().IsEmpty());
+    platform::SetOpenFileHandler([&](const QString& title) {
+      EXPECT_EQ(title, QStringLiteral("Abrir avaliação salva"));
+      return pdf;
+    });
+    OpenWith([&](TOpenAssessment& d) {
+      d.ChoosePdfButton()->click();
+      EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+      EXPECT_TRUE(d.StatusLabel()->text().startsWith(QStringLiteral("Avaliação de ")));
+      return TypeAndClick(d, d.CodeEdit()->text(), d.OpenButton());
+    });
+    EXPECT_EQ(Fields(), saved);
+    const PatientNotes reopened = form().Notes();
+    EXPECT_EQ(reopened.name, entered.name);
+    EXPECT_EQ(reopened.ident, entered.ident);
+    EXPECT_EQ(reopened.examiner, entered.examiner);
+    EXPECT_TRUE(reopened.date.isEmpty());
+    EXPECT_TRUE(reopened.lines.isEmpty());
+  }
+}
+
+// A code typed over the one a PDF gave brings no patient along.
+TEST_F(OpenAssessmentTest, ATypedCodeBringsNoPatient) {
+  TOpenAssessment d;
+  d.Reset();
+  d.CodeEdit()->setText(CodeOf(Earlier()));
+  EXPECT_TRUE(d.PatientOfCode().IsEmpty());
 }
 
 TEST_F(OpenAssessmentTest, FilesWithoutACodeAreReportedAndLeaveTheField) {

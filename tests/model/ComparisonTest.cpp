@@ -29,6 +29,24 @@ TEST(Comparison, TheChanceRisingAndARiskFallingAreImprovements) {
   EXPECT_EQ(RiskModel::Improves(Sector::Chance, 0), std::nullopt);
 }
 
+TEST(Comparison, WordsCarrySignDirectionAndPaddedDate) {
+  const struct {
+    Sector sector;
+    long long points;
+    const char* text;
+  } cases[] = {{Sector::Chance, 17, "+17 p.p. (melhora)"},
+               {Sector::Chance, -2, "-2 p.p. (piora)"},
+               {Sector::Diet, -5, "-5 p.p. (melhora)"},
+               {Sector::Bacteria, 3, "+3 p.p. (piora)"},
+               {Sector::Circumstances, 0, "0 p.p."}};
+  for (const auto& c : cases)
+    EXPECT_EQ(RiskModel::ChangeText(c.sector, c.points), c.text);
+  EXPECT_EQ(RiskModel::TrendWord(ScoreTrend::Better), "melhor");
+  EXPECT_EQ(RiskModel::TrendWord(ScoreTrend::NotComparable), "—");
+  using namespace std::chrono;
+  EXPECT_EQ(RiskModel::DateText(year_month_day{year{2026}, month{3}, day{5}}), "05/03/2026");
+}
+
 TEST(Comparison, ChangesAreBetweenTheRoundedPercentagesOfBothResults) {
   RiskModel::Assessment then;
   then.scores = {"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"};

@@ -375,4 +375,88 @@ TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEd
   }
 }
 
+// The report's comparison page after two pages of comments, for full-length identifications and
+// crowded diagrams in both modes: nothing covers anything, no text is nearer than 8 mm to the
+// paper's edges, and the identification and the tables are read back from the PDF's text.
+TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QDir folder(KeptOrTemporaryFolder(temporary));
+  const QStringList comments = Comments();
+  const struct {
+    const char* name;
+    const Patient* patient;
+    std::array<double, kSectorCount> then, now;
+    PrintColourMode mode;
+  } cases[] = {
+      {"comparisonCrowded",
+       &kMixedCase,
+       {30.0, 20.0, 24.0, 1.5, 24.5},
+       {96.0, 1.0, 1.0, 1.0, 1.0},
+       PrintColourMode::BlackAndWhite},
+      {"comparisonCapitals",
+       &kCapitals,
+       {0.2, 30.0, 30.0, 19.9, 19.9},
+       {60.2, 9.6, 12.1, 8.3, 9.8},
+       PrintColourMode::Colour},
+  };
+  const QPageLayout layout = platform::PdfPageLayout();
+  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
+  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
+  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = folder.filePath(QStringLiteral("%1-report.pdf").arg(c.name));
+    PdfPrinter printer(file);
+    const int width = printer.PageWidth();
+    const int height = printer.PageHeight();
+    report::ReportData data =
+        report_fixture::ReportFixture(&comments, report::PageScaleFor(width, height));
+    data.name = c.patient->name;
+    data.ident = c.patient->ident;
+    data.date = c.patient->date;
+    data.examiner = c.patient->examiner;
+    report::ComparisonPageData page;
+    page.thenDate = QStringLiteral("05/03/2026");
+    page.nowDate = QStringLiteral("22/12/2026");
+    page.then = DiagramOf(c.then);
+    page.now = DiagramOf(c.now);
+    for (report::SectorRow& row : page.sector)
+      row = {QStringLiteral("100 %"), QStringLiteral("100 %"),
+             QStringLiteral("-100 p.p. (melhora)")};
+    for (report::FactorRow& row : page.factor)
+      row = {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("melhor")};
+    data.comparison = page;
+    report::PrintReport(data, c.mode, printer);
+
+    CheckPages(printer, width, height);
+    ASSERT_EQ(pdf_pages::PageCount(file.toStdString()), 3);
+    CheckIdentification(printer, *c.patient, width, height, {1, 3}, file.toStdString());
+    for (const PrintedText& t : OnPage(printer.Boxes().Texts(), 3)) {
+      const TextBox onPaper{t.box.left + printable.left() - paper.left(),
+                            t.box.top + printable.top() - paper.top(), t.box.width, t.box.height};
+      EXPECT_GE(onPaper.left, eightMillimetres) << Describe(t);
+      EXPECT_GE(onPaper.top, eightMillimetres) << Describe(t);
+      EXPECT_LE(onPaper.Right(), paper.width() - eightMillimetres) << Describe(t);
+      EXPECT_LE(onPaper.Bottom(), paper.height() - eightMillimetres) << Describe(t);
+    }
+    // The tables begin below both pies.
+    const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), 3);
+    const auto header = std::find_if(here.begin(), here.end(),
+                                     [](const PrintedText& t) { return t.text == u"Setor"; });
+    ASSERT_NE(header, here.end());
+    int pies = 0;
+    for (const real_font::PrintedFrame& pie : printer.Boxes().Pies()) {
+      if (pie.page == 3) {
+        ++pies;
+        EXPECT_LT(pie.box.Bottom(), header->box.top);
+      }
+    }
+    EXPECT_GT(pies, 0);
+    const QString text = pdf_pages::PageText(file.toStdString(), 3, false).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Comparação com a avaliação de 05/03/2026")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-100 p.p. (melhora)")));
+  }
+}
+
 }  // namespace
