@@ -31,7 +31,10 @@ inline void TypeText(QWidget* widget, const QString& text) {
 class NotesDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void TearDown() override { platform::SetModalHandler({}); }
+  void TearDown() override {
+    platform::SetModalHandler({});
+    platform::SetQuestionHandler({});
+  }
 
   enum class Close { Ok, Cancel };
 
