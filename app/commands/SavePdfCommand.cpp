@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/commands/PrintSteps.h"
+#include "app/dialogs/Printval.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/QPrinterService.h"
@@ -54,7 +55,9 @@ bool SavePdf(const QString& patientName, const QString& document,
 
 bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
                        QWidget* messageOwner) {
+  dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
   const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
+  dialog.SetPurpose(TPrintDlg::Purpose::Print);
   if (!chosen)
     return false;
   return SavePdf(

@@ -38,6 +38,7 @@ class DiscardQuestionTest : public MainWindowTest {
         return int(QDialog::Accepted);
       }
       if (auto* print = dynamic_cast<TPrintDlg*>(&dialog)) {
+        EXPECT_EQ(print->windowTitle(), QStringLiteral(" Salvar como PDF"));
         print->CheckBox1()->setChecked(true);
         return int(QDialog::Accepted);
       }
