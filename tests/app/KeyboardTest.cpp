@@ -282,7 +282,12 @@ int PressInModalDialog(QDialog& dialog, const std::function<QWidget*(QDialog&)>&
 class DialogKeysTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void SetUp() override { platform::SetModalHandler({}); }
+  void SetUp() override {
+    platform::SetModalHandler({});
+    // Escape after editing the notes asks before discarding them: Yes.
+    platform::SetQuestionHandler([](const QString&) { return true; });
+  }
+  void TearDown() override { platform::SetQuestionHandler({}); }
 };
 
 TEST_F(DialogKeysTest, EnterConfirmsAndEscapeCancelsInEveryDialog) {
