@@ -331,8 +331,12 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
       CheckAssessmentCode(interpretation, QString::fromLatin1(c.code), adviceFile.toStdString());
       // Every row printed, in order, over the two pages.
       QStringList printed;
+      const QString values =
+          QStringList{patient.name, patient.ident, patient.date, patient.examiner}.join(u'\n');
       for (const PrintedText& t : interpretation.Boxes().Texts()) {
-        if (t.box.top >= report::PageScaleFor(width, height).Y(1120))
+        // Below the heading: the rows, and an identification too wide for the top right.
+        if (t.box.top >= report::PageScaleFor(width, height).Y(1120) &&
+            (t.text.trimmed().isEmpty() || !values.contains(t.text)))
           printed.append(t.text);
       }
       EXPECT_EQ(printed, rows);
