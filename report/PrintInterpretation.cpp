@@ -33,6 +33,22 @@ struct Page {
 const QString kHeading = QStringLiteral("Interpretação preliminar e medidas propostas");
 const QString kContinued = QStringLiteral(" (cont.)");
 
+// The rows' paragraphs are separated by blank rows.
+bool IsBlank(const QString& row) {
+  return row.trimmed().isEmpty();
+}
+
+bool StartsParagraph(const QStringList& rows, qsizetype i) {
+  return !IsBlank(rows[i]) && (i == 0 || IsBlank(rows[i - 1]));
+}
+
+// One past the last row of the paragraph that starts at i.
+qsizetype ParagraphEnd(const QStringList& rows, qsizetype i) {
+  while (i < rows.size() && !IsBlank(rows[i]))
+    ++i;
+  return i;
+}
+
 // Where the identification goes. Beside the heading at the top right while its widest value
 // leaves the heading a gap there (the first page's heading and a continuation's alike); else
 // the values go below the heading, each wrapped at its words to the text's width, and the rows
@@ -115,14 +131,24 @@ qsizetype PrintPage(platform::Canvas& canvas, const Page& page, const Identifica
 
   canvas.SetFont(font, 12, false);
   const int textX = s.X(1740);
+  // The line offset is rounded by itself; the top margin is added unrounded.
+  const auto rowTop = [&](qsizetype row) {
+    return RoundHalfEvenToInt(RoundHalfEven(300 * s.sy * static_cast<double>(row)) + rowsTop);
+  };
+  const auto fits = [&](qsizetype row, const QString& text) {
+    return rowTop(row) + canvas.TextHeight(text) <= page.height;
+  };
   qsizetype i = first;
-  for (int row = 0; i < rows.size(); ++i, ++row) {
-    // The line offset is rounded by itself; the top margin is added unrounded.
-    const long long offset = RoundHalfEven(300 * s.sy * row);
-    const int y = RoundHalfEvenToInt(offset + rowsTop);
-    if (row > 0 && y + canvas.TextHeight(rows[i]) > page.height)
+  for (qsizetype row = 0; i < rows.size(); ++i, ++row) {
+    if (row > 0 && !fits(row, rows[i]))
       break;  // a row that would not fit whole starts the next page
-    canvas.TextOut(textX, y, rows[i]);
+    // So does a paragraph that would fit whole on a page but not in what is left of this one.
+    if (row > 0 && StartsParagraph(rows, i)) {
+      const qsizetype last = ParagraphEnd(rows, i) - 1;
+      if (!fits(row + last - i, rows[last]) && fits(last - i, rows[last]))
+        break;
+    }
+    canvas.TextOut(textX, rowTop(row), rows[i]);
   }
   return i;
 }

@@ -1,6 +1,8 @@
 // The interpretation document on a RecordingPrinter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "platform/PrinterService.h"
@@ -150,6 +152,31 @@ TEST(PrintInterpretationTest, PrintsTheAssessmentCodeUnderTheFirstHeading) {
   EXPECT_EQ(wide.count(codeLine), 1);
   EXPECT_EQ(wide.mid(code + 1, 2), QStringList({QStringLiteral("font Times New Roman;10;regular"),
                                                 QStringLiteral("text 719 438 Paciente Exemplo")}));
+}
+
+// A page holds 54 rows. A paragraph that fits whole on a page is not split: after 52 rows and a
+// blank one, a three-row paragraph starts the second page. One longer than a page is split.
+TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
+  const auto pageOf = [](const QStringList& rows, const QString& row) {
+    RecordingPrinter printer(kWidth, kHeight);
+    report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
+                                QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
+                                rows, printer);
+    const QStringList ops = printer.Ops();
+    const auto at = std::find_if(ops.begin(), ops.end(),
+                                 [&row](const QString& op) { return op.endsWith(u' ' + row); });
+    return 1 + std::count(ops.begin(), at, QStringLiteral("newpage"));
+  };
+  QStringList rows = Lines(52);
+  rows << QStringLiteral(" ") << QStringLiteral("Outra 1") << QStringLiteral("Outra 2")
+       << QStringLiteral("Outra 3");
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Linha 52")), 1);
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Outra 1")), 2);
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Outra 3")), 2);
+
+  const QStringList longer = Lines(60);
+  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 54")), 1);
+  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 55")), 2);
 }
 
 TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {
