@@ -27,6 +27,19 @@ QString FileNameSafe(const QString& text) {
   return safe.trimmed();
 }
 
+// A patient's name longer than this is cut at its last blank within it.
+constexpr qsizetype kLongestNameInFileName = 80;
+
+QString ShortenedAtAWord(const QString& text, qsizetype longest) {
+  if (text.size() <= longest)
+    return text;
+  const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), longest);
+  if (blank > 0)
+    return text.left(blank);
+  // One word longer than that: cut between characters, never inside a surrogate pair.
+  return text.left(text.at(longest - 1).isHighSurrogate() ? longest - 1 : longest);
+}
+
 QString Quoted(const QString& text) {
   return QStringLiteral("\u201c%1\u201d").arg(text);
 }
@@ -54,7 +67,7 @@ QString ProposedPdfName(const QString& patientName, const QDate& date, const QSt
   QStringList parts{QStringLiteral("Odontorisco")};
   if (!document.isEmpty())
     parts.append(FileNameSafe(document));
-  const QString name = FileNameSafe(patientName);
+  const QString name = ShortenedAtAWord(FileNameSafe(patientName), kLongestNameInFileName);
   if (!name.isEmpty())
     parts.append(name);
   parts.append(date.toString(QStringLiteral("yyyy-MM-dd")));

@@ -15,7 +15,8 @@ QString WithoutFormatCharacters(const QString& text);
 // The file name proposed for a patient's PDF: "Odontorisco - <name> - <yyyy-MM-dd>.pdf", or
 // "Odontorisco - <document> - <name> - <yyyy-MM-dd>.pdf" for a document named apart, the names
 // made safe for every file system (no folder separators, reserved or control characters, not
-// hidden), or without the patient's name when nothing of it remains.
+// hidden), or without the patient's name when nothing of it remains; a name longer than 80
+// characters is cut at its last blank within them.
 QString ProposedPdfName(const QString& patientName, const QDate& date,
                         const QString& document = QString());
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStyle>
+#include <QToolBar>
 
 #include "platform/Dialogs.h"
 #include "platform/QPrinterService.h"
@@ -29,19 +33,60 @@ std::unique_ptr<QPrinterService> PreviewRequestService(QPrinter& device,
                                   device.resolution());
 }
 
+namespace {
+
+// The window's printer: the default one or, when there is none, one of the PDF's page that only
+// previews; why there is none goes to noPrinter.
+std::unique_ptr<QPrinter> PreviewPrinter(QString& noPrinter) {
+  try {
+    return QPrinterService::NewDefaultPrinter();
+  } catch (const PrinterError& error) {
+    noPrinter = QString::fromUtf8(error.what());
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(kPdfResolution);
+    printer->setPageLayout(PdfPageLayout());
+    printer->setColorMode(QPrinter::Color);
+    return printer;
+  }
+}
+
+// Without a printer, the window's print and page-setup buttons say so instead of printing.
+void RefusePrinting(QPrintPreviewDialog& dialog, const QString& noPrinter) {
+  const QString refused[] = {QCoreApplication::translate("QPrintPreviewDialog", "Print"),
+                             QCoreApplication::translate("QPrintPreviewDialog", "Page setup")};
+  for (QAction* action : dialog.findChildren<QAction*>()) {
+    if (std::find(std::begin(refused), std::end(refused), action->text()) == std::end(refused))
+      continue;
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(action, &QAction::triggered, &dialog,
+                     [&dialog, noPrinter] { ShowStopMessage(&dialog, noPrinter); });
+  }
+}
+
+}  // namespace
+
 void ShowPrintPreview(QWidget* owner, const QString& title, const QString& documentTitle,
                       const std::function<void(PrinterService& printer)>& draw,
                       const std::function<void(const PrinterError& error)>& failed) {
   PrepareToolkitDialogs();  // the window's print dialog may offer a file dialog
-  const std::unique_ptr<QPrinter> printer = QPrinterService::NewDefaultPrinter();
+  QString noPrinter;
+  const std::unique_ptr<QPrinter> printer = PreviewPrinter(noPrinter);
   QPrintPreviewDialog dialog(printer.get(), owner);
   dialog.setObjectName(QStringLiteral("PrintPreview"));
-  dialog.setWindowTitle(title);
-  // Tall enough to read a whole page at once.
+  dialog.setWindowTitle(
+      noPrinter.isEmpty() ? title : title + QStringLiteral(" — sem impressora padrão, em A4"));
+  if (!noPrinter.isEmpty())
+    RefusePrinting(dialog, noPrinter);
+  // Tall enough to read a whole page at once, and wide enough for every button of its toolbar.
   if (const QScreen* screen = dialog.screen()) {
     const QRect room = screen->availableGeometry();
     const int height = room.height() * 9 / 10;
-    dialog.resize(std::min(room.width(), height * 4 / 5), height);
+    int width = height * 4 / 5;
+    if (const QToolBar* toolbar = dialog.findChild<QToolBar*>())
+      width = std::max(width, toolbar->sizeHint().width() +
+                                  2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    dialog.resize(std::min(room.width(), width), height);
   }
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&draw, &failed, &documentTitle](QPrinter* device) {

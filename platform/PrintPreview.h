@@ -20,8 +20,10 @@ class QPrinterService;
 // PrinterService of the window's printer, one after the other; a PrinterError of drawing or of
 // finishing the job goes to `failed`. Printed to a file (the print dialog's PDF output), the
 // documents go to a PDF file service instead, with the chosen page layout and the document
-// title `documentTitle`: written whole or not at all, as a saved PDF is. Throws PrinterError
-// when there is no default printer.
+// title `documentTitle`: written whole or not at all, as a saved PDF is. Without a default
+// printer the window previews on the PDF's A4 page and says so in its title; its print and
+// page-setup buttons then show the no-printer message. The window opens wide enough to show
+// every button of its toolbar.
 void ShowPrintPreview(QWidget* owner, const QString& title, const QString& documentTitle,
                       const std::function<void(PrinterService& printer)>& draw,
                       const std::function<void(const PrinterError& error)>& failed);

@@ -86,6 +86,11 @@ QString WithPercentSign(const QString& percentText) {
   return percentText + QStringLiteral(" %");
 }
 
+std::vector<KeepOff> DiagramDiscs(const PageScale& s, const DiagramPlace& place,
+                                  const DiagramValues& values) {
+  return PieDiscs(s, place, AnglesOf(values.percent));
+}
+
 void DrawDiagramSectors(Canvas& canvas, const PageScale& s, const DiagramPlace& place,
                         const DiagramValues& values, PrintColourMode mode) {
   const Angles a = AnglesOf(values.percent);

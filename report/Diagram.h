@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/Sectors.h"
+#include "report/DiagramLabels.h"
 #include "report/PageScale.h"
 #include "report/TextBox.h"
 
@@ -43,6 +44,11 @@ struct DiagramValues {
 // follow.
 void DrawDiagramSectors(platform::Canvas& canvas, const PageScale& s, const DiagramPlace& place,
                         const DiagramValues& values, PrintColourMode mode);
+
+// The pie's discs in device pixels, the circle and the chance sector's moved-out one: no text
+// but the diagram's own percentages may touch them.
+std::vector<KeepOff> DiagramDiscs(const PageScale& s, const DiagramPlace& place,
+                                  const DiagramValues& values);
 
 // The percentages' face: the canvas is set to it before DrawDiagramPercentages, so that the
 // texts they keep clear of can be measured in it too.

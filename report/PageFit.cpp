@@ -27,11 +27,11 @@ namespace {
 
 // Appends the word to the lines, breaking it between characters where it is wider than a line;
 // its last piece stays open in `line` for the words that follow.
-void BreakLongWord(const QString& word, int width,
+void BreakLongWord(const QString& word, const std::function<int(int line)>& width,
                    const std::function<int(const QString&)>& measure, QStringList& lines,
                    QString& line) {
   for (const QChar c : word) {
-    if (!line.isEmpty() && measure(line + c) > width) {
+    if (!line.isEmpty() && measure(line + c) > width(static_cast<int>(lines.size()))) {
       lines.append(line);
       line.clear();
     }
@@ -43,11 +43,17 @@ void BreakLongWord(const QString& word, int width,
 
 QStringList WrapWords(const QString& text, int width,
                       const std::function<int(const QString&)>& measure) {
+  return WrapWords(
+      text, [width](int) { return width; }, measure);
+}
+
+QStringList WrapWords(const QString& text, const std::function<int(int line)>& width,
+                      const std::function<int(const QString&)>& measure) {
   QStringList lines;
   QString line;
   for (const QString& word : text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-    if (measure(joined) <= width) {
+    if (measure(joined) <= width(static_cast<int>(lines.size()))) {
       line = joined;
       continue;
     }

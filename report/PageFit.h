@@ -35,5 +35,8 @@ int LeftClearOf(const TextBox& text, const TextBox& other, int gap);
 // characters. An empty or blank text gives no line.
 QStringList WrapWords(const QString& text, int width,
                       const std::function<int(const QString&)>& measure);
+// The same with a width of its own for each line, width(n) for the n-th line from 0.
+QStringList WrapWords(const QString& text, const std::function<int(int line)>& width,
+                      const std::function<int(const QString&)>& measure);
 
 }  // namespace report

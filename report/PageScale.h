@@ -7,6 +7,9 @@ namespace report {
 
 inline constexpr double kReportWidthUnits = 12000.0;
 inline constexpr double kReportHeightUnits = 17220.0;
+// What every printed text keeps from the printable area's edges, report units: well over 8 mm
+// from the paper's edges, whatever the printer's own unprintable border.
+inline constexpr double kEdgeMarginUnits = 600.0;
 
 struct PageScale {
   double sx = 0.0;  // device pixels per report unit across

@@ -7,10 +7,11 @@
 // the main window's creation to exit; nothing of it is ever written to disk or logged.
 struct PatientNotes {
   // Longest texts, in characters (an accented letter is one character).
-  static constexpr int kNameMax = 31;
+  // Brazilian full names of four to six words are common: name and examiner take 70.
+  static constexpr int kNameMax = 70;
   static constexpr int kIdentMax = 31;
   static constexpr int kDateMax = 23;
-  static constexpr int kExaminerMax = 31;
+  static constexpr int kExaminerMax = 70;
 
   QString name;       // patient's name
   QString ident;      // identification number
@@ -22,6 +23,8 @@ struct PatientNotes {
   void Clear();
   // True when no text holds a character: the four texts and every comment line empty.
   bool IsEmpty() const;
+
+  friend bool operator==(const PatientNotes&, const PatientNotes&) = default;
 };
 
 // How many comment lines the report prints on its first page, and on each further page.

@@ -1,6 +1,8 @@
 #include "report/PrintReport.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "common/Factors.h"
@@ -155,14 +157,103 @@ int IdentificationValueY(const PageScale& s, int k) {
   return s.Y(1665 + 400 * k);
 }
 
-// Boxes of the identification's values, measured while the canvas holds the 10-point regular
-// face the settings set, which is the values' own.
-void MeasureIdentificationValues(Canvas& canvas, const ReportData& data, Surroundings& around) {
-  const std::array<QString, 4> values = IdentificationValues(data);
-  for (int k = 0; k < 4; ++k) {
-    around.push_back(
-        BoxOf(canvas, data.scale.X(2780), IdentificationValueY(data.scale, k), values[k]));
+// One identification value as printed: its size, and its lines from top on, pitch apart.
+struct PrintedValue {
+  int points = 10;
+  QStringList lines;
+  int top = 0;
+  int pitch = 0;
+};
+
+// Where the identification block's labels and values go. A value that fits its place on one line
+// keeps it; a longer one is wrapped at its words, at the largest size from 10 points down to 8
+// that keeps the block above the legend, and the rows below move down by its extra lines.
+struct IdentificationLayout {
+  std::array<int, 4> labelTop{};
+  std::array<PrintedValue, 4> values;
+};
+
+constexpr int kValuePoints = 10;
+constexpr int kSmallestValuePoints = 8;
+
+TextBox FactorTableFrame(const PageScale& s);
+
+// The right end of the room of a value's line from left, over the rows top to bottom: the
+// printable area's margin, or a clearance before the first text, frame or disc of the diagram
+// in the way.
+int RoomRight(int left, int top, int bottom, const Surroundings& boxes,
+              const std::vector<KeepOff>& discs, int pageRight, int clearance) {
+  int right = pageRight;
+  for (const TextBox& box : boxes) {
+    const bool level = box.top < bottom + clearance && box.Bottom() + clearance > top;
+    if (level && box.Right() > left)
+      right = std::min(right, box.left - clearance);
   }
+  for (const KeepOff& disc : discs) {
+    const double ry = disc.ry + clearance;
+    const double dy = disc.cy < top ? top - disc.cy : (disc.cy > bottom ? disc.cy - bottom : 0.0);
+    if (dy >= ry)
+      continue;
+    const double halfWidth = (disc.rx + clearance) * std::sqrt(1.0 - (dy / ry) * (dy / ry));
+    right = std::min(right, static_cast<int>(std::floor(disc.cx - halfWidth)));
+  }
+  return right;
+}
+
+// Lays the identification out, measuring in the values' face (which the canvas holds when
+// called and holds again afterwards), and adds the boxes of the values' lines to around.
+IdentificationLayout LayOutIdentification(Canvas& canvas, const ReportData& data,
+                                          Surroundings& around) {
+  const PageScale& s = data.scale;
+  const std::array<QString, 4> values = IdentificationValues(data);
+  const int left = s.X(2780);
+  const int clearance = s.X(kClearanceUnits);
+  const int pageRight = s.X(kReportWidthUnits - kEdgeMarginUnits);
+  Surroundings obstacles = around;
+  obstacles.push_back(FactorTableFrame(s));
+  const std::vector<KeepOff> discs = DiagramDiscs(s, kDiagramPlace, DiagramValuesOf(data));
+  // The legend's frame, below the block.
+  int bottomLimit = s.Y(kReportHeightUnits);
+  for (const TextBox& box : around) {
+    if (box.top > IdentificationValueY(s, 3) && box.left < left)
+      bottomLimit = std::min(bottomLimit, box.top - clearance);
+  }
+
+  IdentificationLayout layout;
+  int shift = 0;
+  for (int k = 0; k < 4; ++k) {
+    layout.labelTop[k] = IdentificationLabelY(s, k) + shift;
+    PrintedValue value;
+    value.top = IdentificationValueY(s, k) + shift;
+    for (int points = kValuePoints; points >= kSmallestValuePoints; --points) {
+      if (points != kValuePoints)
+        canvas.SetFont(kLegendFont, points, false);
+      value.points = points;
+      value.pitch = canvas.TextHeight(values[k]);
+      const auto room = [&](int line) {
+        const int top = value.top + line * value.pitch;
+        return RoomRight(left, top, top + value.pitch, obstacles, discs, pageRight, clearance) -
+               left;
+      };
+      const auto measure = [&canvas](const QString& text) { return canvas.TextWidth(text); };
+      value.lines = measure(values[k]) <= room(0) ? QStringList{values[k]}
+                                                  : WrapWords(values[k], room, measure);
+      if (value.lines.isEmpty())
+        value.lines = QStringList{values[k]};
+      const int extra = static_cast<int>(value.lines.size() - 1) * value.pitch;
+      const int blockBottom = value.top + extra + value.pitch + (3 - k) * s.Y(400);
+      if (blockBottom <= bottomLimit)
+        break;
+    }
+    // The canvas still holds the value's size.
+    for (int line = 0; line < value.lines.size(); ++line)
+      around.push_back(BoxOf(canvas, left, value.top + line * value.pitch, value.lines[line]));
+    if (value.points != kValuePoints)
+      canvas.SetFont(kLegendFont, kValuePoints, false);
+    shift += static_cast<int>(value.lines.size() - 1) * value.pitch;
+    layout.values[k] = value;
+  }
+  return layout;
 }
 
 // The assessment code's line, in the values' face, in the free band between the title and the
@@ -178,13 +269,14 @@ void DrawAssessmentCode(Canvas& canvas, const ReportData& data, Surroundings& ar
   around.push_back(BoxOf(canvas, x, y, line));
 }
 
-void DrawDiagramPercentages(Canvas& canvas, const ReportData& data, Surroundings around) {
+void DrawDiagramPercentages(Canvas& canvas, const ReportData& data,
+                            const IdentificationLayout& identification, Surroundings around) {
   const PageScale& s = data.scale;
   SetDiagramPercentFont(canvas);
   // The identification's labels and the comments' heading share this face and size.
   for (int k = 0; k < 4; ++k)
     around.push_back(
-        BoxOf(canvas, s.X(1280), IdentificationLabelY(s, k), kIdentificationLabels[k]));
+        BoxOf(canvas, s.X(1280), identification.labelTop[k], kIdentificationLabels[k]));
   around.push_back(BoxOf(canvas, s.X(1280), s.Y(8245), kCommentsHeading));
   report::DrawDiagramPercentages(canvas, s, kDiagramPlace, DiagramValuesOf(data),
                                  std::move(around));
@@ -267,15 +359,21 @@ void DrawFactorTable(Canvas& canvas, const ReportData& data) {
     canvas.TextOut(scoreX, row(rows[static_cast<std::size_t>(factor)]), data.scoreText[factor]);
 }
 
-void DrawIdentification(Canvas& canvas, const ReportData& data) {
+void DrawIdentification(Canvas& canvas, const ReportData& data,
+                        const IdentificationLayout& layout) {
   const PageScale& s = data.scale;
   canvas.SetFont(kLegendFont, 12, true);
   for (int k = 0; k < 4; ++k)
-    canvas.TextOut(s.X(1280), IdentificationLabelY(s, k), kIdentificationLabels[k]);
-  canvas.SetFont(kLegendFont, 10, false);
-  const std::array<QString, 4> values = IdentificationValues(data);
-  for (int k = 0; k < 4; ++k)
-    canvas.TextOut(s.X(2780), IdentificationValueY(s, k), values[k]);
+    canvas.TextOut(s.X(1280), layout.labelTop[k], kIdentificationLabels[k]);
+  canvas.SetFont(kLegendFont, kValuePoints, false);
+  for (const PrintedValue& value : layout.values) {
+    if (value.points != kValuePoints)
+      canvas.SetFont(kLegendFont, value.points, false);
+    for (int line = 0; line < value.lines.size(); ++line)
+      canvas.TextOut(s.X(2780), value.top + line * value.pitch, value.lines[line]);
+    if (value.points != kValuePoints)
+      canvas.SetFont(kLegendFont, kValuePoints, false);
+  }
 }
 
 void DrawComments(platform::PrinterService& printer, const ReportData& data) {
@@ -323,13 +421,13 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     DrawTitle(canvas, data.scale, around);
     DrawLegend(canvas, data, mode, around);
     DrawSettings(canvas, data, around);
-    MeasureIdentificationValues(canvas, data, around);
+    const IdentificationLayout identification = LayOutIdentification(canvas, data, around);
     DrawAssessmentCode(canvas, data, around);
     around.push_back(FactorTableFrame(data.scale));
     DrawDiagramSectors(canvas, data.scale, kDiagramPlace, DiagramValuesOf(data), mode);
-    DrawDiagramPercentages(canvas, data, std::move(around));
+    DrawDiagramPercentages(canvas, data, identification, std::move(around));
     DrawFactorTable(canvas, data);
-    DrawIdentification(canvas, data);
+    DrawIdentification(canvas, data, identification);
     DrawComments(printer, data);
     if (data.comparison) {
       printer.NewPage();

@@ -9,8 +9,12 @@
 #include "app/dialogs/InputId.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
+#include "platform/Hints.h"
 
 namespace {
+
+// What a summary caption keeps clear of its panel's right edge, pixels.
+constexpr int kPanelEdge = 4;
 
 QString OrFallback(const QString& text, const char* fallback) {
   return text.isEmpty() ? QString::fromLatin1(fallback) : text;
@@ -34,7 +38,14 @@ void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions) 
                                                       {labels.date, &captions.date},
                                                       {labels.examiner, &captions.examiner}};
   for (const auto& [label, caption] : shown) {
-    label->setText(*caption);
+    // Inside its panel a caption shows as much as fits, ending in "…", and whole as the hint.
+    const QWidget* panel = label->parentWidget();
+    const QString fitting =
+        panel ? label->fontMetrics().elidedText(*caption, Qt::ElideRight,
+                                                panel->width() - label->x() - kPanelEdge)
+              : *caption;
+    label->setText(fitting);
+    platform::SetHint(*label, fitting == *caption ? QString() : *caption);
     label->adjustSize();  // the labels take the size of their captions
   }
 }

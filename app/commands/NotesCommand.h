@@ -37,6 +37,8 @@ struct SummaryLabels {
   QLabel* date;
   QLabel* examiner;
 };
+// Shows the captions in the labels; a caption too wide for its label's panel shows as much as
+// fits with "…", and whole as the label's hint.
 void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions);
 
 // The notes command: fills the dialog with the stored notes, shows it modally (platform::ExecModal)

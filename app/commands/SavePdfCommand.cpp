@@ -4,13 +4,14 @@
 #include <QFileInfo>
 
 #include "app/commands/PrintSteps.h"
+#include "app/dialogs/Printval.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/QPrinterService.h"
 
 namespace app {
 
-void SavePdf(const QString& patientName, const QString& document,
+bool SavePdf(const QString& patientName, const QString& document,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner) {
   const QString folder =
@@ -20,12 +21,12 @@ void SavePdf(const QString& patientName, const QString& document,
       QDir(folder).filePath(platform::ProposedPdfName(patientName, QDate::currentDate(), document)),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (typed.isEmpty())
-    return;
+    return false;
   const platform::PdfPathChoice choice = platform::PdfPathFor(typed);
   if (!choice.refusal.isEmpty()) {
     platform::ShowStopMessage(
         messageOwner, QStringLiteral("Não foi possível salvar o PDF.\n\n") + choice.refusal);
-    return;
+    return false;
   }
   const QString& path = choice.path;
   // The dialog asked about replacing the name as typed; a name it did not see is asked about here.
@@ -33,7 +34,7 @@ void SavePdf(const QString& patientName, const QString& document,
       !platform::AskYesNo(messageOwner,
                           QStringLiteral("O arquivo \u201c%1\u201d já existe. Deseja substituí-lo?")
                               .arg(QFileInfo(path).fileName())))
-    return;
+    return false;
   try {
     const WaitCursor hourglass;
     const std::unique_ptr<platform::QPrinterService> pdf =
@@ -41,6 +42,7 @@ void SavePdf(const QString& patientName, const QString& document,
     draw(*pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();
+    return true;
   } catch (const platform::PrinterError& error) {
     platform::ShowStopMessage(
         messageOwner,
@@ -48,14 +50,17 @@ void SavePdf(const QString& patientName, const QString& document,
             QStringLiteral("\n\nNenhum arquivo foi gravado; um arquivo que já tinha esse nome "
                            "ficou como estava."));
   }
+  return false;
 }
 
-void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
+bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
                        QWidget* messageOwner) {
+  dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
   const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
+  dialog.SetPurpose(TPrintDlg::Purpose::Print);
   if (!chosen)
-    return;
-  SavePdf(
+    return false;
+  return SavePdf(
       request.notes.name, QString(),
       [&chosen](platform::PrinterService& pdf) {
         DrawChosenDocuments(*chosen, report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf);

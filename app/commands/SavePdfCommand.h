@@ -17,15 +17,15 @@ namespace app {
 // (for the patient and, when given, the document's name), and the chosen one made a PDF's name,
 // by the rules of platform/FileNames.h. Then `draw` draws the pages into it, and the file is
 // written whole or not at all: a failure is reported in a stop message box owned by messageOwner
-// and leaves no file behind and a file of that name as it was.
-void SavePdf(const QString& patientName, const QString& document,
+// and leaves no file behind and a file of that name as it was. True when the file was written.
+bool SavePdf(const QString& patientName, const QString& document,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner);
 
 // The save-as-PDF command. Asks in the print dialog what to print, as the print command does, then
 // saves the request's chosen documents as the pages of one PDF, the report's first, as SavePdf
-// does; scores, notes and the dialog's choices stay as they were.
-void RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
+// does; scores, notes and the dialog's choices stay as they were. True when the file was written.
+bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
                        QWidget* messageOwner);
 
 }  // namespace app

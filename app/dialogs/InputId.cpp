@@ -12,6 +12,7 @@
 #include <QValidator>
 
 #include "app/dialogs/Tsmcode.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 
@@ -151,6 +152,19 @@ void TPatientIdent::LoadNotes(const PatientNotes& notes) {
   edit3_->setText(notes.date);
   edit4_->setText(notes.examiner);
   sMemo1_->SetLines(notes.lines);
+  loaded_ = Texts();
+}
+
+QStringList TPatientIdent::Texts() const {
+  return {edit1_->text(), edit2_->text(), edit3_->text(), edit4_->text(), sMemo1_->toPlainText()};
+}
+
+void TPatientIdent::reject() {
+  EnsureContent();
+  if (Texts() != loaded_ &&
+      !platform::AskYesNo(this, QStringLiteral("Descartar as alterações feitas nas notas?")))
+    return;
+  QDialog::reject();
 }
 
 PatientNotes TPatientIdent::EnteredNotes() const {

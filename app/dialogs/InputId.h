@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/DeferredDialog.h"
 #include "report/PatientNotes.h"
 
@@ -21,6 +23,9 @@ class TPatientIdent : public platform::DeferredDialog {
 
   // Puts the stored notes into the fields and the memo (the page label is left as it is).
   void LoadNotes(const PatientNotes& notes);
+  // Cancel, Escape and the window's close button: when the dialog holds something else than it
+  // was loaded with, asks first whether to discard it ("Não" keeps the dialog open).
+  void reject() override;
   // The notes as the dialog holds them: the four texts cut to their maximum lengths and the memo's
   // displayed lines.
   PatientNotes EnteredNotes() const;
@@ -76,4 +81,7 @@ class TPatientIdent : public platform::DeferredDialog {
   TSMemo* sMemo1_ = nullptr;
   QPushButton* okBtn_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  // The four fields' and the memo's texts, as LoadNotes left them or now.
+  QStringList Texts() const;
+  QStringList loaded_;
 };

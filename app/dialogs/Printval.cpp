@@ -78,6 +78,17 @@ void TPrintDlg::BuildContent() {
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(checkBox1_, &QCheckBox::toggled, this, &TPrintDlg::UpdateOk);
+  connect(checkBox2_, &QCheckBox::toggled, this, &TPrintDlg::UpdateOk);
+}
+
+void TPrintDlg::UpdateOk() {
+  okBtn_->setEnabled(checkBox1_->isChecked() || checkBox2_->isChecked());
+}
+
+void TPrintDlg::SetPurpose(Purpose purpose) {
+  setWindowTitle(purpose == Purpose::SavePdf ? QStringLiteral(" Salvar como PDF")
+                                             : QStringLiteral(" Imprimir"));
 }
 
 bool TPrintDlg::ReportChosen() const {

@@ -25,6 +25,11 @@ class TPrintDlg : public platform::DeferredDialog {
   // RadioButton2 checked means colour, otherwise black and white.
   report::PrintColourMode ColourMode() const;
 
+  // What the choices serve: printing (titled " Imprimir") or saving as PDF (titled
+  // " Salvar como PDF").
+  enum class Purpose { Print, SavePdf };
+  void SetPurpose(Purpose purpose);
+
   QGroupBox* GroupBox1() const {
     EnsureContent();
     return groupBox1_;
@@ -59,6 +64,9 @@ class TPrintDlg : public platform::DeferredDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // OK is enabled while at least one document is ticked.
+  void UpdateOk();
+
   QGroupBox* groupBox1_ = nullptr;
   QCheckBox* checkBox1_ = nullptr;
   QCheckBox* checkBox2_ = nullptr;

@@ -103,10 +103,20 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::NewPatientShortcut() {
-  if (HoldsEnteredData(FieldTexts(), notes_) &&
-      !platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion)))
-    return;
+  // The button asks, as a click on it does.
   CommandButton(app::Command::NewPatient)->click();
+}
+
+TForm1::PatientState TForm1::CurrentPatientState() const {
+  return {FieldTexts(), comboBox1_->ItemIndex(), comboBox2_->ItemIndex(), notes_};
+}
+
+bool TForm1::MayDiscardPatient() {
+  if (!HoldsEnteredData(FieldTexts(), notes_))
+    return true;
+  if (savedAsPdf_ && *savedAsPdf_ == CurrentPatientState())
+    return true;
+  return platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion));
 }
 
 void TForm1::RunCommand(app::Command command, QObject* sender) {
@@ -249,6 +259,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // The exit button and the window's close button alike: the patient is not lost unasked.
+  if (!MayDiscardPatient()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   if (event->isAccepted())
     emit Closed();
@@ -280,7 +295,7 @@ void TForm1::SpeedButton1Click(QObject*) {
 
 void TForm1::SpeedButton4Click(QObject*) {
   // New patient.
-  if (!dialogs_.patientIdent)
+  if (!dialogs_.patientIdent || !MayDiscardPatient())
     return;
   NewPatientTargets targets{};
   for (int k = 1; k <= kFactorCount; ++k)
@@ -289,6 +304,7 @@ void TForm1::SpeedButton4Click(QObject*) {
   targets.summary = IdentificationLabels();
   NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
   SetPrevious(std::nullopt);
+  savedAsPdf_.reset();
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
@@ -329,8 +345,9 @@ void TForm1::SpeedButton7Click(QObject*) {
 void TForm1::SpeedButton9Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
-  if (const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg))
-    app::RunSavePdfCommand(*request, *dialogs_.printDlg, lastPdfFolder_, this);
+  const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg);
+  if (request && app::RunSavePdfCommand(*request, *dialogs_.printDlg, lastPdfFolder_, this))
+    savedAsPdf_ = CurrentPatientState();
 }
 
 void TForm1::SpeedButton10Click(QObject*) {

@@ -143,6 +143,10 @@ class TForm1 : public QWidget {
   void ComboBox2Change();
   // Ctrl+N: the new-patient command, after a question when it would discard entered data.
   void NewPatientShortcut();
+  // Whether the current patient may be discarded: true when nothing would be lost (nothing
+  // entered, or nothing changed since it was last saved as PDF), else the user's answer to the
+  // new-patient question ("Não" the default).
+  bool MayDiscardPatient();
 
   // --- Toolbar commands ---
   // Runs the command's handler, as a click on its button does.
@@ -208,6 +212,18 @@ class TForm1 : public QWidget {
   std::optional<app::DocumentRequest> CurrentDocumentRequest(TAdvice& advice,
                                                              const TPrintDlg& printDlg) const;
 
+  // What a new patient or the exit would discard: the score fields' texts, the two choices and
+  // the notes.
+  struct PatientState {
+    std::array<std::string, kFactorCount> fieldTexts;
+    int groupIndex = 0;
+    int countryIndex = 0;
+    PatientNotes notes;
+
+    friend bool operator==(const PatientState&, const PatientState&) = default;
+  };
+  PatientState CurrentPatientState() const;
+
   TPanel* panel3_ = nullptr;
   TPanel* panel4_ = nullptr;
   TPanel* panel5_ = nullptr;
@@ -242,5 +258,6 @@ class TForm1 : public QWidget {
   std::optional<RiskModel::Assessment> previous_;
   QLabel* previousLabel_ = nullptr;
   void SetPrevious(std::optional<RiskModel::Assessment> previous);
-  QString lastPdfFolder_;  // where the last PDF of this run was saved
+  QString lastPdfFolder_;                   // where the last PDF of this run was saved
+  std::optional<PatientState> savedAsPdf_;  // the patient as last saved as PDF
 };

@@ -126,8 +126,10 @@ TEST_F(AccessibilityTest, TheChartSpeaksItsFivePercentagesAfterEveryChange) {
   EXPECT_NE(chart->text(QAccessible::Name), first);
   EXPECT_EQ(chart->text(QAccessible::Name), drawnText());
 
-  // Back to the notice: the hidden chart says nothing.
+  // Back to the notice (the new patient confirmed): the hidden chart says nothing.
+  platform::SetQuestionHandler([](const QString&) { return true; });
   QTest::mouseClick(f.SpeedButton(4), Qt::LeftButton);
+  platform::SetQuestionHandler({});
   EXPECT_FALSE(ChartShown());
   EXPECT_TRUE(chart->text(QAccessible::Name).isEmpty());
 }

@@ -42,6 +42,11 @@ class CommandTest : public ::testing::Test {
     RiskModel::Reset();
     platform::OverrideScreenWidth(1280);
     platform::SetMessageHandler([this](const QString& text) { messages << text; });
+    // The questions before discarding the patient or edited notes are answered Yes.
+    platform::SetQuestionHandler([this](const QString& text) {
+      questions << text;
+      return true;
+    });
     platform::SetModalHandler([this](QDialog& dialog) {
       opened << dialog.objectName();
       if (!answer) {
@@ -93,7 +98,8 @@ class CommandTest : public ::testing::Test {
 
   TestHooksGuard hooks;
   std::unique_ptr<app::Windows> windows;
-  Answer answer;         // how the test answers the next modal windows
-  QStringList opened;    // objectName of every modal window opened, in order
-  QStringList messages;  // texts of the message boxes shown
+  Answer answer;          // how the test answers the next modal windows
+  QStringList opened;     // objectName of every modal window opened, in order
+  QStringList messages;   // texts of the message boxes shown
+  QStringList questions;  // texts of the questions asked
 };

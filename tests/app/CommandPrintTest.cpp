@@ -206,12 +206,15 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
 TEST_F(CommandPrintTest, NothingChosenOrCancelPrintsNothing) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   const std::size_t before = cups.Jobs().size();
+  // With nothing ticked OK cannot be clicked: Cancel closes the dialog.
   Print(
       [](TPrintDlg& d) {
         d.CheckBox1()->click();
         d.CheckBox2()->click();
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
       },
-      true);
+      false);
   // The dialog keeps the cleared boxes; with both checked again, Cancel.
   Print(
       [](TPrintDlg& d) {

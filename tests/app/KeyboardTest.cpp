@@ -108,7 +108,8 @@ TEST_F(KeyboardTest, SpaceEnterAndReturnOnAFocusedToolbarButtonRunItsCommand) {
     QTest::keyClick(button, c.key, c.modifiers);
     EXPECT_EQ(shown, QStringList{QString::fromLatin1(c.dialog)}) << c.button;
   }
-  // Enter on the new-patient button blanks the scores.
+  // Enter on the new-patient button blanks the scores, once the question is answered Yes.
+  platform::SetQuestionHandler([](const QString&) { return true; });
   f.SpeedButton(4)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(f.SpeedButton(4), Qt::Key_Return);
   EXPECT_EQ(f.MaskEdit(1)->text(), QStringLiteral(" "));
@@ -203,12 +204,7 @@ TEST_F(KeyboardTest, CtrlNAsksBeforeDiscardingScoresOrNotesAndNoKeepsEverything)
   EXPECT_TRUE(f.Notes().IsEmpty());
   EXPECT_EQ(f.Label33()->text(), QStringLiteral("Nome"));
 
-  // The toolbar button itself asks nothing, as before.
-  GiveSevenScores();
-  questions.clear();
-  QTest::mouseClick(f.SpeedButton(4), Qt::LeftButton);
-  EXPECT_TRUE(questions.isEmpty());
-  EXPECT_EQ(f.MaskEdit(1)->text(), QStringLiteral(" "));
+  platform::SetQuestionHandler({});
 }
 
 TEST_F(KeyboardTest, ArrowKeysStepAScoreAgainAndAgainWhereverTheFocusGoes) {
@@ -279,6 +275,10 @@ class DialogKeysTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
   TestHooksGuard hooks_;
+  void SetUp() override {
+    // Escape after editing the notes asks before discarding them: Yes.
+    platform::SetQuestionHandler([](const QString&) { return true; });
+  }
 };
 
 TEST_F(DialogKeysTest, EnterConfirmsAndEscapeCancelsInEveryDialog) {

@@ -1,5 +1,7 @@
 // The notes command on the real dialog: what OK stores, what Cancel keeps, the summary captions,
 // the maximum lengths and the page label of the comment memo.
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -108,6 +110,7 @@ TEST_F(NotesDialogTest, OkWithFourEmptyFieldsGivesTheEnglishFallbacks) {
 }
 
 TEST_F(NotesDialogTest, CancelAfterEditingKeepsTheStoredNotes) {
+  platform::SetQuestionHandler([](const QString&) { return true; });  // discard the edits
   TPatientIdent dialog;
   PatientNotes notes = SampleNotes();
   SummaryFixture summary;
@@ -134,6 +137,7 @@ TEST_F(NotesDialogTest, CancelAfterEditingKeepsTheStoredNotes) {
 }
 
 TEST_F(NotesDialogTest, EscapeClosesLikeCancel) {
+  platform::SetQuestionHandler([](const QString&) { return true; });
   TPatientIdent dialog;
   PatientNotes notes = SampleNotes();
   platform::SetModalHandler([](QDialog& d) {
@@ -147,6 +151,49 @@ TEST_F(NotesDialogTest, EscapeClosesLikeCancel) {
   SummaryCaptions captions;
   EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
   EXPECT_EQ(notes.name, SampleNotes().name);
+}
+
+// Escape or Cancel after changing a text asks before the change is thrown away; "Não" keeps the
+// dialog open with what was typed. Unchanged, the dialog closes without a question.
+TEST_F(NotesDialogTest, ClosingWithChangedTextAsksFirst) {
+  const QString question = QStringLiteral("Descartar as alterações feitas nas notas?");
+  const std::function<void(TPatientIdent&)> closers[] = {
+      [](TPatientIdent& d) { QTest::keyClick(d.SMemo1(), Qt::Key_Escape); },
+      [](TPatientIdent& d) { QTest::mouseClick(d.Cancel(), Qt::LeftButton); },
+      [](TPatientIdent& d) { d.close(); }};
+  for (const auto& closeDialog : closers) {
+    TPatientIdent dialog;
+    PatientNotes notes = SampleNotes();
+    QStringList questions;
+    bool answer = false;
+    platform::SetQuestionHandler([&](const QString& text) {
+      questions << text;
+      return answer;
+    });
+    platform::SetModalHandler([&](QDialog& d) {
+      auto& notesDialog = dynamic_cast<TPatientIdent&>(d);
+      d.show();
+      QApplication::processEvents();
+      closeDialog(notesDialog);  // nothing changed: closes at once
+      EXPECT_TRUE(questions.isEmpty());
+      EXPECT_FALSE(d.isVisible());
+      d.show();
+      QApplication::processEvents();
+      notesDialog.SMemo1()->moveCursor(QTextCursor::End);
+      TypeText(notesDialog.SMemo1(), QStringLiteral(" um comentário longo"));
+      closeDialog(notesDialog);
+      EXPECT_EQ(questions, QStringList{question});
+      EXPECT_TRUE(d.isVisible()) << "No keeps the dialog open";
+      EXPECT_TRUE(notesDialog.SMemo1()->toPlainText().endsWith(QStringLiteral("longo")));
+      answer = true;
+      closeDialog(notesDialog);
+      EXPECT_FALSE(d.isVisible());
+      return d.result();
+    });
+    SummaryCaptions captions;
+    EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
+    EXPECT_EQ(notes.lines, SampleNotes().lines);
+  }
 }
 
 // Each field stops at its maximum number of characters, an accented letter counting as one.
@@ -175,10 +222,10 @@ TEST_P(NotesMaxLengthTest, TypingStopsAtTheMaximumInCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, NotesMaxLengthTest,
-                         ::testing::Values(LengthCase{"Edit1", 31, &PatientNotes::name},
+                         ::testing::Values(LengthCase{"Edit1", 70, &PatientNotes::name},
                                            LengthCase{"Edit2", 31, &PatientNotes::ident},
                                            LengthCase{"Edit3", 23, &PatientNotes::date},
-                                           LengthCase{"Edit4", 31, &PatientNotes::examiner}));
+                                           LengthCase{"Edit4", 70, &PatientNotes::examiner}));
 
 TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   TPatientIdent dialog;

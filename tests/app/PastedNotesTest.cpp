@@ -39,6 +39,9 @@ const QString kThai = QString::fromUtf8("ที่มา");  // "ที่" is o
 const QString kDevanagari = QString::fromUtf8("नमस्ते");  // "न", "म", "स्", "ते"
 const QString kTamil = QString::fromUtf8("தமிழ்");       // "த", "மி", "ழ்"
 
+// The name field's limit, which the cases fill.
+constexpr int kLimit = PatientNotes::kNameMax;
+
 QString As(int count) {
   return QString(count, QLatin1Char('a'));
 }
@@ -55,15 +58,16 @@ std::vector<PasteCase> Cases() {
        QString::fromUtf8("\u202Ax\u202B\u202D\u2066y\u2067\u2068\u2069"), "Ana xy"},
       {"line and paragraph separators and a C1 control", "", 0,
        QString::fromUtf8("um\u2028dois\u2029tr") + QChar(0x85) + "es", "umdoistres"},
-      {"an emoji before Thai at the limit", As(29), 29, kTooth + kThai,
-       As(29) + kTooth + QString::fromUtf8("ที่")},
-      {"an emoji before Devanagari at the limit", As(30), 30, kTooth + kDevanagari,
-       As(30) + kTooth},
-      {"an emoji before Tamil at the limit", As(28), 28, kTooth + kTamil,
-       As(28) + kTooth + QString::fromUtf8("தமி")},
-      {"an emoji sharing the first code unit of the one after it", As(29) + kTooth, 29,
-       kFace + kThai, As(29) + kFace + kTooth},
-      {"controls do not count toward the limit", As(30), 30, "\n\tX\nY", As(30) + "X"},
+      {"an emoji before Thai at the limit", As(kLimit - 2), kLimit - 2, kTooth + kThai,
+       As(kLimit - 2) + kTooth + QString::fromUtf8("ที่")},
+      {"an emoji before Devanagari at the limit", As(kLimit - 1), kLimit - 1, kTooth + kDevanagari,
+       As(kLimit - 1) + kTooth},
+      {"an emoji before Tamil at the limit", As(kLimit - 3), kLimit - 3, kTooth + kTamil,
+       As(kLimit - 3) + kTooth + QString::fromUtf8("தமி")},
+      {"an emoji sharing the first code unit of the one after it", As(kLimit - 2) + kTooth,
+       kLimit - 2, kFace + kThai, As(kLimit - 2) + kFace + kTooth},
+      {"controls do not count toward the limit", As(kLimit - 1), kLimit - 1, "\n\tX\nY",
+       As(kLimit - 1) + "X"},
   };
 }
 
@@ -98,12 +102,11 @@ qsizetype TimesPrinted(const QStringList& ops, const QString& text) {
 TEST(PastedNotes, StoredAndPrintedWithoutControlsAndWithWholeCharacters) {
   TPatientIdent dialog;
   QLineEdit* field = dialog.Edit1();
-  ASSERT_EQ(PatientNotes::kNameMax, 31);
   for (const PasteCase& c : Cases()) {
     SCOPED_TRACE(c.what);
     // The rule itself.
     const QString edited = c.before.left(c.cursor) + c.pasted + c.before.mid(c.cursor);
-    const LimitedEdit rule = SingleLineEdit(c.before, edited, c.cursor + c.pasted.size(), 31);
+    const LimitedEdit rule = SingleLineEdit(c.before, edited, c.cursor + c.pasted.size(), kLimit);
     EXPECT_EQ(rule.text, c.stored);
 
     // The real field, pasted into from the clipboard.
@@ -112,7 +115,7 @@ TEST(PastedNotes, StoredAndPrintedWithoutControlsAndWithWholeCharacters) {
     QGuiApplication::clipboard()->setText(c.pasted);
     field->paste();
     EXPECT_EQ(field->text(), c.stored);
-    EXPECT_LE(CharacterCount(field->text()), 31);
+    EXPECT_LE(CharacterCount(field->text()), kLimit);
     EXPECT_TRUE(field->text().isValidUtf16()) << "no half of a surrogate pair";
     const PatientNotes notes = dialog.EnteredNotes();
     EXPECT_EQ(notes.name, c.stored);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPrintPreviewWidget>
@@ -14,6 +16,8 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "PrintCommandFixture.h"
 #include "app/commands/PatientPageCommand.h"
@@ -421,16 +425,47 @@ TEST_F(PrintCupsTest, PrintingFromThePreviewSendsItsPagesToThePrinter) {
   ExpectSamePages(PagesOf({jobs.back()}), printed);
 }
 
-TEST_F(PrintCupsTest, PreviewWithoutADefaultPrinterGivesTheMessage) {
+// Without a default printer the preview shows the pages on A4 and says so; its print and
+// page-setup buttons give the no-printer message and print nothing.
+TEST_F(PrintCupsTest, PreviewWithoutADefaultPrinterShowsA4AndItsPrintButtonGivesTheMessage) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   ASSERT_TRUE(cups.RemoveQueue()) << cups.StartLog();
-  const int pages = Preview([](QPrintPreviewWidget&) {});
+  const std::size_t jobs = cups.Jobs().size();
+  QString title;
+  const int pages = Preview([&](QPrintPreviewWidget& widget) {
+    QWidget* window = widget.window();
+    title = window->windowTitle();
+    const QList<QAction*> actions = window->findChildren<QAction*>();
+    for (const char* text : {"Print", "Page setup"}) {
+      const auto action = std::find_if(actions.begin(), actions.end(), [text](QAction* a) {
+        return a->text() == QCoreApplication::translate("QPrintPreviewDialog", text);
+      });
+      ASSERT_NE(action, actions.end()) << text;
+      (*action)->trigger();
+    }
+  });
   const bool added = cups.AddQueue();
-  EXPECT_EQ(pages, -1) << "no preview window";
-  ASSERT_EQ(messages_.size(), 1);
-  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível visualizar a impressão.")));
-  EXPECT_TRUE(messages_[0].contains(QStringLiteral("Nenhuma impressora padrão")));
+  EXPECT_GT(pages, 0) << "the preview shows the pages";
+  EXPECT_TRUE(title.contains(QStringLiteral("A4"))) << title.toStdString();
+  ASSERT_EQ(messages_.size(), 2);
+  for (const QString& message : messages_)
+    EXPECT_TRUE(message.contains(QStringLiteral("Nenhuma impressora padrão")))
+        << message.toStdString();
+  EXPECT_EQ(cups.Jobs().size(), jobs);
   EXPECT_TRUE(added);
+}
+
+// Every button of the preview's toolbar shows at its opening size: none hides behind "»".
+TEST_F(PrintCupsTest, PreviewOpensWideEnoughForItsWholeToolbar) {
+  bool hidden = true;
+  Preview([&](QPrintPreviewWidget& widget) {
+    const QToolBar* toolbar = widget.window()->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    const auto* extension =
+        toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    hidden = extension != nullptr && extension->isVisible();
+  });
+  EXPECT_FALSE(hidden);
 }
 
 }  // namespace

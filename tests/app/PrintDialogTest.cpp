@@ -55,3 +55,33 @@ TEST(PrintDialogTest, OkAcceptsCancelAndClosingRejectAndTheChoicesStay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintDialogTest, OkIsDisabledWhileNothingIsTicked) {
+  TPrintDlg dialog;
+  dialog.open();
+  QApplication::processEvents();
+  QTest::mouseClick(dialog.CheckBox1(), Qt::LeftButton);
+  EXPECT_TRUE(dialog.OKBtn()->isEnabled());
+  QTest::mouseClick(dialog.CheckBox2(), Qt::LeftButton);
+  EXPECT_FALSE(dialog.OKBtn()->isEnabled());
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible()) << "Enter must not confirm an empty choice";
+  QTest::mouseClick(dialog.CheckBox2(), Qt::LeftButton);
+  EXPECT_TRUE(dialog.OKBtn()->isEnabled());
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(PrintDialogTest, TitledForWhatItServes) {
+  TPrintDlg dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Imprimir"));
+  dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Salvar como PDF"));
+  dialog.SetPurpose(TPrintDlg::Purpose::Print);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Imprimir"));
+}
+
+}  // namespace

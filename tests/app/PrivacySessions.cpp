@@ -51,6 +51,7 @@ TEST_F(PrivacySession, Notes) {
   EXPECT_TRUE(name.text() == PatientName(token));
   EXPECT_TRUE(notes.lines == QStringList({Comment(token), Comment(token)}));
 
+  platform::SetQuestionHandler([](const QString&) { return true; });  // discard the edit
   Answer([&](TPatientIdent& d) { TypeText(d.Edit2(), token); }, Close::Cancel);
   NotesCommand(dialog, notes, labels);
 

@@ -47,7 +47,10 @@ splash_size="$px $py"
 
 # A name and a comment no file or terminal may hold afterwards.
 token="E2E$(date +%s%N | tail -c 7)"
-patient="Paciente $token"
+# A full name of 70 characters, as Brazilian names of five or six words run.
+patient="MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA Wanderleia Pac $token"
+patient=$(printf '%-70.70s' "$patient" | sed 's/ *$//')
+while [ "${#patient}" -lt 70 ]; do patient="${patient}W"; done
 comment="Comentario $token sobre o paciente"
 
 # Private printer service.
@@ -178,6 +181,17 @@ wait_until_gone '^ Notas$'
 sleep 0.3
 shot 06-main-with-notes
 
+# The new-patient button asks first; Escape answers "Não" and the chart and notes stay.
+toolbar_button 4
+sleep 1
+shot 06a-new-patient-question
+xdotool key Escape
+sleep 0.5
+shot 06b-after-refusal
+[ "$(green_pixels "$artefacts/06b-after-refusal.png" "$main_part")" = \
+  "$(green_pixels "$artefacts/06-main-with-notes.png" "$main_part")" ] ||
+  fail "refusing the new patient changed the chart"
+
 # Print both documents (the dialog opens with its OK button focused).
 toolbar_button 7
 wait_for_window '^ Imprimir$' >/dev/null
@@ -211,10 +225,10 @@ done
 mkdir -p "$work/pdfs"
 saved="$work/pdfs/relatorio-e2e.pdf"
 toolbar_button 9
-wait_for_window '^ Imprimir$' >/dev/null
+wait_for_window '^ Salvar como PDF$' >/dev/null
 sleep 0.3
 xdotool key Return
-wait_until_gone '^ Imprimir$'
+wait_until_gone '^ Salvar como PDF$'
 wait_for_window '^Salvar como PDF$' >/dev/null
 sleep 0.5
 shot 09-save-dialog
@@ -232,6 +246,13 @@ pages=$(pdfinfo "$saved" | sed -n 's/^Pages: *//p')
 [ "$pages" = 2 ] || fail "the PDF has $pages pages, not the report's and the interpretation's"
 pdf_text=$(pdftotext "$saved" -)
 grep -q "$token" <<<"$pdf_text" || fail "the PDF does not name the patient"
+# The whole name (pdftotext may break it where the page does): on the report's first page and on
+# the interpretation's page.
+for page in 1 "$pages"; do
+  page_text=$(pdftotext -f "$page" -l "$page" "$saved" - | tr -s ' \n' '  ')
+  grep -qF "$patient" <<<"$page_text" || fail "page $page of the PDF lacks the whole name"
+done
+grep -q "Comentario $token" <<<"$pdf_text" || fail "the PDF lacks the comment: the notes were lost"
 grep -q "Comentários" <<<"$pdf_text" || fail "the PDF lacks the comments' heading"
 grep -q "Interpretação preliminar e medidas propostas" <<<"$pdf_text" ||
   fail "the PDF lacks the interpretation"

@@ -105,12 +105,13 @@ check_dialog() {  # toolbar button, window name pattern, what, closing key
 
 # The same for a command that shows the print dialog first: Enter there, then its own window is
 # checked and closed with Escape.
-check_after_print_dialog() {  # toolbar button, window name pattern, what
+check_after_print_dialog() {  # toolbar button, choice dialog's title pattern, window name pattern, what
   click "$1"
-  wait_for_window '^ Imprimir$' >/dev/null
+  wait_for_window "$2" >/dev/null
   sleep 0.3
   xdotool key Return
-  wait_until_gone '^ Imprimir$'
+  wait_until_gone "$2"
+  shift
   wait_for_window "$2" >/dev/null
   sleep 0.5
   [ "$(all_inside "$3")" -ge 2 ] || fail "$3: the main window or the window is missing"
@@ -195,8 +196,9 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   check_dialog SpeedButton7 '^ Imprimir$' print Escape
   check_dialog SpeedButton11 '^Simulação das medidas preventivas$' simulation Escape
   # Saving as PDF and the preview ask what to print first, then open their own window.
-  check_after_print_dialog SpeedButton9 '^Salvar como PDF$' "save as PDF"
-  check_after_print_dialog SpeedButton10 '^Visualizar a impressão$' preview
+  check_after_print_dialog SpeedButton9 '^ Salvar como PDF$' '^Salvar como PDF$' "save as PDF"
+  # Without a default printer the preview's title adds that it shows A4.
+  check_after_print_dialog SpeedButton10 '^ Imprimir$' '^Visualizar a impressão' preview
 
   # Ctrl+N with scores and notes asks first, in a box whose title is blank, not the program's
   # name; Escape answers No and keeps the chart.
@@ -213,7 +215,11 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   import -window root "$case_dir/kept.png"
   [ "$(green_pixels "$case_dir/kept.png")" -gt 3000 ] || fail "No did not keep the scores"
 
-  click SpeedButton1  # exit
+  # Exit: with the scores entered it asks too; Alt+S answers Sim.
+  click SpeedButton1
+  wait_for_window '^ $' >/dev/null
+  sleep 0.3
+  xdotool key alt+s
   for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.05

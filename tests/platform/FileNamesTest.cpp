@@ -18,6 +18,9 @@ const QString kTagLetterA = QString::fromUcs4(U"\U000E0061");
 
 TEST(FileNames, TheProposalReplacesWhatFileSystemsRefuseAndDropsInvisibleCharacters) {
   const QDate date(2026, 12, 22);
+  const QString kSeventy =
+      QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA Wanderléia Walquíria Wwww");
+  ASSERT_EQ(kSeventy.size(), 70);
   const std::vector<std::pair<QString, QString>> cases = {
       {QString(), "Odontorisco - 2026-12-22.pdf"},
       {QStringLiteral("   "), "Odontorisco - 2026-12-22.pdf"},
@@ -31,6 +34,12 @@ TEST(FileNames, TheProposalReplacesWhatFileSystemsRefuseAndDropsInvisibleCharact
       {kLeftToRightMark + QStringLiteral(".oculto"), "Odontorisco - oculto - 2026-12-22.pdf"},
       {kZeroWidthSpace + kTagLetterA, "Odontorisco - 2026-12-22.pdf"},
       {QStringLiteral("Zoë 李"), "Odontorisco - Zoë 李 - 2026-12-22.pdf"},
+      // Full names stay whole up to 80 characters, longer ones end at a word.
+      {kSeventy, "Odontorisco - " + kSeventy + " - 2026-12-22.pdf"},
+      {kSeventy + QStringLiteral(" DE SOUZA COSTA"),
+       "Odontorisco - " + kSeventy + " DE SOUZA - 2026-12-22.pdf"},
+      {QString(90, QLatin1Char('W')),
+       "Odontorisco - " + QString(80, QLatin1Char('W')) + " - 2026-12-22.pdf"},
   };
   for (const auto& [name, expected] : cases)
     EXPECT_EQ(platform::ProposedPdfName(name, date), expected) << name.toStdString();

@@ -1,6 +1,8 @@
 // The interpretation document on a RecordingPrinter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "platform/PrinterService.h"
@@ -31,6 +33,9 @@ TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) 
                               QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
                               lines, printer);
   const QStringList ops = printer.Ops();
+  for (const QString& op : ops)
+    if (!op.contains("Linha"))
+      printf("%s\n", qPrintable(op));
   const QStringList head = {
       QStringLiteral("begindoc"),
       QStringLiteral("font Times New Roman;10;regular"),
@@ -83,77 +88,95 @@ TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheContinued
 }
 
 // Texts measured 2500 x 100 pixels: the identification (at 3880 by the rules) would run past the
-// printable area's 4958 pixels, and the 54th row (at 6934) past its 7016.
-TEST(PrintInterpretationTest, MeasuredTextsStayWholeOnThePage) {
+// right margin, 248 pixels inside the printable area's 4958, and leave the heading no room. It
+// goes below the heading instead, whose place never changes, and the rows follow it.
+TEST(PrintInterpretationTest, AnIdentificationTooWideForItsPlaceGoesBelowTheHeading) {
   RecordingPrinter printer(kWidth, kHeight);
   printer.Recording().SetTextExtent(2500, 100);
   report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
                               QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
                               Lines(54), printer);
   const QStringList ops = printer.Ops();
-  const QStringList head = {
-      QStringLiteral("begindoc"),
-      QStringLiteral("font Times New Roman;10;regular"),
-      // The block ends at the printable edge: 4958 - 2500.
-      QStringLiteral("text 2458 44 Paciente Exemplo"),
-      QStringLiteral("text 2458 138 12345"),
-      QStringLiteral("text 2458 231 22/12/2026"),
-      QStringLiteral("text 2458 325 Examinador Exemplo"),
-      QStringLiteral("font Times New Roman;14;bold"),
-      // The heading gives way to keep its gap of round(600 sx) = 248 pixels; it can go no
-      // further left than the page's edge.
-      QStringLiteral("text 0 53 Interpretação preliminar e medidas propostas"),
-      QStringLiteral("font Times New Roman;12;regular"),
-      QStringLiteral("text 719 456 Linha 1"),
+  const auto page = [](const QString& heading, const QString& firstRow) {
+    return QStringList{
+        QStringLiteral("font Times New Roman;10;regular"),
+        QStringLiteral("font Times New Roman;14;bold"), QStringLiteral("text 767 53 ") + heading,
+        QStringLiteral("font Times New Roman;10;regular"),
+        // From 150 units (61 pixels) below the heading's 100, one every 94.
+        QStringLiteral("text 719 214 Paciente Exemplo"), QStringLiteral("text 719 308 12345"),
+        QStringLiteral("text 719 402 22/12/2026"),
+        QStringLiteral("text 719 496 Examinador Exemplo"),
+        QStringLiteral("font Times New Roman;12;regular"),
+        // 61 pixels below the last value's line.
+        QStringLiteral("text 719 651 ") + firstRow};
   };
-  ASSERT_GE(ops.size(), head.size());
-  EXPECT_EQ(ops.mid(0, head.size()), head);
-  // The 53rd row ends at 6812 + 100; the 54th would end below 7016 and starts the next page.
+  const QString heading = QStringLiteral("Interpretação preliminar e medidas propostas");
+  const QStringList first = page(heading, QStringLiteral("Linha 1"));
+  ASSERT_GE(ops.size(), first.size() + 1);
+  EXPECT_EQ(ops.mid(1, first.size()), first);
+  // Rows every 122 pixels: the 52nd ends at 6885 + 100; the 53rd would end below 7016.
   const qsizetype newPage = ops.indexOf(QStringLiteral("newpage"));
   ASSERT_GT(newPage, 0);
-  EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6812 Linha 53"));
-  EXPECT_EQ(ops.mid(newPage + 1),
-            QStringList(
-                {QStringLiteral("font Times New Roman;10;regular"),
-                 QStringLiteral("text 2458 44 Paciente Exemplo"),
-                 QStringLiteral("text 2458 138 12345"), QStringLiteral("text 2458 231 22/12/2026"),
-                 QStringLiteral("text 2458 325 Examinador Exemplo"),
-                 QStringLiteral("font Times New Roman;14;bold"),
-                 QStringLiteral("text 0 53 Interpretação preliminar e medidas propostas (cont.)"),
-                 QStringLiteral("font Times New Roman;12;regular"),
-                 QStringLiteral("text 719 456 Linha 54"), QStringLiteral("enddoc")}));
+  EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6885 Linha 52"));
+  QStringList continued = page(heading + QStringLiteral(" (cont.)"), QStringLiteral("Linha 53"));
+  continued << QStringLiteral("text 719 773 Linha 54") << QStringLiteral("enddoc");
+  EXPECT_EQ(ops.mid(newPage + 1), continued);
 }
 
-// The assessment code under the heading of the first page only, at the heading's left unless a
-// moved identification pushes it further left; everything else stays as it is without a code.
+// The assessment code under the heading of the first page only, at the heading's left;
+// everything else stays as it is without a code. An identification below the heading follows
+// the code's line.
 TEST(PrintInterpretationTest, PrintsTheAssessmentCodeUnderTheFirstHeading) {
-  const struct {
-    int textWidth;
-    const char* codeText;
-  } cases[] = {
-      {0, "text 767 277 Código da avaliação: 101Q-9A4T-9KWF"},
-      // 2500 pixels wide, it would come within 248 pixels of the block at 2458: at the edge.
-      {2500, "text 0 277 Código da avaliação: 101Q-9A4T-9KWF"},
+  const auto print = [](int textWidth, const QString& code) {
+    RecordingPrinter printer(kWidth, kHeight);
+    if (textWidth > 0)
+      printer.Recording().SetTextExtent(textWidth, 100);
+    report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
+                                QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
+                                Lines(56), printer, code);
+    return printer.Ops();
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.textWidth);
-    const auto print = [&c](const QString& code) {
-      RecordingPrinter printer(kWidth, kHeight);
-      if (c.textWidth > 0)
-        printer.Recording().SetTextExtent(c.textWidth, 100);
-      report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
-                                  QStringLiteral("22/12/2026"),
-                                  QStringLiteral("Examinador Exemplo"), Lines(56), printer, code);
-      return printer.Ops();
-    };
-    QStringList expected = print(QString());
-    const qsizetype heading =
-        expected.indexOf(QStringLiteral("font Times New Roman;12;regular"));  // after the heading
-    ASSERT_GT(heading, 0);
-    expected.insert(heading, QStringLiteral("font Times New Roman;10;regular"));
-    expected.insert(heading + 1, QString::fromUtf8(c.codeText));
-    EXPECT_EQ(print(QStringLiteral("101Q-9A4T-9KWF")), expected);
-  }
+  const QString codeLine = QStringLiteral("text 767 277 Código da avaliação: 101Q-9A4T-9KWF");
+  QStringList expected = print(0, QString());
+  const qsizetype heading =
+      expected.indexOf(QStringLiteral("font Times New Roman;12;regular"));  // after the heading
+  ASSERT_GT(heading, 0);
+  expected.insert(heading, QStringLiteral("font Times New Roman;10;regular"));
+  expected.insert(heading + 1, codeLine);
+  EXPECT_EQ(print(0, QStringLiteral("101Q-9A4T-9KWF")), expected);
+
+  // 2500 pixels wide, the values go below the heading: after the code's 100 pixels and 61 more.
+  const QStringList wide = print(2500, QStringLiteral("101Q-9A4T-9KWF"));
+  const qsizetype code = wide.indexOf(codeLine);
+  ASSERT_GT(code, 0);
+  EXPECT_EQ(wide.count(codeLine), 1);
+  EXPECT_EQ(wide.mid(code + 1, 2), QStringList({QStringLiteral("font Times New Roman;10;regular"),
+                                                QStringLiteral("text 719 438 Paciente Exemplo")}));
+}
+
+// A page holds 54 rows. A paragraph that fits whole on a page is not split: after 52 rows and a
+// blank one, a three-row paragraph starts the second page. One longer than a page is split.
+TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
+  const auto pageOf = [](const QStringList& rows, const QString& row) {
+    RecordingPrinter printer(kWidth, kHeight);
+    report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QStringLiteral("12345"),
+                                QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
+                                rows, printer);
+    const QStringList ops = printer.Ops();
+    const auto at = std::find_if(ops.begin(), ops.end(),
+                                 [&row](const QString& op) { return op.endsWith(u' ' + row); });
+    return 1 + std::count(ops.begin(), at, QStringLiteral("newpage"));
+  };
+  QStringList rows = Lines(52);
+  rows << QStringLiteral(" ") << QStringLiteral("Outra 1") << QStringLiteral("Outra 2")
+       << QStringLiteral("Outra 3");
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Linha 52")), 1);
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Outra 1")), 2);
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Outra 3")), 2);
+
+  const QStringList longer = Lines(60);
+  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 54")), 1);
+  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 55")), 2);
 }
 
 TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {

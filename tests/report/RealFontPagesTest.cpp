@@ -53,6 +53,13 @@ const Patient kCapitals{QStringLiteral("PACIENTE EXEMPLO DE ALBUQUERQUE"),
                         QStringLiteral("22/12/2026"),
                         QStringLiteral("EXAMINADORA EXEMPLO ALBUQUERQUE")};
 
+// Name and examiner at their 70 characters: in words of mixed case, and in capitals as wide as
+// "W" can make them.
+const Patient kFullLength{
+    QStringLiteral("Maria Aparecida dos Santos Oliveira de Souza Wanderléia Bittencourt Lu"),
+    QStringLiteral("1234567890123456789012345678901"), QStringLiteral("22 de dezembro de 2026,"),
+    QStringLiteral("Dr. WWWWWWWWWW MAGALHÃES MOURA WASHINGTON WWWWWWW WANDERLEY WWWWWWWWWW")};
+
 struct Case {
   const char* name;
   // Chance, diet, bacteria, susceptibility, circumstances.
@@ -94,6 +101,18 @@ const std::vector<Case> kCases = {
      PrintColourMode::Colour,
      54,
      "1000-0000-0000"},
+    {"fullLength",
+     {60.2, 9.6, 12.1, 8.3, 9.8},
+     &kFullLength,
+     PrintColourMode::BlackAndWhite,
+     54,
+     "101Q-9A4T-9KWF"},
+    {"fullLengthChance25",
+     {25.0, 15.0, 20.0, 20.0, 20.0},
+     &kFullLength,
+     PrintColourMode::Colour,
+     54,
+     "1MWM-WMWM-WMWM"},
     {"chance25",
      {25.0, 15.0, 20.0, 20.0, 20.0},
      &kMixedCase,
@@ -188,19 +207,34 @@ void CheckPages(const PdfPrinter& printer, int width, int height) {
   }
 }
 
+// Whether the page's text holds the value's words in order. A value wrapped beside the diagram
+// may have a percentage read between two of its lines.
+bool InReadingOrder(const QString& pageText, const QString& value) {
+  qsizetype from = 0;
+  for (const QString& word : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    from = pageText.indexOf(word, from);
+    if (from < 0)
+      return false;
+    from += word.size();
+  }
+  return true;
+}
+
 // The four values printed whole on every page that carries them: each one the whole text of
 // one text drawn there, inside the printable area, and found in the PDF's text.
-void CheckIdentification(const PdfPrinter& printer, const Patient& patient, int width, int height,
+void CheckIdentification(const PdfPrinter& printer, const Patient& patient,
                          const std::vector<int>& pages, const std::filesystem::path& pdf) {
   for (int page : pages) {
     const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), page);
-    const QString pdfText = pdf_pages::PageText(pdf, page, true).simplified();
+    const QString pdfText = pdf_pages::PageText(pdf, page, false).simplified();
     for (const QString& value : {patient.name, patient.ident, patient.date, patient.examiner}) {
-      const auto found = std::find_if(here.begin(), here.end(),
-                                      [&](const PrintedText& t) { return t.text == value; });
-      ASSERT_NE(found, here.end()) << value.toStdString() << " on page " << page;
-      EXPECT_TRUE(report::InsidePage(found->box, width, height)) << Describe(*found);
-      EXPECT_TRUE(pdfText.contains(value)) << value.toStdString() << " on page " << page;
+      // Whole in one text, or in lines drawn one after another.
+      QStringList drawn;
+      for (const PrintedText& t : here)
+        drawn << t.text;
+      EXPECT_TRUE(drawn.join(QLatin1Char(' ')).contains(value))
+          << value.toStdString() << " on page " << page;
+      EXPECT_TRUE(InReadingOrder(pdfText, value)) << value.toStdString() << " on page " << page;
     }
   }
 }
@@ -250,6 +284,8 @@ void CheckAssessmentCode(const PdfPrinter& printer, const QString& code,
 }
 
 TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
+  ASSERT_EQ(kFullLength.name.size(), 70);
+  ASSERT_EQ(kFullLength.examiner.size(), 70);
   const QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
   const QDir folder(KeptOrTemporaryFolder(temporary));
@@ -276,7 +312,7 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
     {
       SCOPED_TRACE("report");
       CheckPages(report, width, height);
-      CheckIdentification(report, patient, width, height, {1}, reportFile.toStdString());
+      CheckIdentification(report, patient, {1}, reportFile.toStdString());
       EXPECT_EQ(pdf_pages::PageCount(reportFile.toStdString()), 2);
       CheckAssessmentCode(report, data.assessmentCode, reportFile.toStdString());
     }
@@ -291,12 +327,16 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
       CheckPages(interpretation, width, height);
       // 53 rows fit whole on a page at this resolution; the rest continue on the second.
       EXPECT_EQ(pdf_pages::PageCount(adviceFile.toStdString()), 2);
-      CheckIdentification(interpretation, patient, width, height, {1, 2}, adviceFile.toStdString());
+      CheckIdentification(interpretation, patient, {1, 2}, adviceFile.toStdString());
       CheckAssessmentCode(interpretation, QString::fromLatin1(c.code), adviceFile.toStdString());
       // Every row printed, in order, over the two pages.
       QStringList printed;
+      const QString values =
+          QStringList{patient.name, patient.ident, patient.date, patient.examiner}.join(u'\n');
       for (const PrintedText& t : interpretation.Boxes().Texts()) {
-        if (t.box.top >= report::PageScaleFor(width, height).Y(1120))
+        // Below the heading: the rows, and an identification too wide for the top right.
+        if (t.box.top >= report::PageScaleFor(width, height).Y(1120) &&
+            (t.text.trimmed().isEmpty() || !values.contains(t.text)))
           printed.append(t.text);
       }
       EXPECT_EQ(printed, rows);

@@ -1,0 +1,182 @@
+// The question before the patient is lost: the new-patient button, Ctrl+N, the exit button and
+// the window's close button ask whenever scores or notes would be lost, and nothing else.
+#include <functional>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "app/commands/Messages.h"
+#include "app/dialogs/About.h"
+#include "app/dialogs/Advicedl.h"
+#include "app/dialogs/Helpbox.h"
+#include "app/dialogs/InputId.h"
+#include "app/dialogs/Printval.h"
+
+namespace {
+
+const QString kName = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA");
+
+class DiscardQuestionTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    platform::SetQuestionHandler([this](const QString& text) {
+      questions << text;
+      return answer;
+    });
+    // The notes dialog stores the name; the print dialog is confirmed with the report ticked.
+    platform::SetModalHandler([this](QDialog& dialog) {
+      if (auto* notesDialog = dynamic_cast<TPatientIdent*>(&dialog)) {
+        notesDialog->Edit1()->setText(kName);
+        return int(QDialog::Accepted);
+      }
+      if (auto* print = dynamic_cast<TPrintDlg*>(&dialog)) {
+        EXPECT_EQ(print->windowTitle(), QStringLiteral(" Salvar como PDF"));
+        print->CheckBox1()->setChecked(true);
+        return int(QDialog::Accepted);
+      }
+      return int(QDialog::Rejected);
+    });
+    platform::SetSaveFileHandler(
+        [this](const QString&, const QString&) { return folder.filePath("paciente.pdf"); });
+  }
+
+  void TearDown() override {
+    platform::SetQuestionHandler({});
+    platform::SetModalHandler({});
+    platform::SetSaveFileHandler({});
+    MainWindowTest::TearDown();
+  }
+
+  TForm1& OpenWithDialogs() {
+    TForm1& f = Open();
+    f.AttachDialogs({&about, &help, &notes, &advice, &printDlg});
+    return f;
+  }
+
+  void EnterScoresAndName() {
+    for (int k = 1; k <= 6; ++k)
+      ClickUp(k);
+    QTest::mouseClick(form->SpeedButton(8), Qt::LeftButton);
+  }
+
+  // What a refused question must leave as it was.
+  struct Seen {
+    QStringList fields;
+    QStringList chart;
+    QString name;
+    QString summary;
+    bool operator==(const Seen&) const = default;
+  };
+  Seen Now() const {
+    Seen seen{{}, ChartItems(), form->Notes().name, form->Label33()->text()};
+    for (int k = 1; k <= kFactorCount; ++k)
+      seen.fields << form->MaskEdit(k)->text();
+    return seen;
+  }
+
+  QTemporaryDir folder;
+  QStringList questions;
+  bool answer = false;
+  TAboutBox about;
+  THelpBox1 help;
+  TPatientIdent notes;
+  TAdvice advice;
+  TPrintDlg printDlg;
+};
+
+struct Trigger {
+  const char* what;
+  std::function<void(TForm1&)> run;
+  bool discards;  // true: starts a new patient; false: closes the window
+};
+
+const Trigger kTriggers[] = {
+    {"new-patient button", [](TForm1& f) { QTest::mouseClick(f.SpeedButton(4), Qt::LeftButton); },
+     true},
+    {"Ctrl+N",
+     [](TForm1& f) {
+       f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
+       QTest::keyClick(f.MaskEdit(1), Qt::Key_N, Qt::ControlModifier);
+     },
+     true},
+    {"exit button", [](TForm1& f) { QTest::mouseClick(f.SpeedButton(1), Qt::LeftButton); }, false},
+    {"window's close button", [](TForm1& f) { f.close(); }, false},
+};
+
+TEST_F(DiscardQuestionTest, NothingEnteredAsksNothing) {
+  for (const Trigger& trigger : kTriggers) {
+    TForm1& f = OpenWithDialogs();
+    QSignalSpy closed(&f, &TForm1::Closed);
+    trigger.run(f);
+    EXPECT_TRUE(questions.isEmpty()) << trigger.what;
+    EXPECT_EQ(closed.count(), trigger.discards ? 0 : 1) << trigger.what;
+  }
+}
+
+TEST_F(DiscardQuestionTest, RefusingKeepsScoresChartAndNotesAndAcceptingGoesOn) {
+  const QString question = QString::fromUtf8(app::kNewPatientQuestion);
+  for (const Trigger& trigger : kTriggers) {
+    TForm1& f = OpenWithDialogs();
+    EnterScoresAndName();
+    ASSERT_EQ(f.Notes().name, kName);
+    const Seen before = Now();
+    QSignalSpy closed(&f, &TForm1::Closed);
+
+    questions.clear();
+    answer = false;
+    trigger.run(f);
+    EXPECT_EQ(questions, QStringList{question}) << trigger.what;
+    EXPECT_TRUE(Now() == before) << trigger.what;
+    EXPECT_TRUE(ChartShown()) << trigger.what;
+    EXPECT_TRUE(f.isVisible()) << trigger.what;
+    EXPECT_EQ(closed.count(), 0) << trigger.what;
+
+    questions.clear();
+    answer = true;
+    trigger.run(f);
+    EXPECT_EQ(questions.size(), 1) << trigger.what;
+    if (trigger.discards) {
+      EXPECT_TRUE(f.Notes().IsEmpty()) << trigger.what;
+      EXPECT_EQ(f.MaskEdit(1)->text(), QStringLiteral(" ")) << trigger.what;
+      EXPECT_FALSE(ChartShown()) << trigger.what;
+    } else {
+      EXPECT_EQ(closed.count(), 1) << trigger.what;
+    }
+  }
+}
+
+TEST_F(DiscardQuestionTest, NothingChangedSinceSavedAsPdfAsksNothingAChangeAsksAgain) {
+  for (const Trigger& trigger : kTriggers) {
+    TForm1& f = OpenWithDialogs();
+    EnterScoresAndName();
+    QTest::mouseClick(f.SpeedButton(9), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(folder.filePath("paciente.pdf")));
+    QFile::remove(folder.filePath("paciente.pdf"));
+
+    // A changed score is not saved: the question comes back.
+    questions.clear();
+    ClickUp(7);
+    trigger.run(f);
+    EXPECT_EQ(questions.size(), 1) << trigger.what;
+    ClickDown(7);  // back to the state saved
+
+    questions.clear();
+    QSignalSpy closed(&f, &TForm1::Closed);
+    trigger.run(f);
+    EXPECT_TRUE(questions.isEmpty()) << trigger.what;
+    if (trigger.discards)
+      EXPECT_TRUE(f.Notes().IsEmpty()) << trigger.what;
+    else
+      EXPECT_EQ(closed.count(), 1) << trigger.what;
+  }
+}
+
+}  // namespace
