@@ -65,7 +65,7 @@ QString RunSession(const QString& session, const QString& token, const QString& 
   QProcess child;
   child.setProcessEnvironment(environment);
   child.start(QStringLiteral(ODONTORISCO_PRIVACY_SESSIONS),
-              {QStringLiteral("--gtest_filter=PrivacySession.") + session});
+              {QStringLiteral("--gtest_filter=PrivacySession*.") + session});
   EXPECT_TRUE(child.waitForFinished(60000));
   const QString output = QString::fromUtf8(child.readAllStandardOutput()) +
                          QString::fromUtf8(child.readAllStandardError());
@@ -140,4 +140,35 @@ TEST(PdfPrivacy, PrintingToAFileFromThePreviewLeavesNothingOfThePatientOutsideTh
     EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
         << folder.toStdString();
   }
+}
+
+TEST(PdfPrivacy, OpeningASavedPdfLeavesNothingOfThePatientOutsideTheFile) {
+  QTemporaryDir home;
+  QTemporaryDir temp;
+  ASSERT_TRUE(home.isValid() && temp.isValid());
+  const QString token = QUuid::createUuid().toString(QUuid::Id128);
+  const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
+  RunSession(QStringLiteral("SavePdf"), token, home.path(), temp.path());
+  const QString chosenFolder = QDir(home.path()).filePath(ChosenFolderName(token));
+  const QFileInfo saved(QDir(chosenFolder).filePath(ChosenFileName(token)));
+  const QDateTime savedAt = saved.lastModified();
+  const qint64 savedSize = saved.size();
+  const QString output = RunSession(QStringLiteral("OpenPdf"), token, home.path(), temp.path());
+
+  // The file is read, not rewritten, and nothing is put beside it.
+  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
+            QStringList({ChosenFileName(token)}));
+  const QFileInfo opened(saved.filePath());
+  EXPECT_EQ(opened.lastModified(), savedAt);
+  EXPECT_EQ(opened.size(), savedSize);
+  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
+  for (const QString& text : texts)
+    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
+  const QStringList folders{home.path(), temp.path(), QDir::tempPath(), QDir::homePath()};
+  for (const QString& folder : folders) {
+    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
+        << folder.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/QtProject.conf"))));
+  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".local/share/recently-used.xbel"))));
 }

@@ -25,8 +25,10 @@
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"
 #include "app/dialogs/Printval.h"
+#include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
+#include "platform/PdfText.h"
 #include "platform/PrinterService.h"
 #include "support/TestHooks.h"
 #include "support/cups_scheduler.h"
@@ -379,6 +381,40 @@ TEST_F(PrintCupsTest, SavedPdfPagesAreThePrintedPages) {
     const std::vector<QImage> printed = PagesOf({jobs[before], jobs[before + 1]});
     ASSERT_EQ(printed.size(), 4u);  // 81 comment lines: three report pages, one of advice
     ExpectSamePages(PagesOf({saved.toStdString()}), printed);
+  }
+}
+
+// The code on the paper gives the printed assessment back, as opening a printed report's PDF
+// does; with an earlier assessment on a comparison page too, it is still the current one.
+TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  // Dated as the window dates it: the notes' date.
+  assessment_.date = std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12},
+                                                 std::chrono::day{22}};
+  RiskModel::Assessment earlier = assessment_;
+  earlier.scores[0] = "0";
+  earlier.date = std::chrono::year_month_day{std::chrono::year{2025}, std::chrono::month{6},
+                                             std::chrono::day{1}};
+  for (const bool withEarlier : {false, true}) {
+    SCOPED_TRACE(withEarlier ? "with a comparison page" : "alone");
+    const std::size_t before = cups.Jobs().size();
+    platform::SetModalHandler([](QDialog&) { return int(QDialog::Accepted); });
+    app::DocumentRequest request = Request();
+    if (withEarlier)
+      request.previous = earlier;
+    app::RunPrintCommand(request, dialog_, platform::OpenDefaultPrinter, nullptr);
+    ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+    const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
+    ASSERT_EQ(jobs.size(), before + 2);
+
+    const platform::PdfText read =
+        platform::ReadPdfText(QString::fromStdString(jobs[before].string()));
+    ASSERT_EQ(read.status, platform::PdfTextStatus::Read);
+    const std::optional<std::string> code = RiskModel::FindAssessmentCode(read.text.toStdString());
+    ASSERT_TRUE(code.has_value());
+    const RiskModel::DecodeResult decoded = RiskModel::DecodeAssessment(*code);
+    ASSERT_EQ(decoded.status, RiskModel::CodeStatus::Valid) << *code;
+    EXPECT_TRUE(decoded.assessment == assessment_) << *code;
   }
 }
 

@@ -11,14 +11,17 @@
 #include <QLineEdit>
 #include <QPrinter>
 
+#include "CommandFixture.h"
 #include "NotesTestSupport.h"
 #include "PrintCommandFixture.h"
 #include "PrivacyTexts.h"
 #include "app/commands/NotesCommand.h"
 #include "app/commands/PrintSteps.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "model/AssessmentCode.h"
 #include "platform/FileNames.h"
 #include "platform/PrintPreview.h"
 #include "platform/QPrinterService.h"
@@ -26,6 +29,15 @@
 using namespace privacy_test;
 
 using PrivacySession = NotesDialogTest;
+using PrivacySessionInWindow = CommandTest;
+
+namespace {
+// The scores both saving sessions enter.
+const std::array<const char*, kFactorCount> kSavedScores{"2", "1", "3", "2", "1",
+                                                         "2", "0", " ", " ", "1"};
+constexpr std::chrono::year_month_day kSavedDate{std::chrono::year{2026}, std::chrono::month{3},
+                                                 std::chrono::day{12}};
+}  // namespace
 
 // Enters a patient's name and comment in the notes dialog, cancels a second entry, then starts a
 // new patient.
@@ -80,7 +92,9 @@ TEST_F(PrivacySession, SavePdf) {
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
   RiskModel::Assessment assessment;
-  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
+  print_test::EnterScores(kSavedScores, assessment);
+  // Dated as the window dates an assessment, so that the report prints its code.
+  assessment.date = kSavedDate;
   PatientNotes notes;
   notes.name = PatientName(token);
   notes.lines = QStringList{Comment(token)};
@@ -109,6 +123,65 @@ TEST_F(PrivacySession, SavePdf) {
   // Compared without printing: a failure message must not carry the texts either.
   EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
   EXPECT_TRUE(lastFolder == folder);
+}
+
+// In the main window, opens the PDF the SavePdf session left: a code typed first, then the PDF
+// chosen through the real open dialog, its folder and file name typed into it, and opened.
+TEST_F(PrivacySessionInWindow, OpenPdf) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  const QString folder = QDir::home().filePath(ChosenFolderName(token));
+  ASSERT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + ChosenFileName(token)));
+
+  RiskModel::Assessment typed;
+  typed.scores = {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+  typed.country = 1;
+  typed.group = 1;
+  typed.date = kSavedDate;
+  const std::optional<std::string> typedCode = RiskModel::EncodeAssessment(typed);
+  ASSERT_TRUE(typedCode.has_value());
+
+  bool fileDialogShown = false;
+  answer = [&](QDialog& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+      fileDialogShown = true;
+      dialog.show();
+      QApplication::processEvents();
+      auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name == nullptr)
+        return int(QDialog::Rejected);
+      // Into the folder first, then the file in it, as a user finds it.
+      name->clear();
+      TypeText(name, folder);
+      QTest::keyClick(name, Qt::Key_Return);
+      name->clear();
+      TypeText(name, ChosenFileName(token));
+      QTest::keyClick(name, Qt::Key_Return);
+      return dialog.result();
+    }
+    auto* open = qobject_cast<TOpenAssessment*>(&dialog);
+    if (open == nullptr)
+      return int(QDialog::Rejected);
+    open->show();
+    QApplication::processEvents();
+    TypeText(open->CodeEdit(), QString::fromStdString(*typedCode));
+    QTest::mouseClick(open->ChoosePdfButton(), Qt::LeftButton);
+    int result = QDialog::Rejected;
+    QObject::connect(open, &QDialog::finished, open, [&result](int r) { result = r; });
+    QTest::mouseClick(open->OpenButton(), Qt::LeftButton);
+    return result;
+  };
+  Click(12);
+  EXPECT_TRUE(fileDialogShown);
+  EXPECT_TRUE(messages.isEmpty());  // not printed: a message names the file
+  // Compared without printing: a failure message must not carry the texts either.
+  EXPECT_TRUE(form().Notes().name == PatientName(token));
+  for (int k = 1; k <= kFactorCount; ++k)
+    EXPECT_EQ(form().MaskEdit(k)->text().toStdString(),
+              std::string(kSavedScores[static_cast<std::size_t>(k - 1)]))
+        << k;
+  ASSERT_TRUE(form().PreviousAssessment().has_value());
+  EXPECT_TRUE(form().PreviousAssessment()->date == kSavedDate);
 }
 
 // The toolkit's file dialog as it comes, without the program's precautions.

@@ -93,11 +93,12 @@ click() {  # control of the main window, as the layout tool names it
 }
 
 # Opens a dialog with its toolbar button, checks every window is inside the screen, then closes
-# the dialog with the given key.
-check_dialog() {  # toolbar button, window name pattern, what, closing key
+# the dialog with the given key; with a name, keeps a screenshot of the dialog open under it.
+check_dialog() {  # toolbar button, window name pattern, what, closing key[, screenshot name]
   click "$1"
   wait_for_window "$2" >/dev/null
   sleep 0.3
+  [ -z "${5:-}" ] || import -window root "$artefacts/fit-$screen-$factor-$5.png"
   [ "$(all_inside "$3")" -ge 2 ] || fail "$3: the main window or the dialog is missing"
   xdotool key "$4"
   wait_until_gone "$2"
@@ -195,6 +196,7 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   check_dialog SpeedButton5 'Interpretação preliminar e medidas propostas' interpretation Return
   check_dialog SpeedButton7 '^ Imprimir$' print Escape
   check_dialog SpeedButton11 '^Simulação das medidas preventivas$' simulation Escape
+  check_dialog SpeedButton12 '^Abrir avaliação$' "open an assessment" Escape open
   # Saving as PDF and the preview ask what to print first, then open their own window.
   check_after_print_dialog SpeedButton9 '^ Salvar como PDF$' '^Salvar como PDF$' "save as PDF"
   # Without a default printer the preview's title adds that it shows A4.
