@@ -1,13 +1,10 @@
 #include "platform/PdfText.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
-#include <poppler-qt6.h>
-
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 
 namespace platform {
 namespace {
@@ -17,105 +14,66 @@ bool StartsAsPdf(QFile& file) {
   return file.read(1024).contains("%PDF-");
 }
 
-// Poppler reports a damaged file's faults on the standard error, with parts of the file; the
-// outcome is all that is needed here.
-void Quiet(const QString&, const QVariant&) {}
+using PageTexts = bool (*)(const QString* path, QStringList* pages);
+using LabelledValues = bool (*)(const QString* path, const QStringList* labels,
+                                QStringList* values);
 
-// The document at path when it is a readable PDF.
-std::unique_ptr<Poppler::Document> LoadPdf(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !StartsAsPdf(file))
-    return nullptr;
-  file.close();
-  Poppler::setDebugErrorFunction(Quiet, QVariant());
-  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-  if (!document || document->isLocked())
-    return nullptr;
-  return document;
+// The reader module's entry points, loaded on first use from beside the program: the module
+// lies in lib/odontorisco next to the program's bin folder (so in the build folder too), never in
+// a folder found at run time.
+struct Reader {
+  PageTexts pageTexts = nullptr;
+  LabelledValues labelledValues = nullptr;
+};
+const Reader& TheReader() {
+  static const Reader reader = [] {
+    QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral("../lib/odontorisco/odontorisco_pdf")));
+    Reader loaded;
+    if (module.load()) {
+      loaded.pageTexts = reinterpret_cast<PageTexts>(module.resolve("OdontoriscoPdfPageTexts"));
+      loaded.labelledValues =
+          reinterpret_cast<LabelledValues>(module.resolve("OdontoriscoPdfLabelledValues"));
+    }
+    return loaded;
+  }();
+  return reader;
 }
 
-// A value lies beside its label when their boxes share a line: its middle within the label's
-// height. It starts within kLargestLeadingGap label heights of the label and ends where a gap
-// wider than kLargestWordGap of its own heights opens, before the next column's text.
-constexpr double kLargestLeadingGap = 6.0;
-constexpr double kLargestWordGap = 2.0;
-
-QString ValueBeside(const std::vector<std::unique_ptr<Poppler::TextBox>>& words,
-                    const QStringList& label) {
-  for (std::size_t first = 0; first + label.size() <= words.size(); ++first) {
-    bool matches = true;
-    for (qsizetype w = 0; w < label.size() && matches; ++w)
-      matches = words[first + static_cast<std::size_t>(w)]->text() == label[w];
-    if (!matches)
-      continue;
-    const QRectF at = words[first + static_cast<std::size_t>(label.size()) - 1]->boundingBox();
-    std::vector<const Poppler::TextBox*> beside;
-    for (const auto& word : words) {
-      const QRectF box = word->boundingBox();
-      if (box.left() >= at.right() && box.center().y() >= at.top() &&
-          box.center().y() <= at.bottom())
-        beside.push_back(word.get());
-    }
-    std::sort(beside.begin(), beside.end(), [](const auto* a, const auto* b) {
-      return a->boundingBox().left() < b->boundingBox().left();
-    });
-    QStringList value;
-    double right = at.right();
-    for (const Poppler::TextBox* word : beside) {
-      const QRectF box = word->boundingBox();
-      const double gap = box.left() - right;
-      if (value.isEmpty() ? gap > kLargestLeadingGap * at.height()
-                          : gap > kLargestWordGap * box.height())
-        break;
-      value.append(word->text());
-      right = box.right();
-    }
-    return value.join(QLatin1Char(' '));
-  }
-  return QString();
+// What the file is before poppler is asked: Read for a file that starts as a PDF.
+PdfTextStatus Precheck(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    return PdfTextStatus::Unreadable;
+  if (!StartsAsPdf(file))
+    return PdfTextStatus::NotAPdf;
+  if (TheReader().pageTexts == nullptr || TheReader().labelledValues == nullptr)
+    return PdfTextStatus::NoReader;
+  return PdfTextStatus::Read;
 }
 
 }  // namespace
 
 QStringList ReadPdfLabelledValues(const QString& path, const QStringList& labels) {
   QStringList values;
-  for (qsizetype i = 0; i < labels.size(); ++i)
+  if (Precheck(path) != PdfTextStatus::Read || !TheReader().labelledValues(&path, &labels, &values))
+    values.clear();
+  while (values.size() < labels.size())
     values.append(QString());
-  const std::unique_ptr<Poppler::Document> document = LoadPdf(path);
-  if (!document || document->numPages() < 1)
-    return values;
-  const std::unique_ptr<Poppler::Page> page = document->page(0);
-  if (!page)
-    return values;
-  const std::vector<std::unique_ptr<Poppler::TextBox>> words = page->textList();
-  for (qsizetype i = 0; i < labels.size(); ++i)
-    values[i] = ValueBeside(words, labels[i].split(QLatin1Char(' '), Qt::SkipEmptyParts));
   return values;
 }
 
 PdfText ReadPdfText(const QString& path) {
   PdfText result;
-  {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-      return result;  // Unreadable
-    if (!StartsAsPdf(file)) {
-      result.status = PdfTextStatus::NotAPdf;
-      return result;
-    }
+  result.status = Precheck(path);
+  if (result.status != PdfTextStatus::Read)
+    return result;
+  QStringList pages;
+  if (!TheReader().pageTexts(&path, &pages)) {
+    result.status = PdfTextStatus::Unreadable;
+    return result;
   }
-  Poppler::setDebugErrorFunction(Quiet, QVariant());
-  const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-  if (!document || document->isLocked())
-    return result;  // Unreadable
-  for (int i = 0; i < document->numPages(); ++i) {
-    const std::unique_ptr<Poppler::Page> page = document->page(i);
-    if (!page)
-      return result;
-    if (i > 0)
-      result.text += QLatin1Char('\n');
-    result.text += page->text(QRectF());
-  }
+  result.text = pages.join(QLatin1Char('\n'));
   result.status = result.text.trimmed().isEmpty() ? PdfTextStatus::NoText : PdfTextStatus::Read;
   return result;
 }
@@ -134,6 +92,11 @@ QString PdfTextProblem(PdfTextStatus status, const QString& path) {
       return QStringLiteral("O arquivo %1 não é um PDF.").arg(name);
     case PdfTextStatus::NoText:
       return QStringLiteral("O PDF %1 não contém texto.").arg(name);
+    case PdfTextStatus::NoReader:
+      return QStringLiteral(
+          "Esta instalação do Odontorisco não consegue ler PDFs: falta o seu "
+          "módulo de leitura (lib/odontorisco/odontorisco_pdf.so). Reinstale o "
+          "programa.");
   }
   return QString();
 }

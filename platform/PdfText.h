@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The text of a PDF file, read with poppler: for finding what a document the program handed out
-// says. Reading writes nothing anywhere and prints nothing.
+// says. Poppler lives in a module of its own (PdfReader.cpp), loaded when a PDF is first read, so
+// that start-up does not load it. Reading writes nothing anywhere and prints nothing.
 namespace platform {
 
 enum class PdfTextStatus {
@@ -12,6 +13,7 @@ enum class PdfTextStatus {
   Unreadable,  // the file cannot be opened, or is a damaged or protected PDF
   NotAPdf,     // the file is not a PDF
   NoText,      // a PDF whose pages hold no text (a scan, say)
+  NoReader,    // the reader module is missing from the installation
 };
 
 struct PdfText {
