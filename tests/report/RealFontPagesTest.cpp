@@ -471,7 +471,7 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
 
     CheckPages(printer, width, height);
     ASSERT_EQ(pdf_pages::PageCount(file.toStdString()), 3);
-    CheckIdentification(printer, *c.patient, width, height, {1, 3}, file.toStdString());
+    CheckIdentification(printer, *c.patient, {1, 3}, file.toStdString());
     for (const PrintedText& t : OnPage(printer.Boxes().Texts(), 3)) {
       const TextBox onPaper{t.box.left + printable.left() - paper.left(),
                             t.box.top + printable.top() - paper.top(), t.box.width, t.box.height};
