@@ -18,7 +18,7 @@ constexpr int kWidth = 4958;
 constexpr int kHeight = 7016;
 
 // With the recording canvas's texts 0 pixels high, the page line's top is the printable area's
-// 17220 - 600 units, 6771.5 pixels, rounded to 6772; no row may start below it less the 60 units'
+// 17220 - 600 units, 6771.54 pixels, rounded to 6772; no row may start below it less the 60 units'
 // (24 pixels) clearance, 6748. Row k (from 0) starts at round(122.23 k) + 456.33 pixels (300 and
 // 1120 units), so row 51 starts at 6690 and row 52 would start at 6812: a page holds 52 rows.
 // The line is centred: 0 pixels wide, its left is half the 12000 units across, 2479 pixels.
