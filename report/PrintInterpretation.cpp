@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
-#include "common/Rounding.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
 #include "report/PageFit.h"
+#include "report/PageNumber.h"
 #include "report/PageScale.h"
+#include "report/RowPages.h"
 #include "report/TextBox.h"
 
 namespace report {
@@ -30,24 +32,9 @@ struct Page {
   int height = 0;
 };
 
+const QString kFont = QString::fromLatin1(platform::kSerifFace);
 const QString kHeading = QStringLiteral("Interpretação preliminar e medidas propostas");
 const QString kContinued = QStringLiteral(" (cont.)");
-
-// The rows' paragraphs are separated by blank rows.
-bool IsBlank(const QString& row) {
-  return row.trimmed().isEmpty();
-}
-
-bool StartsParagraph(const QStringList& rows, qsizetype i) {
-  return !IsBlank(rows[i]) && (i == 0 || IsBlank(rows[i - 1]));
-}
-
-// One past the last row of the paragraph that starts at i.
-qsizetype ParagraphEnd(const QStringList& rows, qsizetype i) {
-  while (i < rows.size() && !IsBlank(rows[i]))
-    ++i;
-  return i;
-}
 
 // Where the identification goes. Beside the heading at the top right while its widest value
 // leaves the heading a gap there (the first page's heading and a continuation's alike); else
@@ -78,79 +65,76 @@ IdentificationPlace PlaceIdentification(platform::Canvas& canvas, const Page& pa
   return place;
 }
 
-// Prints one page: the identification, the heading (marked as continued after the first page),
-// on the first page the assessment code's line when there is a code, and the rows from first on
-// as long as they fit whole, at least one. Returns the row after the last one printed.
-qsizetype PrintPage(platform::Canvas& canvas, const Page& page, const Identification& id,
-                    IdentificationPlace& place, const QString& code, const QStringList& rows,
-                    qsizetype first) {
+// What the first page measures for every page: where the identification goes, its lines when
+// they go below the heading, the rows' room and the page line's height.
+struct Layout {
+  IdentificationPlace place;
+  QStringList stackedLines;
+  RowRoom room;
+};
+
+// The rows' top below the identification's lines stacked under a heading (or the code's line)
+// that ends at below.
+double StackedRowsTop(const PageScale& s, int below, qsizetype lines) {
+  const int y = below + s.Y(150) + static_cast<int>(lines) * s.Y(230);
+  return std::max(1120 * s.sy, static_cast<double>(y + s.Y(150)));
+}
+
+// Prints a page's identification, its heading (marked as continued after the first page) and,
+// on the first page, the assessment code's line when there is a code; the first page also
+// measures the layout. Returns the rows' top.
+double PrintHeader(platform::Canvas& canvas, const Page& page, const Identification& id,
+                   Layout& layout, const QString& code, bool first) {
   const PageScale& s = page.scale;
-  const QString font = QString::fromLatin1(platform::kSerifFace);
   const std::array<const QString*, 4> values = {&id.name, &id.ident, &id.date, &id.examiner};
-  canvas.SetFont(font, 10, false);
-  if (first == 0)
-    place = PlaceIdentification(canvas, page, id);
+  canvas.SetFont(kFont, 10, false);
+  if (first) {
+    layout.place = PlaceIdentification(canvas, page, id);
+    const int left = s.X(1740);
+    const auto measure = [&canvas](const QString& text) { return canvas.TextWidth(text); };
+    for (const QString* value : values)
+      layout.stackedLines << (measure(*value) <= RightLimit(page) - left
+                                  ? QStringList{*value}
+                                  : WrapWords(*value, RightLimit(page) - left, measure));
+    // The page line is measured in its own size, which is the values'.
+    layout.room.bottom =
+        PageNumberTop(s, canvas.TextHeight(PageNumberText(1, 1))) - s.Y(kClearanceUnits);
+  }
+  const IdentificationPlace& place = layout.place;
   if (!place.stacked) {
     // The k-th text (from 0) at 108 + 230 k report units.
     for (int k = 0; k < 4; ++k)
       canvas.TextOut(place.left, s.Y(108 + 230 * k), *values[k]);
   }
 
-  canvas.SetFont(font, 14, true);
-  const QString heading = first > 0 ? kHeading + kContinued : kHeading;
+  canvas.SetFont(kFont, 14, true);
+  const QString heading = first ? kHeading : kHeading + kContinued;
   const int headingTop = s.Y(130);
   canvas.TextOut(s.X(1856), headingTop, heading);
   int below = headingTop + canvas.TextHeight(heading);
+  if (first) {
+    const int laterBelow = headingTop + canvas.TextHeight(kHeading + kContinued);
+    layout.room.laterTop =
+        place.stacked ? StackedRowsTop(s, laterBelow, layout.stackedLines.size()) : 1120 * s.sy;
+  }
 
   // The code's line in the identification's face, between the heading and the first row.
-  if (first == 0 && !code.isEmpty()) {
-    canvas.SetFont(font, 10, false);
+  if (first && !code.isEmpty()) {
+    canvas.SetFont(kFont, 10, false);
     const QString line = AssessmentCodeLine(code);
     canvas.TextOut(s.X(1856), s.Y(680), line);
     below = s.Y(680) + canvas.TextHeight(line);
   }
 
-  // The rows' top, unrounded as the rows add it.
-  double rowsTop = 1120 * s.sy;
-  if (place.stacked) {
-    canvas.SetFont(font, 10, false);
-    const int left = s.X(1740);
-    const int pitch = s.Y(230);
-    int y = below + s.Y(150);
-    const auto measure = [&canvas](const QString& text) { return canvas.TextWidth(text); };
-    for (const QString* value : values) {
-      for (const QString& line : measure(*value) <= RightLimit(page) - left
-                                     ? QStringList{*value}
-                                     : WrapWords(*value, RightLimit(page) - left, measure)) {
-        canvas.TextOut(left, y, line);
-        y += pitch;
-      }
-    }
-    rowsTop = std::max(rowsTop, static_cast<double>(y + s.Y(150)));
+  if (!place.stacked)
+    return 1120 * s.sy;
+  canvas.SetFont(kFont, 10, false);
+  int y = below + s.Y(150);
+  for (const QString& line : layout.stackedLines) {
+    canvas.TextOut(s.X(1740), y, line);
+    y += s.Y(230);
   }
-
-  canvas.SetFont(font, 12, false);
-  const int textX = s.X(1740);
-  // The line offset is rounded by itself; the top margin is added unrounded.
-  const auto rowTop = [&](qsizetype row) {
-    return RoundHalfEvenToInt(RoundHalfEven(300 * s.sy * static_cast<double>(row)) + rowsTop);
-  };
-  const auto fits = [&](qsizetype row, const QString& text) {
-    return rowTop(row) + canvas.TextHeight(text) <= page.height;
-  };
-  qsizetype i = first;
-  for (qsizetype row = 0; i < rows.size(); ++i, ++row) {
-    if (row > 0 && !fits(row, rows[i]))
-      break;  // a row that would not fit whole starts the next page
-    // So does a paragraph that would fit whole on a page but not in what is left of this one.
-    if (row > 0 && StartsParagraph(rows, i)) {
-      const qsizetype last = ParagraphEnd(rows, i) - 1;
-      if (!fits(row + last - i, rows[last]) && fits(last - i, rows[last]))
-        break;
-    }
-    canvas.TextOut(textX, rowTop(row), rows[i]);
-  }
-  return i;
+  return StackedRowsTop(s, below, layout.stackedLines.size());
 }
 
 }  // namespace
@@ -165,13 +149,26 @@ void PrintInterpretation(const QString& name, const QString& ident, const QStrin
 
   platform::PrintDocument(printer, [&] {
     platform::Canvas& canvas = printer.canvas();
-    IdentificationPlace place;  // decided on the first page
-    qsizetype next = 0;
-    do {
-      if (next > 0)
+    Layout layout;
+    layout.room.pitch = 300 * page.scale.sy;
+    layout.room.firstTop = PrintHeader(canvas, page, id, layout, assessmentCode, true);
+    canvas.SetFont(kFont, 12, false);
+    // Every page's rows are known before the first row is drawn, and so is the number of pages.
+    const std::vector<qsizetype> starts = RowPageStarts(
+        lines, [&canvas](const QString& row) { return canvas.TextHeight(row); }, layout.room);
+    const int pages = static_cast<int>(starts.size());
+    for (int k = 0; k < pages; ++k) {
+      double top = layout.room.firstTop;
+      if (k > 0) {
         printer.NewPage();
-      next = PrintPage(canvas, page, id, place, assessmentCode, lines, next);
-    } while (next < lines.size());
+        top = PrintHeader(canvas, page, id, layout, assessmentCode, false);
+        canvas.SetFont(kFont, 12, false);
+      }
+      const qsizetype end = k + 1 < pages ? starts[k + 1] : lines.size();
+      for (qsizetype i = starts[k]; i < end; ++i)
+        canvas.TextOut(page.scale.X(1740), RowTop(layout.room, top, i - starts[k]), lines[i]);
+      DrawPageNumber(canvas, page.scale, kFont, k + 1, pages);
+    }
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/Factors.h"
@@ -15,6 +16,7 @@
 #include "report/Diagram.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
+#include "report/PageNumber.h"
 #include "report/PatientNotes.h"
 #include "report/TextBox.h"
 
@@ -376,31 +378,76 @@ void DrawIdentification(Canvas& canvas, const ReportData& data,
   }
 }
 
-void DrawComments(platform::PrinterService& printer, const ReportData& data) {
+// The report's pages: the first, the further pages of visible comments, and the comparison's.
+int ReportPageCount(const ReportData& data) {
+  const int commentPages =
+      HoldsVisibleText(data.lines) ? CommentPageOfLine(static_cast<int>(data.lines.size()) - 1) : 1;
+  return commentPages + (data.comparison ? 1 : 0);
+}
+
+// A comment page's identification: the patient's name and identification number beside the
+// continued heading, which ends at headingRight, in rows from near the top of the page; labels
+// and values in the first page's faces and offsets, a value too long for its line wrapped at its
+// words. Returns the block's bottom, which the page's comment lines keep below.
+int DrawContinuationIdentification(Canvas& canvas, const ReportData& data, int headingRight) {
   const PageScale& s = data.scale;
+  const int labelLeft = headingRight + s.X(600);
+  const int valueLeft = labelLeft + s.X(1500);
+  const int width = s.X(kReportWidthUnits - kEdgeMarginUnits) - valueLeft;
+  const std::array<const QString*, 2> values = {&data.name, &data.ident};
+  int top = s.Y(60);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    canvas.SetFont(kLegendFont, 12, true);
+    canvas.TextOut(labelLeft, top, kIdentificationLabels[k]);
+    const int labelHeight = canvas.TextHeight(kIdentificationLabels[k]);
+    canvas.SetFont(kLegendFont, kValuePoints, false);
+    const auto measure = [&canvas](const QString& text) { return canvas.TextWidth(text); };
+    const QString& value = *values[k];
+    QStringList lines =
+        measure(value) <= width ? QStringList{value} : WrapWords(value, width, measure);
+    if (lines.isEmpty())
+      lines = QStringList{value};
+    const int pitch = canvas.TextHeight(value);
+    for (int line = 0; line < lines.size(); ++line)
+      canvas.TextOut(valueLeft, top + s.Y(45) + line * pitch, lines[line]);
+    top += std::max(labelHeight, s.Y(45) + static_cast<int>(lines.size()) * pitch);
+  }
+  return top;
+}
+
+void DrawComments(platform::PrinterService& printer, const ReportData& data,
+                  const std::function<void()>& endPage) {
+  const PageScale& s = data.scale;
+  Canvas& canvas = printer.canvas();
   const int x = s.X(1280);
-  printer.canvas().SetFont(kCommentFont, 12, true);
-  printer.canvas().TextOut(x, s.Y(8245), kCommentsHeading);
+  canvas.SetFont(kCommentFont, 12, true);
+  canvas.TextOut(x, s.Y(8245), kCommentsHeading);
   if (!HoldsVisibleText(data.lines))
     return;
 
   const int pitch = s.Y(255);
-  printer.canvas().SetFont(kCommentFont, 10, false);
-  int k = 0;  // line counter of a continuation page
+  canvas.SetFont(kCommentFont, 10, false);
+  int k = 0;    // line counter of a continuation page
+  int top = 0;  // of a continuation page's first line
   for (int i = 0; i < data.lines.size(); ++i) {
     const QString& line = data.lines.at(i);
     if (i < kFirstCommentPageLines) {
-      printer.canvas().TextOut(x, s.Y(8670) + i * pitch, line);
+      canvas.TextOut(x, s.Y(8670) + i * pitch, line);
       continue;
     }
     if ((i - kFirstCommentPageLines) % kFurtherCommentPageLines == 0) {
+      endPage();
       printer.NewPage();
-      printer.canvas().SetFont(kCommentFont, 12, true);
-      printer.canvas().TextOut(x, s.Y(300), kCommentsHeading + QStringLiteral(" (cont.)"));
-      printer.canvas().SetFont(kCommentFont, 10, false);
+      canvas.SetFont(kCommentFont, 12, true);
+      const QString heading = kCommentsHeading + QStringLiteral(" (cont.)");
+      canvas.TextOut(x, s.Y(300), heading);
+      const int bottom =
+          DrawContinuationIdentification(canvas, data, x + canvas.TextWidth(heading));
+      top = std::max(s.Y(715), bottom + s.Y(kClearanceUnits));
+      canvas.SetFont(kCommentFont, 10, false);
       k = 0;
     }
-    printer.canvas().TextOut(x, s.Y(715) + k * pitch, line);
+    canvas.TextOut(x, top + k * pitch, line);
     ++k;
   }
 }
@@ -428,11 +475,19 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     DrawDiagramPercentages(canvas, data, identification, std::move(around));
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data, identification);
-    DrawComments(printer, data);
+    // Every page ends with its number, which the comment lines' count settles beforehand.
+    const int pages = ReportPageCount(data);
+    int page = 0;
+    const auto endPage = [&] {
+      DrawPageNumber(printer.canvas(), data.scale, kCommentFont, ++page, pages);
+    };
+    DrawComments(printer, data, endPage);
+    endPage();
     if (data.comparison) {
       printer.NewPage();
       DrawComparisonPage(printer.canvas(), data.scale, *data.comparison,
                          Identification{data.name, data.ident, data.date, data.examiner}, mode);
+      endPage();
     }
   });
 }

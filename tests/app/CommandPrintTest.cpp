@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "CommandFixture.h"
@@ -162,13 +163,16 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
         QStringLiteral("País/Área:"), QStringLiteral("Amostra padrão"),
         QStringLiteral("Avaliação clínica"), QStringLiteral("Nome:"), kName, kIdent, kDate,
         kExaminer, QStringLiteral("Comentários"), CommentLine(1), CommentLine(25),
-        // The score table as the fields show it, a blank field printing nothing.
+        // The score table as the fields show it (the page line may be read before its last
+        // rows), a blank field printing nothing.
         QStringLiteral("Experiência de cárie 2 Doenças relacionadas 1"),
         QStringLiteral("Dieta, frequência 2 Quantidade de placa 1 Mutans streptococci 1 "
-                       "Programa de flúor 1 Secreção salivar Capacidade tampão 1 "
-                       "Avaliação clínica 1")}) {
+                       "Programa de flúor 1 Secreção salivar"),
+        QStringLiteral("Capacidade tampão 1 Avaliação clínica 1"),
+        QStringLiteral("Página 1 de 2")}) {
     EXPECT_TRUE(first.contains(expected)) << expected.toStdString();
   }
+  EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("Secreção salivar \\d"))));
   EXPECT_TRUE(QString(first).remove(QLatin1Char(' ')).contains(chance)) << chance.toStdString();
   EXPECT_FALSE(first.contains(CommentLine(26)));
   const QString second = PageText(report, 2);

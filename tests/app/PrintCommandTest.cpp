@@ -118,10 +118,12 @@ TEST_F(PrintCommandTest, BothDocumentsPrintAsTwoJobsReportFirstUnderTheHourglass
   EXPECT_TRUE(documents[1].contains(
       QStringLiteral("text 928 65 Interpretação preliminar e medidas propostas")));
   EXPECT_TRUE(documents[1].contains(QStringLiteral("text 4695 54 Paciente Exemplo")));
-  // The interpretation prints the composed advice, one row per line.
+  // The interpretation prints the composed advice, one row per line, on one page: after the rows'
+  // face its rows, then the page line in its face and the end.
   const qsizetype first = documents[1].indexOf(QStringLiteral("font Times New Roman;12;regular"));
   ASSERT_GE(first, 0);
-  EXPECT_EQ(documents[1].size() - first - 2, static_cast<qsizetype>(memo_.lines.size()));
+  EXPECT_EQ(documents[1].size() - first - 4, static_cast<qsizetype>(memo_.lines.size()));
+  EXPECT_TRUE(documents[1][documents[1].size() - 2].endsWith(QStringLiteral(" Página 1 de 1")));
   EXPECT_EQ(documents[1][first + 1],
             QStringLiteral("text 870 560 ") + QString::fromStdString(memo_.lines[0]));
 

@@ -17,6 +17,17 @@ using platform::RecordingPrinter;
 constexpr int kWidth = 4958;
 constexpr int kHeight = 7016;
 
+// With the recording canvas's texts 0 pixels high, the page line's top is the printable area's
+// 17220 - 600 units, 6771.54 pixels, rounded to 6772; no row may start below it less the 60 units'
+// (24 pixels) clearance, 6748. Row k (from 0) starts at round(122.23 k) + 456.33 pixels (300 and
+// 1120 units), so row 51 starts at 6690 and row 52 would start at 6812: a page holds 52 rows.
+// The line is centred: 0 pixels wide, its left is half the 12000 units across, 2479 pixels.
+const QString kPageLineFont = QStringLiteral("font Times New Roman;10;regular");
+
+QString PageLine(int page, int pages) {
+  return QStringLiteral("text 2479 6772 Página %1 de %2").arg(page).arg(pages);
+}
+
 QStringList Lines(int count) {
   QStringList lines;
   for (int i = 1; i <= count; ++i)
@@ -26,16 +37,13 @@ QStringList Lines(int count) {
 
 TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) {
   RecordingPrinter printer(kWidth, kHeight);
-  QStringList lines = Lines(54);
+  QStringList lines = Lines(52);
   lines[2] = QStringLiteral(" ");  // a separator line keeps its row
   lines[3] = QString();
   report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(),
                               QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo"),
                               lines, printer);
   const QStringList ops = printer.Ops();
-  for (const QString& op : ops)
-    if (!op.contains("Linha"))
-      printf("%s\n", qPrintable(op));
   const QStringList head = {
       QStringLiteral("begindoc"),
       QStringLiteral("font Times New Roman;10;regular"),
@@ -53,17 +61,20 @@ TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) 
   };
   ASSERT_GE(ops.size(), head.size());
   EXPECT_EQ(ops.mid(0, head.size()), head);
-  EXPECT_EQ(ops.size(), head.size() + 50 + 1);
+  // The other 48 rows, the page line in its face, and the end.
+  EXPECT_EQ(ops.size(), head.size() + 48 + 2 + 1);
   EXPECT_EQ(ops.count(QStringLiteral("newpage")), 0);
-  EXPECT_EQ(ops.last(), QStringLiteral("enddoc"));
 
-  // The 54th line (at 17020 report units) is the last row that starts on the page.
-  EXPECT_EQ(ops[head.size() - 4 + 53], QStringLiteral("text 719 6934 Linha 54"));
+  // The 52nd line (row 51, at 6690) is the last row the page holds; the page line ends it.
+  EXPECT_EQ(ops.mid(head.size() - 4 + 51),
+            QStringList({QStringLiteral("text 719 6690 Linha 52"), kPageLineFont, PageLine(1, 1),
+                         QStringLiteral("enddoc")}));
 }
 
-// The longest compositions of the 0-20 bank reach 56 lines; a 55th row would start below the
-// printable area, so the text continues on a second page, under the same identification and the
-// heading marked as continued, instead of being lost.
+// The longest compositions of the 0-20 bank reach 56 lines; a 53rd row would start at 6812,
+// into the page line's room, so the text continues on a second page, under the same
+// identification and the heading marked as continued, instead of being lost. The rows of the
+// second page start where the first page's do.
 TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheContinuedHeading) {
   RecordingPrinter printer(kWidth, kHeight);
   report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(), QString(), QString(),
@@ -72,7 +83,8 @@ TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheContinued
   const qsizetype newPage = ops.indexOf(QStringLiteral("newpage"));
   ASSERT_GT(newPage, 0);
   EXPECT_EQ(ops.count(QStringLiteral("newpage")), 1);
-  EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6934 Linha 54"));
+  EXPECT_EQ(ops.mid(newPage - 3, 3),
+            QStringList({QStringLiteral("text 719 6690 Linha 52"), kPageLineFont, PageLine(1, 2)}));
   const QStringList second = ops.mid(newPage + 1);
   EXPECT_EQ(second.mid(0, 8),
             QStringList(
@@ -82,9 +94,11 @@ TEST(PrintInterpretationTest, ALongerTextContinuesOnASecondPageUnderTheContinued
                  QStringLiteral("font Times New Roman;14;bold"),
                  QStringLiteral("text 767 53 Interpretação preliminar e medidas propostas (cont.)"),
                  QStringLiteral("font Times New Roman;12;regular")}));
-  EXPECT_EQ(second.mid(8),
-            QStringList({QStringLiteral("text 719 456 Linha 55"),
-                         QStringLiteral("text 719 578 Linha 56"), QStringLiteral("enddoc")}));
+  EXPECT_EQ(
+      second.mid(8),
+      QStringList({QStringLiteral("text 719 456 Linha 53"), QStringLiteral("text 719 578 Linha 54"),
+                   QStringLiteral("text 719 700 Linha 55"), QStringLiteral("text 719 823 Linha 56"),
+                   kPageLineFont, PageLine(2, 2), QStringLiteral("enddoc")}));
 }
 
 // Texts measured 2500 x 100 pixels: the identification (at 3880 by the rules) would run past the
@@ -114,12 +128,20 @@ TEST(PrintInterpretationTest, AnIdentificationTooWideForItsPlaceGoesBelowTheHead
   const QStringList first = page(heading, QStringLiteral("Linha 1"));
   ASSERT_GE(ops.size(), first.size() + 1);
   EXPECT_EQ(ops.mid(1, first.size()), first);
-  // Rows every 122 pixels: the 52nd ends at 6885 + 100; the 53rd would end below 7016.
+  // The page line, 100 pixels high, starts at 6772 - 100 = 6672 and 1250 pixels left of the
+  // middle, 1229; rows end 24 pixels above it, by 6648. Rows every 122.23 pixels from 651: the
+  // 49th (row 48) starts at round(5867.04) + 651 = 6518 and ends at 6618; the 50th would end at
+  // 6740.
+  const QString pageLine = QStringLiteral("text 1229 6672 Página %1 de 2");
   const qsizetype newPage = ops.indexOf(QStringLiteral("newpage"));
   ASSERT_GT(newPage, 0);
-  EXPECT_EQ(ops[newPage - 1], QStringLiteral("text 719 6885 Linha 52"));
-  QStringList continued = page(heading + QStringLiteral(" (cont.)"), QStringLiteral("Linha 53"));
-  continued << QStringLiteral("text 719 773 Linha 54") << QStringLiteral("enddoc");
+  EXPECT_EQ(ops.mid(newPage - 3, 3), QStringList({QStringLiteral("text 719 6518 Linha 49"),
+                                                  kPageLineFont, pageLine.arg(1)}));
+  // The second page's rows start where the first's do: 651, 773, 895, 1018, 1140.
+  QStringList continued = page(heading + QStringLiteral(" (cont.)"), QStringLiteral("Linha 50"));
+  continued << QStringLiteral("text 719 773 Linha 51") << QStringLiteral("text 719 895 Linha 52")
+            << QStringLiteral("text 719 1018 Linha 53") << QStringLiteral("text 719 1140 Linha 54")
+            << kPageLineFont << pageLine.arg(2) << QStringLiteral("enddoc");
   EXPECT_EQ(ops.mid(newPage + 1), continued);
 }
 
@@ -154,8 +176,9 @@ TEST(PrintInterpretationTest, PrintsTheAssessmentCodeUnderTheFirstHeading) {
                                                 QStringLiteral("text 719 438 Paciente Exemplo")}));
 }
 
-// A page holds 54 rows. A paragraph that fits whole on a page is not split: after 52 rows and a
-// blank one, a three-row paragraph starts the second page. One longer than a page is split.
+// A page holds 52 rows. A paragraph that fits whole on a page is not split: after 50 rows and a
+// blank one, a three-row paragraph starts the second page, though its first row would fit as
+// the 52nd. One longer than a page is split.
 TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
   const auto pageOf = [](const QStringList& rows, const QString& row) {
     RecordingPrinter printer(kWidth, kHeight);
@@ -167,16 +190,43 @@ TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
                                  [&row](const QString& op) { return op.endsWith(u' ' + row); });
     return 1 + std::count(ops.begin(), at, QStringLiteral("newpage"));
   };
-  QStringList rows = Lines(52);
+  QStringList rows = Lines(50);
   rows << QStringLiteral(" ") << QStringLiteral("Outra 1") << QStringLiteral("Outra 2")
        << QStringLiteral("Outra 3");
-  EXPECT_EQ(pageOf(rows, QStringLiteral("Linha 52")), 1);
+  EXPECT_EQ(pageOf(rows, QStringLiteral("Linha 50")), 1);
   EXPECT_EQ(pageOf(rows, QStringLiteral("Outra 1")), 2);
   EXPECT_EQ(pageOf(rows, QStringLiteral("Outra 3")), 2);
 
   const QStringList longer = Lines(60);
-  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 54")), 1);
-  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 55")), 2);
+  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 52")), 1);
+  EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 53")), 2);
+}
+
+// Every page ends with its number and the number of pages, known on the first: 52 rows a page
+// (see kPageLineFont), so 52 rows make one page, 53 two, 105 three and 157 four; no rows still
+// print one page.
+TEST(PrintInterpretationTest, EveryPageEndsWithItsNumberOfTheDocumentsPages) {
+  const struct {
+    int rows;
+    int pages;
+  } cases[] = {{0, 1}, {52, 1}, {53, 2}, {104, 2}, {105, 3}, {157, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    RecordingPrinter printer(kWidth, kHeight);
+    report::PrintInterpretation(QStringLiteral("Paciente Exemplo"), QString(), QString(), QString(),
+                                Lines(c.rows), printer);
+    QStringList ops = printer.Ops();
+    ASSERT_EQ(ops.takeLast(), QStringLiteral("enddoc"));
+    const QStringList pages = ops.join(u'\n').split(QStringLiteral("\nnewpage\n"));
+    ASSERT_EQ(pages.size(), c.pages);
+    for (int k = 0; k < c.pages; ++k) {
+      SCOPED_TRACE(k + 1);
+      const QStringList page = pages[k].split(u'\n');
+      ASSERT_GE(page.size(), 2);
+      EXPECT_EQ(page.mid(page.size() - 2), QStringList({kPageLineFont, PageLine(k + 1, c.pages)}));
+      EXPECT_EQ(pages[k].count(QStringLiteral("Página")), 1);
+    }
+  }
 }
 
 TEST(PrintInterpretationTest, CopiesTheLinesAndEndsTheDocumentWhenDrawingFails) {

@@ -98,39 +98,74 @@ TEST(PrintReportTest, CommentsWithoutVisibleTextPrintOnlyTheHeading) {
   };
   for (const QStringList& comments : cases) {
     SCOPED_TRACE(comments.join(QLatin1Char('/')).toStdString());
-    EXPECT_EQ(CommentOps(Print(FixtureData(&comments))),
-              QStringList({QStringLiteral("text 640 4122 Comentários"), QStringLiteral("enddoc")}));
+    EXPECT_EQ(
+        CommentOps(Print(FixtureData(&comments))),
+        QStringList({QStringLiteral("text 640 4122 Comentários"),
+                     QStringLiteral("font Times New Roman;10;regular"),
+                     QStringLiteral("text 3000 8310 Página 1 de 1"), QStringLiteral("enddoc")}));
   }
   const QStringList trailingBlanks = {QString(), QStringLiteral("  x  ")};
-  EXPECT_EQ(CommentOps(Print(FixtureData(&trailingBlanks))),
-            QStringList({QStringLiteral("text 640 4122 Comentários"),
-                         QStringLiteral("font Times New Roman;10;regular"),
-                         QStringLiteral("text 640 4335 "), QStringLiteral("text 640 4463   x  "),
-                         QStringLiteral("enddoc")}));
+  EXPECT_EQ(
+      CommentOps(Print(FixtureData(&trailingBlanks))),
+      QStringList({QStringLiteral("text 640 4122 Comentários"),
+                   QStringLiteral("font Times New Roman;10;regular"),
+                   QStringLiteral("text 640 4335 "), QStringLiteral("text 640 4463   x  "),
+                   QStringLiteral("font Times New Roman;10;regular"),
+                   QStringLiteral("text 3000 8310 Página 1 de 1"), QStringLiteral("enddoc")}));
 }
 
-TEST(PrintReportTest, CommentPagesBreakAfterLines25And80) {
+// The page lines of a document, and whether each one ends its page.
+QStringList PageLines(const QStringList& ops) {
+  QStringList lines;
+  for (qsizetype i = 0; i + 1 < ops.size(); ++i) {
+    if (ops[i].startsWith(QStringLiteral("text 3000 8310 ")))
+      lines << ops[i].mid(15) + (ops[i + 1] == u"newpage" || ops[i + 1] == u"enddoc"
+                                     ? QString()
+                                     : QStringLiteral(" (not last)"));
+  }
+  return lines;
+}
+
+QStringList Numbered(int pages) {
+  QStringList lines;
+  for (int page = 1; page <= pages; ++page)
+    lines << QStringLiteral("Página %1 de %2").arg(page).arg(pages);
+  return lines;
+}
+
+// Every page ends with its number out of the document's pages, the comparison page included.
+TEST(PrintReportTest, CommentPagesBreakAfterLines25And80AndEveryPageIsNumbered) {
   struct Case {
     int lines;
+    bool comparison;
     int newPages;
     QString lastOp;  // the last line's text op
   };
   const std::vector<Case> cases = {
-      {25, 0, QStringLiteral("text 640 7407 L25")},  // 4335 + 24 x 128
-      {26, 1, QStringLiteral("text 640 358 L26")},
-      {80, 1, QStringLiteral("text 640 7270 L80")},  // 358 + 54 x 128
-      {81, 2, QStringLiteral("text 640 358 L81")},
+      {0, false, 0, QStringLiteral("text 640 4122 Comentários")},
+      {25, false, 0, QStringLiteral("text 640 7407 L25")},  // 4335 + 24 x 128
+      {26, false, 1, QStringLiteral("text 640 358 L26")},
+      {80, false, 1, QStringLiteral("text 640 7270 L80")},  // 358 + 54 x 128
+      {81, false, 2, QStringLiteral("text 640 358 L81")},
+      {81, true, 3, QString()},
+      {0, true, 1, QString()},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.lines);
+    SCOPED_TRACE(std::to_string(c.lines) + (c.comparison ? " with comparison" : ""));
     QStringList comments;
     for (int i = 1; i <= c.lines; ++i)
       comments.append(QStringLiteral("L%1").arg(i));
-    const QStringList ops = Print(FixtureData(&comments));
+    ReportData data = FixtureData(&comments);
+    if (c.comparison)
+      data.comparison = report::ComparisonPageData{};
+    const QStringList ops = Print(data);
     EXPECT_EQ(ops.count(QStringLiteral("newpage")), c.newPages);
+    EXPECT_EQ(PageLines(ops), Numbered(c.newPages + 1));
+    if (c.comparison)
+      continue;
     EXPECT_EQ(ops.count(QStringLiteral("text 640 150 Comentários (cont.)")), c.newPages);
-    ASSERT_GE(ops.size(), 2);
-    EXPECT_EQ(ops[ops.size() - 2], c.lastOp);
+    ASSERT_GE(ops.size(), 4);
+    EXPECT_EQ(ops[ops.size() - 4], c.lastOp);
   }
 }
 

@@ -283,6 +283,59 @@ void CheckAssessmentCode(const PdfPrinter& printer, const QString& code,
   EXPECT_TRUE(pdf_pages::PageText(pdf, 1, false).simplified().contains(line)) << line.toStdString();
 }
 
+// Whether a text's box keeps 8 mm from every edge of the paper, the printable area placed on it.
+bool EightMillimetresFromThePapersEdges(const TextBox& box) {
+  const QPageLayout layout = platform::PdfPageLayout();
+  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
+  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
+  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
+  const TextBox onPaper{box.left + printable.left() - paper.left(),
+                        box.top + printable.top() - paper.top(), box.width, box.height};
+  return onPaper.left >= eightMillimetres && onPaper.top >= eightMillimetres &&
+         onPaper.Right() <= paper.width() - eightMillimetres &&
+         onPaper.Bottom() <= paper.height() - eightMillimetres;
+}
+
+// Each of the document's pages ends with "Página N de M", M its page count by pdfinfo: drawn
+// once there, below every other text and shape of the page and touching none, 8 mm from the
+// paper's edges, and read back from the page's text in the PDF.
+void CheckPageNumbers(const PdfPrinter& printer, const std::filesystem::path& pdf) {
+  const int pages = pdf_pages::PageCount(pdf);
+  ASSERT_GT(pages, 0);
+  const std::vector<PrintedText>& texts = printer.Boxes().Texts();
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const QString line = QStringLiteral("Página %1 de %2").arg(page).arg(pages);
+    const std::vector<PrintedText> here = OnPage(texts, page);
+    const auto found = std::find_if(here.begin(), here.end(),
+                                    [&](const PrintedText& t) { return t.text == line; });
+    ASSERT_NE(found, here.end()) << line.toStdString();
+    EXPECT_EQ(std::count_if(here.begin(), here.end(),
+                            [](const PrintedText& t) { return t.text.startsWith(u"Página"); }),
+              1);
+    const TextBox& box = found->box;
+    EXPECT_GT(box.width, 0);
+    EXPECT_TRUE(EightMillimetresFromThePapersEdges(box)) << Describe(*found);
+    for (const PrintedText& other : here) {
+      if (&other == &*found || other.box.width == 0)
+        continue;
+      EXPECT_FALSE(report::Overlap(box, other.box))
+          << Describe(*found) << " meets " << Describe(other);
+      EXPECT_LT(other.box.Bottom(), box.top) << Describe(other) << " not above the page line";
+    }
+    for (const auto* shapes : {&printer.Boxes().Frames(), &printer.Boxes().Pies()}) {
+      for (const real_font::PrintedFrame& shape : *shapes) {
+        if (shape.page == page) {
+          EXPECT_FALSE(report::Overlap(box, shape.box))
+              << Describe(*found) << " meets a frame or pie";
+        }
+      }
+    }
+    EXPECT_TRUE(pdf_pages::PageText(pdf, page, false).simplified().contains(line))
+        << line.toStdString();
+  }
+}
+
 TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
   ASSERT_EQ(kFullLength.name.size(), 70);
   ASSERT_EQ(kFullLength.examiner.size(), 70);
@@ -315,6 +368,7 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
       CheckIdentification(report, patient, {1}, reportFile.toStdString());
       EXPECT_EQ(pdf_pages::PageCount(reportFile.toStdString()), 2);
       CheckAssessmentCode(report, data.assessmentCode, reportFile.toStdString());
+      CheckPageNumbers(report, reportFile.toStdString());
     }
 
     const QString adviceFile = folder.filePath(QStringLiteral("%1-interpretation.pdf").arg(c.name));
@@ -325,18 +379,22 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
     {
       SCOPED_TRACE("interpretation");
       CheckPages(interpretation, width, height);
-      // 53 rows fit whole on a page at this resolution; the rest continue on the second.
+      // Fewer than 54 rows fit whole on a page at this resolution; the rest continue on the
+      // second.
       EXPECT_EQ(pdf_pages::PageCount(adviceFile.toStdString()), 2);
       CheckIdentification(interpretation, patient, {1, 2}, adviceFile.toStdString());
       CheckAssessmentCode(interpretation, QString::fromLatin1(c.code), adviceFile.toStdString());
+      CheckPageNumbers(interpretation, adviceFile.toStdString());
       // Every row printed, in order, over the two pages.
       QStringList printed;
       const QString values =
           QStringList{patient.name, patient.ident, patient.date, patient.examiner}.join(u'\n');
       for (const PrintedText& t : interpretation.Boxes().Texts()) {
-        // Below the heading: the rows, and an identification too wide for the top right.
+        // Below the heading: the rows, an identification too wide for the top right, and the
+        // page line.
         if (t.box.top >= report::PageScaleFor(width, height).Y(1120) &&
-            (t.text.trimmed().isEmpty() || !values.contains(t.text)))
+            (t.text.trimmed().isEmpty() || !values.contains(t.text)) &&
+            !t.text.startsWith(u"Página"))
           printed.append(t.text);
       }
       EXPECT_EQ(printed, rows);
@@ -472,6 +530,7 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
     CheckPages(printer, width, height);
     ASSERT_EQ(pdf_pages::PageCount(file.toStdString()), 3);
     CheckIdentification(printer, *c.patient, {1, 3}, file.toStdString());
+    CheckPageNumbers(printer, file.toStdString());
     for (const PrintedText& t : OnPage(printer.Boxes().Texts(), 3)) {
       const TextBox onPaper{t.box.left + printable.left() - paper.left(),
                             t.box.top + printable.top() - paper.top(), t.box.width, t.box.height};

@@ -130,9 +130,19 @@ text 640 7023 Linha 22
 text 640 7151 Linha 23
 text 640 7279 Linha 24
 text 640 7407 Linha 25
+font Times New Roman;10;regular
+text 3000 8310 Página 1 de 3
 newpage
 font Times New Roman;12;bold
 text 640 150 Comentários (cont.)
+font times new roman;12;bold
+text 940 30 Nome:
+font times new roman;10;regular
+text 1690 52 Paciente Exemplo
+font times new roman;12;bold
+text 940 52 Nº. de Ident:
+font times new roman;10;regular
+text 1690 74 12345
 font Times New Roman;10;regular
 text 640 358 Linha 26
 text 640 486 Linha 27
@@ -189,10 +199,22 @@ text 640 6886 Linha 77
 text 640 7014 Linha 78
 text 640 7142 Linha 79
 text 640 7270 Linha 80
+font Times New Roman;10;regular
+text 3000 8310 Página 2 de 3
 newpage
 font Times New Roman;12;bold
 text 640 150 Comentários (cont.)
+font times new roman;12;bold
+text 940 30 Nome:
+font times new roman;10;regular
+text 1690 52 Paciente Exemplo
+font times new roman;12;bold
+text 940 52 Nº. de Ident:
+font times new roman;10;regular
+text 1690 74 12345
 font Times New Roman;10;regular
 text 640 358 Linha 81
+font Times New Roman;10;regular
+text 3000 8310 Página 3 de 3
 enddoc
 )";
