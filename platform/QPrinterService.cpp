@@ -1,5 +1,7 @@
 #include "platform/QPrinterService.h"
 
+#include <algorithm>
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -104,9 +106,24 @@ QString RenameFailure(int error, const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// The least margins of every document's page, in points: kLeastMarginMm at the top, where the
+// titles stand at the top of the printable area, and a little more than the toolkit's usual 10
+// points at the right, where the score table and the settings end less than kLeastMarginMm from
+// the printable area's edge. The documents keep their other texts clear of the edges themselves.
+QMarginsF AtLeastTheLeastMargins(const QMarginsF& points) {
+  constexpr double kPointsPerMm = 72 / 25.4;
+  return QMarginsF(points.left(), std::max(points.top(), kLeastMarginMm * kPointsPerMm),
+                   std::max(points.right(), 12.0), points.bottom());
+}
+
+}  // namespace
+
 QPageLayout PdfPageLayout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Point);
+  // The margins the toolkit gives a printer that reports none of its own, raised to the least.
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     AtLeastTheLeastMargins(QMarginsF(10, 10, 10, 10)), QPageLayout::Point);
 }
 
 std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
@@ -114,6 +131,9 @@ std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
   // The documents choose their own colours; a printer left at its grey default would turn the
   // colour diagram into shades of grey.
   printer->setColorMode(QPrinter::Color);
+  // Whatever the printer's own margins, at least the least ones, as on the PDF's page.
+  printer->setPageMargins(AtLeastTheLeastMargins(printer->pageLayout().margins(QPageLayout::Point)),
+                          QPageLayout::Point);
   return printer;
 }
 

@@ -29,8 +29,11 @@ class QPainterCanvas;
 // One QPainter serves every document, so the canvas keeps its font, pen and brush from one
 // document to the next. Every call may throw PrinterError, whose text names the printer or the
 // file.
+// How near the paper's edges a printed text may come, in millimetres.
+inline constexpr double kLeastMarginMm = 8;
+
 // The PDF's page: A4 portrait with the margins the toolkit gives a printer that reports none of
-// its own, so that the file's pages are the printed pages; at the printers' resolution.
+// its own, but a top margin of kLeastMarginMm; at the printers' resolution.
 QPageLayout PdfPageLayout();
 inline constexpr int kPdfResolution = 1200;
 

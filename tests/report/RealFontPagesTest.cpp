@@ -171,6 +171,19 @@ std::string Describe(const PrintedText& t) {
       .toStdString();
 }
 
+// Whether a text's box keeps 8 mm from every edge of the paper, the printable area placed on it.
+bool EightMillimetresFromThePapersEdges(const TextBox& box) {
+  const QPageLayout layout = platform::PdfPageLayout();
+  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
+  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
+  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
+  const TextBox onPaper{box.left + printable.left() - paper.left(),
+                        box.top + printable.top() - paper.top(), box.width, box.height};
+  return onPaper.left >= eightMillimetres && onPaper.top >= eightMillimetres &&
+         onPaper.Right() <= paper.width() - eightMillimetres &&
+         onPaper.Bottom() <= paper.height() - eightMillimetres;
+}
+
 // Every page of a document: texts inside the printable area, none covering another by more
 // than half its height, none crossing the frame it starts in.
 void CheckPages(const PdfPrinter& printer, int width, int height) {
@@ -182,6 +195,7 @@ void CheckPages(const PdfPrinter& printer, int width, int height) {
     for (std::size_t i = 0; i < here.size(); ++i) {
       const TextBox& a = here[i].box;
       EXPECT_TRUE(report::InsidePage(a, width, height)) << Describe(here[i]);
+      EXPECT_TRUE(EightMillimetresFromThePapersEdges(a)) << Describe(here[i]);
       for (std::size_t j = i + 1; j < here.size(); ++j) {
         const TextBox& b = here[j].box;
         const int across = std::min(a.Right(), b.Right()) - std::max(a.left, b.left);
@@ -281,19 +295,6 @@ void CheckAssessmentCode(const PdfPrinter& printer, const QString& code,
   EXPECT_LE(printable.top() + box.Bottom(), paper.height() - eightMillimetres) << Describe(*found);
 
   EXPECT_TRUE(pdf_pages::PageText(pdf, 1, false).simplified().contains(line)) << line.toStdString();
-}
-
-// Whether a text's box keeps 8 mm from every edge of the paper, the printable area placed on it.
-bool EightMillimetresFromThePapersEdges(const TextBox& box) {
-  const QPageLayout layout = platform::PdfPageLayout();
-  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
-  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
-  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
-  const TextBox onPaper{box.left + printable.left() - paper.left(),
-                        box.top + printable.top() - paper.top(), box.width, box.height};
-  return onPaper.left >= eightMillimetres && onPaper.top >= eightMillimetres &&
-         onPaper.Right() <= paper.width() - eightMillimetres &&
-         onPaper.Bottom() <= paper.height() - eightMillimetres;
 }
 
 // Each of the document's pages ends with "Página N de M", M its page count by pdfinfo: drawn
