@@ -16,9 +16,8 @@ using platform::kBlack;
 
 const QString kFont = QString::fromLatin1(platform::kSerifFace);
 
-// The page's lengths, report units. The margin keeps every text well over 8 mm from the
-// paper's edges, whatever the printer's own unprintable border.
-constexpr int kMargin = 600;
+// The page's lengths, report units; the margin is every document's (PageScale.h).
+constexpr int kMargin = static_cast<int>(kEdgeMarginUnits);
 constexpr int kTitleTop = kMargin;
 constexpr int kIdentificationTop = 1300;
 constexpr int kIdentificationPitch = 380;

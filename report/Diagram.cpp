@@ -11,6 +11,15 @@
 #include "report/PageFit.h"
 
 namespace report {
+
+DiagramValues DiagramValuesFor(const std::array<double, kSectorCount>& percent) {
+  DiagramValues values;
+  values.percent = percent;
+  for (std::size_t i = 0; i < percent.size(); ++i)
+    values.percentText[i] = QString::fromStdString(RoundedPercentText(percent[i]));
+  return values;
+}
+
 namespace {
 
 using platform::BrushKind;

@@ -40,6 +40,10 @@ struct DiagramValues {
   std::array<QString, kSectorCount> percentText;
 };
 
+// The values of a diagram of these percentages (by IndexOf(Sector)), each printed rounded half to
+// even.
+DiagramValues DiagramValuesFor(const std::array<double, kSectorCount>& percent);
+
 // Draws the sectors with a 5-pixel black pen, then leaves the brush clear for the texts that
 // follow.
 void DrawDiagramSectors(platform::Canvas& canvas, const PageScale& s, const DiagramPlace& place,

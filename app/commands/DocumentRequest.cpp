@@ -2,7 +2,6 @@
 
 #include "advice/AdviceScores.h"
 #include "advice/ComposeAdvice.h"
-#include "common/Rounding.h"
 #include "model/AssessmentCode.h"
 #include "model/Comparison.h"
 #include "model/RiskModel.h"
@@ -28,11 +27,7 @@ QString Utf8(std::string_view text) {
 }
 
 report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
-  report::DiagramValues values;
-  values.percent = RiskModel::PercentsBySector(result);
-  for (std::size_t i = 0; i < values.percent.size(); ++i)
-    values.percentText[i] = QString::fromStdString(RoundedPercentText(values.percent[i]));
-  return values;
+  return report::DiagramValuesFor(RiskModel::PercentsBySector(result));
 }
 
 // The comparison page of the request's assessment with the previous one; nothing when the
@@ -74,9 +69,9 @@ report::ReportData ReportDataFor(const DocumentRequest& request, const report::P
     data.scoreText[i] = QString::fromStdString(assessment.scores[i]);
   data.countryText = QString::fromUtf8(RiskModel::ChoiceCaption(assessment.country));
   data.groupText = QString::fromUtf8(RiskModel::ChoiceCaption(assessment.group));
-  data.sector = RiskModel::PercentsBySector(request.result);
-  for (std::size_t i = 0; i < data.sector.size(); ++i)
-    data.percentText[i] = QString::fromStdString(RoundedPercentText(data.sector[i]));
+  const report::DiagramValues diagram = DiagramValuesOf(request.result);
+  data.sector = diagram.percent;
+  data.percentText = diagram.percentText;
   data.name = request.notes.name;
   data.ident = request.notes.ident;
   data.date = request.notes.date;

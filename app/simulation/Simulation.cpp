@@ -66,11 +66,7 @@ QString NoTargetNote() {
 }
 
 report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
-  report::DiagramValues values;
-  values.percent = RiskModel::PercentsBySector(result);
-  for (std::size_t i = 0; i < values.percent.size(); ++i)
-    values.percentText[i] = QString::fromStdString(RoundedPercentText(values.percent[i]));
-  return values;
+  return report::DiagramValuesFor(RiskModel::PercentsBySector(result));
 }
 
 QString SummaryText(double todayChance, double goalChance) {
