@@ -123,29 +123,40 @@ void FitColumns(QFileDialog& dialog) {
                 std::min(std::max(hint.height(), kWide.height()), room.height()));
 }
 
+// The toolkit's own file dialog, not the desktop's, which would add the file to its list of
+// recent files; the toolkit's dialogs readied first, so that it keeps no history either.
+void ReadyFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
+                     const QString& typeFilter) {
+  PrepareToolkitDialogs();
+  dialog.setObjectName(QString::fromLatin1(name));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setNameFilter(typeFilter);
+}
+
+// Shows the readied dialog, wide enough for its columns; the file chosen, or an empty text.
+QString ChosenFile(QFileDialog& dialog) {
+  FitColumns(dialog);
+  if (ExecModal(dialog) != QDialog::Accepted)
+    return QString();
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
 }  // namespace
 
 QString AskSaveFileName(QWidget* owner, const QString& title, const QString& proposedPath,
                         const QString& typeFilter, const QString& suffix) {
   if (const SaveFileHandler& handler = TheSaveFileHandler())
     return handler(title, proposedPath);
-  PrepareToolkitDialogs();
   QFileDialog dialog(owner, title);
-  dialog.setObjectName(QStringLiteral("SaveFileDialog"));
-  // The desktop's own dialog would add the file to its list of recent files.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  ReadyFileDialog(dialog, "SaveFileDialog", QFileDialog::AcceptSave, typeFilter);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(typeFilter);
   dialog.setDefaultSuffix(suffix);
   const QFileInfo proposed(proposedPath);
   dialog.setDirectory(proposed.absolutePath());
   dialog.selectFile(proposed.fileName());
-  FitColumns(dialog);
-  if (ExecModal(dialog) != QDialog::Accepted)
-    return QString();
-  const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.first();
+  return ChosenFile(dialog);
 }
 
 void SetSaveFileHandler(SaveFileHandler handler) {
@@ -156,20 +167,11 @@ QString AskOpenFileName(QWidget* owner, const QString& title, const QString& fol
                         const QString& typeFilter) {
   if (const OpenFileHandler& handler = TheOpenFileHandler())
     return handler(title);
-  PrepareToolkitDialogs();
   QFileDialog dialog(owner, title);
-  dialog.setObjectName(QStringLiteral("OpenFileDialog"));
-  // The desktop's own dialog would add the file to its list of recent files.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  ReadyFileDialog(dialog, "OpenFileDialog", QFileDialog::AcceptOpen, typeFilter);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(typeFilter);
   dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
-  FitColumns(dialog);
-  if (ExecModal(dialog) != QDialog::Accepted)
-    return QString();
-  const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.first();
+  return ChosenFile(dialog);
 }
 
 void SetOpenFileHandler(OpenFileHandler handler) {
