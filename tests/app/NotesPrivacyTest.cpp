@@ -90,6 +90,26 @@ TEST(NotesPrivacy, ASessionWritesNothingOfItsNotesToFilesOrOutput) {
     EXPECT_EQ(FilesHolding(folder, start, texts), QStringList()) << folder.toStdString();
 }
 
+// What a session leaves of the patient: in the chosen folder the chosen file alone; in its
+// output, and in the files of the session's home, its temporary folder and the usual ones outside
+// the chosen folder, none of the patient's texts (the name, the comment, the folder's and the
+// file's names).
+void ExpectNothingOfThePatientOutside(const QString& output, const QString& token,
+                                      const QString& home, const QString& temp,
+                                      const QDateTime& start) {
+  const QString chosenFolder = QDir(home).filePath(ChosenFolderName(token));
+  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
+            QStringList({ChosenFileName(token)}));
+  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
+  for (const QString& text : texts)
+    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
+  const QStringList folders{home, temp, QDir::tempPath(), QDir::homePath()};
+  for (const QString& folder : folders) {
+    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
+        << folder.toStdString();
+  }
+}
+
 TEST(PdfPrivacy, SavingAsPdfLeavesNothingOfThePatientOutsideTheChosenFile) {
   QTemporaryDir home;
   QTemporaryDir temp;
@@ -99,17 +119,7 @@ TEST(PdfPrivacy, SavingAsPdfLeavesNothingOfThePatientOutsideTheChosenFile) {
   const QString output = RunSession(QStringLiteral("SavePdf"), token, home.path(), temp.path());
 
   const QString chosenFolder = QDir(home.path()).filePath(ChosenFolderName(token));
-  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
-            QStringList({ChosenFileName(token)}));
-  // The name, the comment, the folder's and the file's names.
-  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
-  for (const QString& text : texts)
-    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
-  const QStringList folders{home.path(), temp.path(), QDir::tempPath(), QDir::homePath()};
-  for (const QString& folder : folders) {
-    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
-        << folder.toStdString();
-  }
+  ExpectNothingOfThePatientOutside(output, token, home.path(), temp.path(), start);
   EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/QtProject.conf"))));
   EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".local/share/recently-used.xbel"))));
 
@@ -128,18 +138,7 @@ TEST(PdfPrivacy, PrintingToAFileFromThePreviewLeavesNothingOfThePatientOutsideTh
   const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
   const QString output =
       RunSession(QStringLiteral("PreviewPrintToFile"), token, home.path(), temp.path());
-
-  const QString chosenFolder = QDir(home.path()).filePath(ChosenFolderName(token));
-  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
-            QStringList({ChosenFileName(token)}));
-  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
-  for (const QString& text : texts)
-    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
-  const QStringList folders{home.path(), temp.path(), QDir::tempPath(), QDir::homePath()};
-  for (const QString& folder : folders) {
-    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
-        << folder.toStdString();
-  }
+  ExpectNothingOfThePatientOutside(output, token, home.path(), temp.path(), start);
 }
 
 TEST(PdfPrivacy, OpeningASavedPdfLeavesNothingOfThePatientOutsideTheFile) {
@@ -155,20 +154,11 @@ TEST(PdfPrivacy, OpeningASavedPdfLeavesNothingOfThePatientOutsideTheFile) {
   const qint64 savedSize = saved.size();
   const QString output = RunSession(QStringLiteral("OpenPdf"), token, home.path(), temp.path());
 
-  // The file is read, not rewritten, and nothing is put beside it.
-  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
-            QStringList({ChosenFileName(token)}));
+  // The file is read, not rewritten (nothing is put beside it either: below).
   const QFileInfo opened(saved.filePath());
   EXPECT_EQ(opened.lastModified(), savedAt);
   EXPECT_EQ(opened.size(), savedSize);
-  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
-  for (const QString& text : texts)
-    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
-  const QStringList folders{home.path(), temp.path(), QDir::tempPath(), QDir::homePath()};
-  for (const QString& folder : folders) {
-    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
-        << folder.toStdString();
-  }
+  ExpectNothingOfThePatientOutside(output, token, home.path(), temp.path(), start);
   EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/QtProject.conf"))));
   EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".local/share/recently-used.xbel"))));
 }
