@@ -40,11 +40,11 @@ QString ShortenedAtAWord(const QString& text, qsizetype longest) {
   return text.left(text.at(longest - 1).isHighSurrogate() ? longest - 1 : longest);
 }
 
+}  // namespace
+
 QString Quoted(const QString& text) {
   return QStringLiteral("\u201c%1\u201d").arg(text);
 }
-
-}  // namespace
 
 QString WithoutFormatCharacters(const QString& text) {
   QString kept;

@@ -20,6 +20,9 @@ QString WithoutFormatCharacters(const QString& text);
 QString ProposedPdfName(const QString& patientName, const QDate& date,
                         const QString& document = QString());
 
+// A name or path as the program's messages quote it: in typographic double quotes.
+QString Quoted(const QString& text);
+
 // The PDF's document title: "Odontorisco - <name>", or "Odontorisco" without a name.
 QString PdfTitle(const QString& patientName);
 

@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include "platform/FileNames.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/SaveTarget.h"
 
@@ -43,10 +44,6 @@ bool SchedulerRefusedLastJob() {
 
 std::string Utf8(const QString& text) {
   return text.toUtf8().toStdString();
-}
-
-QString Quoted(const QString& text) {
-  return QStringLiteral("\u201c%1\u201d").arg(text);
 }
 
 // Qt's CUPS print engine first writes the document into a file of the print system's temporary

@@ -5,15 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/FileNames.h"
+
 namespace platform {
 namespace {
 
 // More links in a row than this are taken for a loop.
 constexpr int kMostLinks = 40;
-
-QString Quoted(const QString& text) {
-  return QStringLiteral("\u201c%1\u201d").arg(text);
-}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace {
 // The least space between the heading and the identification beside it, report units.
 constexpr double kHeadingGapUnits = 600;
 
-struct Identification {
+struct PatientFields {
   const QString& name;
   const QString& ident;
   const QString& date;
@@ -32,7 +32,7 @@ struct Page {
   int height = 0;
 };
 
-const QString kFont = QString::fromLatin1(platform::kSerifFace);
+const QString kInterpretationFont = QString::fromLatin1(platform::kSerifFace);
 const QString kHeading = QStringLiteral("Interpretação preliminar e medidas propostas");
 const QString kContinued = QStringLiteral(" (cont.)");
 
@@ -54,7 +54,7 @@ int RightLimit(const Page& page) {
 // Measured in the values' face, which the canvas holds; the heading's width is taken at 10
 // points and scaled to its 14, with a little to spare for the bold face's rounding.
 IdentificationPlace PlaceIdentification(platform::Canvas& canvas, const Page& page,
-                                        const Identification& id) {
+                                        const PatientFields& id) {
   const PageScale& s = page.scale;
   IdentificationPlace place;
   for (const QString* value : {&id.name, &id.ident, &id.date, &id.examiner})
@@ -67,7 +67,7 @@ IdentificationPlace PlaceIdentification(platform::Canvas& canvas, const Page& pa
 
 // What the first page measures for every page: where the identification goes, its lines when
 // they go below the heading, the rows' room and the page line's height.
-struct Layout {
+struct InterpretationLayout {
   IdentificationPlace place;
   QStringList stackedLines;
   RowRoom room;
@@ -83,11 +83,11 @@ double StackedRowsTop(const PageScale& s, int below, qsizetype lines) {
 // Prints a page's identification, its heading (marked as continued after the first page) and,
 // on the first page, the assessment code's line when there is a code; the first page also
 // measures the layout. Returns the rows' top.
-double PrintHeader(platform::Canvas& canvas, const Page& page, const Identification& id,
-                   Layout& layout, const QString& code, bool first) {
+double PrintHeader(platform::Canvas& canvas, const Page& page, const PatientFields& id,
+                   InterpretationLayout& layout, const QString& code, bool first) {
   const PageScale& s = page.scale;
   const std::array<const QString*, 4> values = {&id.name, &id.ident, &id.date, &id.examiner};
-  canvas.SetFont(kFont, 10, false);
+  canvas.SetFont(kInterpretationFont, 10, false);
   if (first) {
     layout.place = PlaceIdentification(canvas, page, id);
     const int left = s.X(1740);
@@ -107,7 +107,7 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const Identificat
       canvas.TextOut(place.left, s.Y(108 + 230 * k), *values[k]);
   }
 
-  canvas.SetFont(kFont, 14, true);
+  canvas.SetFont(kInterpretationFont, 14, true);
   const QString heading = first ? kHeading : kHeading + kContinued;
   const int headingTop = s.Y(130);
   canvas.TextOut(s.X(1856), headingTop, heading);
@@ -120,7 +120,7 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const Identificat
 
   // The code's line in the identification's face, between the heading and the first row.
   if (first && !code.isEmpty()) {
-    canvas.SetFont(kFont, 10, false);
+    canvas.SetFont(kInterpretationFont, 10, false);
     const QString line = AssessmentCodeLine(code);
     canvas.TextOut(s.X(1856), s.Y(680), line);
     below = s.Y(680) + canvas.TextHeight(line);
@@ -128,7 +128,7 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const Identificat
 
   if (!place.stacked)
     return 1120 * s.sy;
-  canvas.SetFont(kFont, 10, false);
+  canvas.SetFont(kInterpretationFont, 10, false);
   int y = below + s.Y(150);
   for (const QString& line : layout.stackedLines) {
     canvas.TextOut(s.X(1740), y, line);
@@ -145,14 +145,14 @@ void PrintInterpretation(const QString& name, const QString& ident, const QStrin
   const int width = printer.PageWidth();
   const int height = printer.PageHeight();
   const Page page{PageScaleFor(width, height), width, height};
-  const Identification id{name, ident, date, examiner};
+  const PatientFields id{name, ident, date, examiner};
 
   platform::PrintDocument(printer, [&] {
     platform::Canvas& canvas = printer.canvas();
-    Layout layout;
+    InterpretationLayout layout;
     layout.room.pitch = 300 * page.scale.sy;
     layout.room.firstTop = PrintHeader(canvas, page, id, layout, assessmentCode, true);
-    canvas.SetFont(kFont, 12, false);
+    canvas.SetFont(kInterpretationFont, 12, false);
     // Every page's rows are known before the first row is drawn, and so is the number of pages.
     const std::vector<qsizetype> starts = RowPageStarts(
         lines, [&canvas](const QString& row) { return canvas.TextHeight(row); }, layout.room);
@@ -162,12 +162,12 @@ void PrintInterpretation(const QString& name, const QString& ident, const QStrin
       if (k > 0) {
         printer.NewPage();
         top = PrintHeader(canvas, page, id, layout, assessmentCode, false);
-        canvas.SetFont(kFont, 12, false);
+        canvas.SetFont(kInterpretationFont, 12, false);
       }
       const qsizetype end = k + 1 < pages ? starts[k + 1] : lines.size();
       for (qsizetype i = starts[k]; i < end; ++i)
         canvas.TextOut(page.scale.X(1740), RowTop(layout.room, top, i - starts[k]), lines[i]);
-      DrawPageNumber(canvas, page.scale, kFont, k + 1, pages);
+      DrawPageNumber(canvas, page.scale, kInterpretationFont, k + 1, pages);
     }
   });
 }

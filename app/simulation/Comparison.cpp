@@ -8,6 +8,7 @@
 
 #include "app/controls/ChartLines.h"
 #include "app/controls/DiagramPair.h"
+#include "app/simulation/ScoreShown.h"
 #include "chart/PieFlytt.h"
 #include "model/Comparison.h"
 #include "platform/Fonts.h"
@@ -22,10 +23,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, bool
   QLabel* label = platform::NewLabel(parent, "", caption, PixelFont(kSansFace, 13, bold));
   label->setObjectName(name);
   return label;
-}
-
-QString ScoreShown(const std::string& text) {
-  return text == kBlankScore ? QStringLiteral("não informado") : QString::fromStdString(text);
 }
 
 QString TrendText(RiskModel::ScoreTrend trend) {

@@ -19,6 +19,7 @@
 #include "app/controls/ChartLines.h"
 #include "app/controls/DiagramPair.h"
 #include "app/simulation/LeverBar.h"
+#include "app/simulation/ScoreShown.h"
 #include "chart/PieFlytt.h"
 #include "common/Rounding.h"
 #include "common/Sectors.h"
@@ -43,11 +44,6 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int 
 
 QString FactorCaption(RiskFactor factor) {
   return QString::fromUtf8(FactsOf(factor).caption);
-}
-
-// The text of a score as the window shows it: the digit, or "não informado".
-QString ScoreShown(const std::string& text) {
-  return text == kBlankScore ? QStringLiteral("não informado") : QString::fromStdString(text);
 }
 
 // Why some factors have no target, naming them as the factor rows do.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The tidy check fails where it should: in a small tree under the repository's .clang-tidy, with a
 # compilation database of its own, a finding in a source, a finding in a project header and a
-# source that does not compile must each be refused, while clean sources and findings in the build
-# folder's generated sources and headers pass.
+# source that does not compile must each be refused, while clean sources (also two that cannot be
+# checked as one group) and findings in the build folder's generated sources and headers pass.
 #
 #   run_clang_tidy_catches.sh CLANG_TIDY SOURCE_ROOT
 set -euo pipefail
@@ -38,6 +38,15 @@ EOF
 cat >"$src/model/Broken.cpp" <<'EOF'
 int Broken() { return undeclared; }
 EOF
+# Two clean sources that define the same file-local name: they cannot be checked as one group.
+for name in A B; do
+  cat >"$src/model/SameName$name.cpp" <<EOF
+namespace {
+int Helper() { return 1; }
+}  // namespace
+int Uses$name() { return Helper(); }
+EOF
+done
 cp "$src/model/Moved.cpp" "$build/model/model_autogen/mocs_compilation.cpp"
 cp "$src/model/Copied.h" "$build/generated/odontorisco/Copied.h"
 cat >"$src/model/IncludesGenerated.cpp" <<'EOF'
@@ -66,6 +75,12 @@ run model/Clean.cpp model/IncludesGenerated.cpp build/model/model_autogen/mocs_c
 grep -q "2 files without findings" "$work/out" ||
   { cat "$work/out" >&2; echo "the generated source was not left out" >&2; exit 1; }
 echo "passed: clean sources, with the build folder's generated source and header left out"
+
+run model/SameNameA.cpp model/SameNameB.cpp ||
+  { cat "$work/out" >&2; echo "sources defining the same local name were refused" >&2; exit 1; }
+grep -q "2 files checked one by one" "$work/out" ||
+  { cat "$work/out" >&2; echo "the sources were not checked one by one" >&2; exit 1; }
+echo "passed: two sources that do not compile as one group, checked one by one"
 
 refused() {  # what, the text the refusal must show, sources...
   local what=$1 shows=$2
