@@ -8,6 +8,7 @@
 #include <QTextBlockUserData>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "platform/MemoLines.h"
 
@@ -62,12 +63,13 @@ constexpr int kIdleSliceMs = 4;
 }  // namespace
 
 DisplayedLineCounter::DisplayedLineCounter(QPlainTextEdit& memo)
-    : memo_(memo), tally_(std::make_shared<LineTally>()) {
+    : memo_(memo), idle_(new QTimer(&memo)), tally_(std::make_shared<LineTally>()) {
   changes_ = QObject::connect(
       memo.document(), &QTextDocument::contentsChange, &memo,
       [this](int position, int /*removed*/, int added) { Forget(position, added); });
-  idle_.setSingleShot(true);
-  QObject::connect(&idle_, &QTimer::timeout, &memo, [this] { CountWhileIdle(); });
+  idle_->setObjectName(QString::fromLatin1(kIdleTimerName));
+  idle_->setSingleShot(true);
+  QObject::connect(idle_, &QTimer::timeout, &memo, [this] { CountWhileIdle(); });
 }
 
 DisplayedLineCounter::~DisplayedLineCounter() {
@@ -90,7 +92,7 @@ void DisplayedLineCounter::Forget(int position, int added) {
       break;
   }
   if (!inOneParagraph)
-    idle_.start(0);
+    idle_->start(0);
 }
 
 void DisplayedLineCounter::FollowLayout() {
@@ -182,21 +184,27 @@ int DisplayedLineCounter::LineWithin(const QTextBlock& constBlock, int positionI
   return wrapped.lineOfPosition;
 }
 
-void DisplayedLineCounter::CountWhileIdle() {
+bool DisplayedLineCounter::CountFor(int milliseconds) {
   FollowLayout();
-  if (AllCounted())
-    return;
   QElapsedTimer slice;
   slice.start();
-  for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next()) {
-    if (block.userData() == nullptr) {
+  for (QTextBlock block = memo_.document()->begin(); block.isValid() && !AllCounted();
+       block = block.next()) {
+    if (KnownLines(block) == kEdited) {
       LinesOf(block);
-      if (slice.elapsed() >= kIdleSliceMs) {
-        idle_.start(0);  // the rest after the events that came in meanwhile
-        return;
-      }
+      if (slice.elapsed() >= milliseconds)
+        break;
     }
   }
+  if (AllCounted())
+    return true;
+  idle_->start(0);  // the rest after the events that came in meanwhile
+  return false;
+}
+
+void DisplayedLineCounter::CountWhileIdle() {
+  if (CountFor(kIdleSliceMs) && allCounted_)
+    allCounted_();
 }
 
 }  // namespace platform
