@@ -74,9 +74,9 @@ class TPatientIdent : public platform::DeferredDialog {
 
  private:
   QLineEdit* AddEdit(const char* name, int left, int top, int width, int maxCharacters);
-  // Label6 for the caret where the last key release left it; and so, if the label still waits for
-  // it and nothing else has set the label meanwhile.
+  // Label6 for the caret where the last key release left it.
   void ShowCommentPage();
+  // The same when the label still waits for the count, unless a caption was set meanwhile.
   void ShowOwedPage();
 
   QLineEdit* edit1_ = nullptr;
@@ -90,8 +90,8 @@ class TPatientIdent : public platform::DeferredDialog {
   // The four fields' and the memo's texts, as LoadNotes left them or now.
   QStringList Texts() const;
   QStringList loaded_;
-  // The caret's position at the last key release, and whether Label6 still waits for the count
-  // (unless something else sets it meanwhile: then the label it had at the key release).
+  // The caret's position at the last key release, whether Label6 still waits for the count, and
+  // the label's text at that release (a caption another command sets meanwhile stands).
   int keyCaret_ = 0;
   bool pageOwed_ = false;
   QString labelAtKey_;
