@@ -1,5 +1,6 @@
 #include "platform/DisplayedLineCounter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QElapsedTimer>
@@ -86,6 +87,7 @@ void DisplayedLineCounter::Forget(int position, int added) {
   // while the program waits for input if nothing asks sooner. Asking for the memo's layout of
   // each would make one for every paragraph.
   const bool inOneParagraph = first == last;
+  uncountedFrom_ = std::min(uncountedFrom_, first.position());
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
     block.setUserData(inOneParagraph ? new LineCount(kEdited, tally_) : nullptr);
     if (block == last)
@@ -110,6 +112,7 @@ void DisplayedLineCounter::FollowLayout() {
                      option.tabs().isEmpty() && memo_.document()->defaultFont() == font_;
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next())
     block.setUserData(nullptr);
+  uncountedFrom_ = 0;
 }
 
 bool DisplayedLineCounter::AllCounted() const {
@@ -188,16 +191,20 @@ bool DisplayedLineCounter::CountFor(int milliseconds) {
   FollowLayout();
   QElapsedTimer slice;
   slice.start();
-  for (QTextBlock block = memo_.document()->begin(); block.isValid() && !AllCounted();
-       block = block.next()) {
+  QTextBlock block = memo_.document()->findBlock(uncountedFrom_);
+  for (; block.isValid() && !AllCounted(); block = block.next()) {
     if (KnownLines(block) == kEdited) {
       LinesOf(block);
       if (slice.elapsed() >= milliseconds)
         break;
     }
   }
-  if (AllCounted())
+  if (AllCounted()) {
+    uncountedFrom_ = memo_.document()->characterCount();
     return true;
+  }
+  // From the next paragraph on; from the start if the paragraphs after were all counted already.
+  uncountedFrom_ = block.isValid() && block.next().isValid() ? block.next().position() : 0;
   idle_->start(0);  // the rest after the events that came in meanwhile
   return false;
 }

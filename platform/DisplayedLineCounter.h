@@ -62,6 +62,8 @@ class DisplayedLineCounter {
   // The sum of the counts kept with the paragraphs, and of the paragraphs that have one.
   std::shared_ptr<LineTally> tally_;
   std::function<void()> allCounted_;
+  // No paragraph before this position is left uncounted: where counting looks first.
+  int uncountedFrom_ = 0;
 };
 
 }  // namespace platform
