@@ -178,15 +178,19 @@ KEYSTROKE(BM_Plain_InUnbrokenRun)->Arg(4000)->Arg(8000)->Arg(16000);
 
 // The first key after a 1 MB comment was put into the shown memo, caret at the end, until the
 // repaint. Right after the load's first frame, or after the user's first moment of reading
-// (half a second of event loop), in which the paragraphs are counted a few at a time.
+// (half a second of event loop), in which the paragraphs are counted a few at a time. The
+// counter label_ms is the time from the key until the page indicator shows its page (emptied
+// before the key, so that its being set again is seen).
 void FirstKeyAfterLoading1MB(benchmark::State& state, int readingMs) {
   const QStringList text = OneMegabyte();
   TPatientIdent dialog;
   dialog.show();
   TSMemo* memo = dialog.SMemo1();
+  QLabel* label = dialog.Label6();
   PaintCounter counter;
   memo->viewport()->installEventFilter(&counter);
   memo->setFocus();
+  double labelSeconds = 0;
   for (auto _ : state) {
     int before = counter.paints;
     dialog.LoadNotes(PatientNotes{{}, {}, {}, {}, text});
@@ -197,14 +201,24 @@ void FirstKeyAfterLoading1MB(benchmark::State& state, int readingMs) {
     while (reading.elapsed() < readingMs)
       QCoreApplication::processEvents();
     before = counter.paints;
+    label->clear();
     const auto start = std::chrono::steady_clock::now();
     QTest::keyClick(memo, Qt::Key_X);
     UntilRepainted(counter, before);
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    QElapsedTimer deadline;
+    deadline.start();
+    while (label->text().isEmpty() && deadline.elapsed() < 1000)
+      QCoreApplication::processEvents();
+    labelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (label->text().isEmpty())
+      state.SkipWithError("the page indicator was not set");
   }
   memo->viewport()->removeEventFilter(&counter);
-  state.SetLabel(dialog.Label6()->text().toStdString());
+  state.counters["label_ms"] =
+      benchmark::Counter(labelSeconds * 1000 / static_cast<double>(state.iterations()));
+  state.SetLabel(label->text().toStdString());
 }
 void BM_FirstKeyAfterLoading1MB_AtOnce(benchmark::State& s) {
   FirstKeyAfterLoading1MB(s, 0);

@@ -1,5 +1,6 @@
 #include "platform/DisplayedLineCounter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QTextBlockUserData>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "platform/MemoLines.h"
 
@@ -62,12 +64,13 @@ constexpr int kIdleSliceMs = 4;
 }  // namespace
 
 DisplayedLineCounter::DisplayedLineCounter(QPlainTextEdit& memo)
-    : memo_(memo), tally_(std::make_shared<LineTally>()) {
+    : memo_(memo), idle_(new QTimer(&memo)), tally_(std::make_shared<LineTally>()) {
   changes_ = QObject::connect(
       memo.document(), &QTextDocument::contentsChange, &memo,
       [this](int position, int /*removed*/, int added) { Forget(position, added); });
-  idle_.setSingleShot(true);
-  QObject::connect(&idle_, &QTimer::timeout, &memo, [this] { CountWhileIdle(); });
+  idle_->setObjectName(QString::fromLatin1(kIdleTimerName));
+  idle_->setSingleShot(true);
+  QObject::connect(idle_, &QTimer::timeout, &memo, [this] { CountWhileIdle(); });
 }
 
 DisplayedLineCounter::~DisplayedLineCounter() {
@@ -84,13 +87,14 @@ void DisplayedLineCounter::Forget(int position, int added) {
   // while the program waits for input if nothing asks sooner. Asking for the memo's layout of
   // each would make one for every paragraph.
   const bool inOneParagraph = first == last;
+  uncountedFrom_ = std::min(uncountedFrom_, first.position());
   for (QTextBlock block = first; block.isValid(); block = block.next()) {
     block.setUserData(inOneParagraph ? new LineCount(kEdited, tally_) : nullptr);
     if (block == last)
       break;
   }
   if (!inOneParagraph)
-    idle_.start(0);
+    idle_->start(0);
 }
 
 void DisplayedLineCounter::FollowLayout() {
@@ -108,6 +112,7 @@ void DisplayedLineCounter::FollowLayout() {
                      option.tabs().isEmpty() && memo_.document()->defaultFont() == font_;
   for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next())
     block.setUserData(nullptr);
+  uncountedFrom_ = 0;
 }
 
 bool DisplayedLineCounter::AllCounted() const {
@@ -182,21 +187,31 @@ int DisplayedLineCounter::LineWithin(const QTextBlock& constBlock, int positionI
   return wrapped.lineOfPosition;
 }
 
-void DisplayedLineCounter::CountWhileIdle() {
+bool DisplayedLineCounter::CountFor(int milliseconds) {
   FollowLayout();
-  if (AllCounted())
-    return;
   QElapsedTimer slice;
   slice.start();
-  for (QTextBlock block = memo_.document()->begin(); block.isValid(); block = block.next()) {
-    if (block.userData() == nullptr) {
+  QTextBlock block = memo_.document()->findBlock(uncountedFrom_);
+  for (; block.isValid() && !AllCounted(); block = block.next()) {
+    if (KnownLines(block) == kEdited) {
       LinesOf(block);
-      if (slice.elapsed() >= kIdleSliceMs) {
-        idle_.start(0);  // the rest after the events that came in meanwhile
-        return;
-      }
+      if (slice.elapsed() >= milliseconds)
+        break;
     }
   }
+  if (AllCounted()) {
+    uncountedFrom_ = memo_.document()->characterCount();
+    return true;
+  }
+  // From the next paragraph on; from the start if the paragraphs after were all counted already.
+  uncountedFrom_ = block.isValid() && block.next().isValid() ? block.next().position() : 0;
+  idle_->start(0);  // the rest after the events that came in meanwhile
+  return false;
+}
+
+void DisplayedLineCounter::CountWhileIdle() {
+  if (CountFor(kIdleSliceMs) && allCounted_)
+    allCounted_();
 }
 
 }  // namespace platform

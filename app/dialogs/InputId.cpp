@@ -45,6 +45,10 @@ class CharacterLimit final : public QValidator {
   mutable QString previous_;
 };
 
+// The longest a key release spends counting a text just loaded or pasted before it leaves the page
+// label to the counting while the program waits: the key stays within one frame.
+constexpr int kKeyCountingMs = 8;
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
   QLabel* label = platform::NewLabel(parent, name, caption, PixelFont(kSansFace, 13));
   label->move(left, top);
@@ -108,6 +112,7 @@ void TPatientIdent::BuildContent() {
   memoPalette.setColor(QPalette::Text, Qt::black);
   sMemo1_->setPalette(memoPalette);
   connect(sMemo1_, &TSMemo::KeyUp, this, &TPatientIdent::SMemo1KeyUp);
+  connect(sMemo1_, &TSMemo::LinesCounted, this, &TPatientIdent::ShowOwedPage);
 
   okBtn_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
@@ -147,6 +152,7 @@ QLineEdit* TPatientIdent::AddEdit(const char* name, int left, int top, int width
 
 void TPatientIdent::LoadNotes(const PatientNotes& notes) {
   EnsureContent();
+  ShowOwedPage();  // for the text the key was released in
   edit1_->setText(notes.name);
   edit2_->setText(notes.ident);
   edit3_->setText(notes.date);
@@ -179,11 +185,26 @@ PatientNotes TPatientIdent::EnteredNotes() const {
 }
 
 void TPatientIdent::SMemo1KeyUp(TSMemo* sender, int /*key*/, Qt::KeyboardModifiers /*shift*/) {
-  const int page = CommentPageOfLine(sender->CaretLine());
-  const int pages = CommentPageOfLine(sender->LineCount());
   EnsureContent();
+  keyCaret_ = sender->textCursor().selectionStart();
+  labelAtKey_ = label6_->text();
+  pageOwed_ = true;
+  if (sender->CountLinesFor(kKeyCountingMs))
+    ShowCommentPage();
+}
+
+void TPatientIdent::ShowCommentPage() {
+  pageOwed_ = false;
+  const int page = CommentPageOfLine(sMemo1_->CaretLine(keyCaret_));
+  const int pages = CommentPageOfLine(sMemo1_->LineCount());
   label6_->setText(QStringLiteral("Página %1/%2").arg(page).arg(pages));
   label6_->adjustSize();
+}
+
+void TPatientIdent::ShowOwedPage() {
+  if (pageOwed_ && label6_->text() == labelAtKey_)
+    ShowCommentPage();
+  pageOwed_ = false;
 }
 
 void TPatientIdent::showEvent(QShowEvent* event) {

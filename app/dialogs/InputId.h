@@ -30,7 +30,9 @@ class TPatientIdent : public platform::DeferredDialog {
   // displayed lines.
   PatientNotes EnteredNotes() const;
 
-  // Key release in the memo: shows the caret's comment page and the number of pages.
+  // Key release in the memo: shows the caret's comment page and the number of pages, at once or,
+  // while the memo's lines of a text just loaded or pasted are still being counted, as soon as
+  // they are (the label is never set from a partial count).
   void SMemo1KeyUp(TSMemo* sender, int key, Qt::KeyboardModifiers shift);
 
   QLineEdit* Edit1() const {
@@ -72,6 +74,10 @@ class TPatientIdent : public platform::DeferredDialog {
 
  private:
   QLineEdit* AddEdit(const char* name, int left, int top, int width, int maxCharacters);
+  // Label6 for the caret where the last key release left it.
+  void ShowCommentPage();
+  // The same when the label still waits for the count, unless a caption was set meanwhile.
+  void ShowOwedPage();
 
   QLineEdit* edit1_ = nullptr;
   QLineEdit* edit2_ = nullptr;
@@ -84,4 +90,9 @@ class TPatientIdent : public platform::DeferredDialog {
   // The four fields' and the memo's texts, as LoadNotes left them or now.
   QStringList Texts() const;
   QStringList loaded_;
+  // The caret's position at the last key release, whether Label6 still waits for the count, and
+  // the label's text at that release (a caption another command sets meanwhile stands).
+  int keyCaret_ = 0;
+  bool pageOwed_ = false;
+  QString labelAtKey_;
 };

@@ -9,7 +9,9 @@
 
 #include "platform/MemoLines.h"
 
-TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  lineCounter_.OnAllCounted([this] { emit LinesCounted(this); });
+}
 
 QStringList TSMemo::Lines() const {
   QStringList lines = platform::DisplayedLines(*this);
@@ -34,7 +36,11 @@ int TSMemo::LineCount() const {
 }
 
 std::int16_t TSMemo::CaretLine() {
-  const int caret = textCursor().selectionStart();
+  return CaretLine(textCursor().selectionStart());
+}
+
+std::int16_t TSMemo::CaretLine(int position) {
+  const int caret = std::clamp(position, 0, document()->characterCount() - 1);
   const QTextBlock caretBlock = document()->findBlock(caret);
   // The caret's paragraph first: once it is counted, the lines before it come from the total.
   const int within = lineCounter_.LineWithin(caretBlock, caret - caretBlock.position());

@@ -28,7 +28,14 @@ class TSMemo : public QPlainTextEdit {
 
   // The 0-based index of the displayed line holding the start of the selection; kept in the memo.
   std::int16_t CaretLine();
+  // The same for the caret at the given position (a position beyond the text reads as its end).
+  std::int16_t CaretLine(int position);
   std::int16_t LastCaretLine() const { return caretLine_; }
+
+  // Counts the displayed lines not counted since the last change for about the given time at
+  // most, and tells whether all are counted (LineCount and CaretLine then answer at once). The
+  // rest is counted while the program waits for input, and LinesCounted follows.
+  bool CountLinesFor(int milliseconds) { return lineCounter_.CountFor(milliseconds); }
 
  signals:
   // Emitted with the memo after the memo's own handling of a vertical / horizontal scroll.
@@ -36,6 +43,8 @@ class TSMemo : public QPlainTextEdit {
   void HScroll(TSMemo* sender);
   // Emitted on every key release in the memo, after the memo's own handling.
   void KeyUp(TSMemo* sender, int key, Qt::KeyboardModifiers shift);
+  // Emitted when the lines left to count while the program waits for input are all counted.
+  void LinesCounted(TSMemo* sender);
 
  protected:
   void scrollContentsBy(int dx, int dy) override;

@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "NotesTestSupport.h"
 #include "app/commands/NotesCommand.h"
 #include "app/dialogs/Tsmcode.h"
+#include "platform/DisplayedLineCounter.h"
+#include "support/Timers.h"
 
 namespace {
 
@@ -289,6 +292,85 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaretCase{24, 23, "Página 1/1"}, CaretCase{25, 24, "Página 1/2"},
                       CaretCase{30, 24, "Página 1/2"}, CaretCase{30, 25, "Página 2/2"},
                       CaretCase{100, 80, "Página 3/3"}, CaretCase{140, 135, "Página 4/4"}));
+
+// A comment of about 1 MB, every paragraph a different text wrapped into several lines: more than
+// a key release counts before it leaves the rest to the counting while the program waits.
+PatientNotes LongComment() {
+  PatientNotes notes;
+  for (int i = 0; i < 2000; ++i)
+    notes.lines << QStringLiteral("%1: dente %2 com mancha branca, placa visível na face %3; ")
+                       .arg(i)
+                       .arg(11 + i % 38)
+                       .arg(i * 7919 % 1000)
+                       .repeated(7);
+  return notes;
+}
+
+QTimer& LineCounting(TSMemo* memo) {
+  auto* timer =
+      memo->findChild<QTimer*>(QString::fromLatin1(platform::DisplayedLineCounter::kIdleTimerName));
+  EXPECT_NE(timer, nullptr);
+  return *timer;
+}
+
+// Up from the end of the memo's text, onto its last displayed line; the label that key should
+// bring, from a full wrap of the text.
+QString KeyUpFromTheEnd(TSMemo* memo) {
+  QTextCursor cursor = memo->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  memo->setTextCursor(cursor);
+  QTest::keyClick(memo, Qt::Key_Up);
+  const auto lines = static_cast<int>(memo->Lines().size());
+  return QStringLiteral("Página %1/%2")
+      .arg(CommentPageOfLine(lines - 1))
+      .arg(CommentPageOfLine(lines));
+}
+
+// A key released while a comment just loaded is still being counted: the label keeps what it
+// showed until the count ends, then shows the page where the key left the caret, although the
+// caret was moved meanwhile without a key.
+TEST_F(NotesDialogTest, KeyBeforeALongCommentIsCountedShowsItsPageWhenTheCountEnds) {
+  TPatientIdent dialog;
+  dialog.LoadNotes(LongComment());
+  dialog.show();
+  TSMemo* memo = dialog.SMemo1();
+  const QString expected = KeyUpFromTheEnd(memo);
+  ASSERT_NE(expected, QStringLiteral("Página 1/1"));
+  memo->setTextCursor(QTextCursor(memo->document()));  // a click at the start
+
+  QTimer& counting = LineCounting(memo);
+  ASSERT_TRUE(counting.isActive()) << "the key release counted the whole comment";
+  int slices = 0;
+  while (counting.isActive()) {
+    ASSERT_EQ(dialog.Label6()->text(), QStringLiteral("Página 1/1")) << "slice " << slices;
+    RunOutNow(counting);
+    ++slices;
+  }
+  EXPECT_GT(slices, 1);
+  EXPECT_EQ(dialog.Label6()->text(), expected);
+  EXPECT_EQ(memo->LastCaretLine(), memo->Lines().size() - 1);
+}
+
+// While the label waits for the count, loading other notes shows it first for the text the key
+// was released in; a caption that another command sets meanwhile stands.
+TEST_F(NotesDialogTest, LabelWaitingForTheCountIsSettledByALoadAndYieldsToANewCaption) {
+  TPatientIdent dialog;
+  dialog.LoadNotes(LongComment());
+  dialog.show();
+  TSMemo* memo = dialog.SMemo1();
+  const QString expected = KeyUpFromTheEnd(memo);
+  ASSERT_TRUE(LineCounting(memo).isActive());
+  dialog.LoadNotes(SampleNotes());
+  EXPECT_EQ(dialog.Label6()->text(), expected);
+
+  dialog.LoadNotes(LongComment());
+  KeyUpFromTheEnd(memo);
+  ASSERT_TRUE(LineCounting(memo).isActive());
+  dialog.Label6()->setText(QStringLiteral("Page 1/1"));  // as the new-patient command does
+  while (LineCounting(memo).isActive())
+    RunOutNow(LineCounting(memo));
+  EXPECT_EQ(dialog.Label6()->text(), QStringLiteral("Page 1/1"));
+}
 
 TEST_F(NotesDialogTest, WrappedParagraphCountsAsItsDisplayedLines) {
   TPatientIdent dialog;
