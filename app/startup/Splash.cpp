@@ -78,18 +78,16 @@ void TSplashForm::ReleasePixelBuffer() {
   // An empty buffer differs from the window's size, so the next paint repaints the whole
   // window at its full size.
   store->resize(QSize(0, 0));
-  bufferReleased_ = true;
 }
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   const bool paints = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
   if (watched != windowHandle() || !paints)
     return QWidget::eventFilter(watched, event);
-  // An expose alone would only put the (released) buffer on the screen: mark it all as changed.
-  if (bufferReleased_) {
-    bufferReleased_ = false;
+  // An expose alone would only put the buffer on the screen, an empty one once it is given
+  // back: then the whole window is marked as changed, to be painted.
+  if (const QBackingStore* store = backingStore(); store != nullptr && store->size().isEmpty())
     update();
-  }
   // Once this paint's frame has gone out.
   if (DisplayKeepsShownPixels())
     QMetaObject::invokeMethod(this, &TSplashForm::ReleasePixelBuffer, Qt::QueuedConnection);

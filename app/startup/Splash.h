@@ -35,5 +35,4 @@ class TSplashForm : public QWidget {
   QLabel* image1_;
   QTimer* timer1_;
   bool watchingWindow_ = false;
-  bool bufferReleased_ = false;
 };
