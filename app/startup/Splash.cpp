@@ -31,7 +31,7 @@ class TitlePictureLabel final : public QLabel {
 };
 
 // Whether the display keeps showing a window's last frame without the program's copy of it. An
-// X server does (and asks for the window again, with an expose, when it has lost them); other
+// X server does, and asks for the window again (an expose) when it has lost those pixels; other
 // displays may still read the program's buffer after the frame, so the splash keeps it there.
 bool DisplayKeepsShownPixels() {
   return QGuiApplication::platformName() == QLatin1String("xcb");

@@ -21,8 +21,9 @@ class TSplashForm : public QWidget {
   QLabel* Image1() const { return image1_; }
   QTimer* Timer1() const { return timer1_; }
 
-  // Gives back the window's pixel buffer once its frame is on the screen; when the display
-  // asks for the window again (an expose) or it changes, it is painted whole into a new one.
+  // Gives back the window's pixel buffer; when the display asks for the window again (an
+  // expose) or it changes, it is painted whole into a new one. On an X display the splash does
+  // so itself after each of its frames, as the server keeps showing the frame's pixels.
   void ReleasePixelBuffer();
 
  protected:

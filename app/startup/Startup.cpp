@@ -78,7 +78,7 @@ int Run(QApplication& application, const StartupStepDone& stepDone) {
     if (windows->SplashForm->isVisible())
       windows->SplashForm->raise();
   };
-  windows->Form1->winId();
+  windows->Form1->winId();  // its native window, not yet mapped
   keepSplashOnTop();
   windows->Form1->show();
   keepSplashOnTop();  // where a window manager put the new window above it
