@@ -8,14 +8,17 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 // The glyphs' resource is compiled into this static library, where nothing else refers to it,
 // so the linker would leave it out and it would never register itself: it is registered here,
@@ -44,18 +47,53 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/open-assessment.svg",  // a sheet coming out of an open folder, an upward arrow
     ":/glyphs/compare.svg",          // two small pies side by side over a rightward arrow
 };
-constexpr std::size_t kGlyphCount = std::size(kGlyphFiles);
-static_assert(static_cast<std::size_t>(Glyph::Compare) + 1 == kGlyphCount);
+static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 
-// The glyph drawn at a side of `pixels` device pixels, straight from its vector art, so that it
-// is crisp at every scaling of the display.
+// The glyph as the build drew it (tools/make_glyph_pictures), if it drew that side: a null
+// image otherwise.
+QImage StoredGlyph(Glyph glyph, int pixels) {
+  const qsizetype bytesPerLine = qsizetype(pixels) * 4;
+  const qsizetype bytes = bytesPerLine * pixels;
+  const QByteArray all =
+      QResource(QStringLiteral(":/pictures/glyphs-%1.argb32").arg(pixels)).uncompressedData();
+  if (all.size() != bytes * kGlyphCount)
+    return QImage();
+  const QImage stored(
+      reinterpret_cast<const uchar*>(all.constData()) + bytes * static_cast<int>(glyph), pixels,
+      pixels, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
+  return stored.copy();  // its own pixels: `all` goes
+}
+
+using DrawGlyph = bool (*)(const QByteArray* svg, int pixels, QImage* image);
+
+// The glyph module's entry point, loaded on first use from beside the program, as the PDF reader
+// is (lib/odontorisco next to the program's bin folder); null without the module.
+DrawGlyph GlyphModule() {
+  static const DrawGlyph draw = [] {
+    QLibrary module(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral("../lib/odontorisco/odontorisco_glyphs")));
+    const auto entry = module.load()
+                           ? reinterpret_cast<DrawGlyph>(module.resolve("OdontoriscoDrawGlyph"))
+                           : nullptr;
+    if (entry == nullptr)
+      qWarning("Odontorisco: the toolbar glyphs' module is missing; reinstall the program");
+    return entry;
+  }();
+  return draw;
+}
+
+// The glyph drawn at a side of `pixels` device pixels from its vector art, so that it is crisp
+// at every scaling of the display: drawn by the build at the usual sides, else by the module.
 QImage Render(Glyph glyph, int pixels) {
-  QSvgRenderer renderer(QByteArray(GlyphSvg(glyph)));
-  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  if (QImage stored = StoredGlyph(glyph, pixels); !stored.isNull())
+    return stored;
+  const QByteArray svg(GlyphSvg(glyph));
+  QImage drawn;
+  if (const DrawGlyph draw = GlyphModule(); draw == nullptr || !draw(&svg, pixels, &drawn)) {
+    drawn = QImage(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+  }
+  return drawn;
 }
 
 // The greyed glyph: each pixel's lightness lifted into the light greys, its outline kept
@@ -154,7 +192,7 @@ const char* GlyphSvg(Glyph glyph) {
   static const std::array<QByteArray, kGlyphCount> texts = [] {
     RegisterGlyphResource();
     std::array<QByteArray, kGlyphCount> all;
-    for (std::size_t i = 0; i < kGlyphCount; ++i) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
       QFile file(QString::fromLatin1(kGlyphFiles[i]));
       if (!file.open(QIODevice::ReadOnly))
         qWarning("Odontorisco: the toolbar glyph %s is missing", kGlyphFiles[i]);
@@ -163,7 +201,7 @@ const char* GlyphSvg(Glyph glyph) {
     return all;
   }();
   const auto index = static_cast<std::size_t>(glyph);
-  return texts[index < kGlyphCount ? index : static_cast<std::size_t>(Glyph::About)].constData();
+  return texts[index < texts.size() ? index : static_cast<std::size_t>(Glyph::About)].constData();
 }
 
 QIcon ToolbarIcon(Glyph glyph, bool withDisabledGlyph) {

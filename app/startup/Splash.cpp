@@ -3,11 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <QBackingStore>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/pictures/StoredTitlePicture.h"
 
@@ -26,6 +29,13 @@ class TitlePictureLabel final : public QLabel {
     PaintTitlePicture(painter, contentsRect().topLeft(), devicePixelRatioF());
   }
 };
+
+// Whether the display keeps showing a window's last frame without the program's copy of it. An
+// X server does, and asks for the window again (an expose) when it has lost those pixels; other
+// displays may still read the program's buffer after the frame, so the splash keeps it there.
+bool DisplayKeepsShownPixels() {
+  return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 }  // namespace
 
@@ -61,10 +71,37 @@ void TSplashForm::Timer1Timer() {
   close();
 }
 
+void TSplashForm::ReleasePixelBuffer() {
+  QBackingStore* store = backingStore();
+  if (store == nullptr || store->size().isEmpty())
+    return;
+  // An empty buffer differs from the window's size, so the next paint repaints the whole
+  // window at its full size.
+  store->resize(QSize(0, 0));
+}
+
+bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
+  const bool paints = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+  if (watched != windowHandle() || !paints)
+    return QWidget::eventFilter(watched, event);
+  // An expose alone would only put the buffer on the screen, an empty one once it is given
+  // back: then the whole window is marked as changed, to be painted.
+  if (const QBackingStore* store = backingStore(); store != nullptr && store->size().isEmpty())
+    update();
+  // Once this paint's frame has gone out.
+  if (DisplayKeepsShownPixels())
+    QMetaObject::invokeMethod(this, &TSplashForm::ReleasePixelBuffer, Qt::QueuedConnection);
+  return false;
+}
+
 void TSplashForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (const QScreen* screen = this->screen())
     move(screen->geometry().center() - rect().center());
+  if (QWindow* window = windowHandle(); window != nullptr && !watchingWindow_) {
+    window->installEventFilter(this);
+    watchingWindow_ = true;
+  }
 }
 
 void TSplashForm::mousePressEvent(QMouseEvent* event) {

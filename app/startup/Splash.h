@@ -21,7 +21,13 @@ class TSplashForm : public QWidget {
   QLabel* Image1() const { return image1_; }
   QTimer* Timer1() const { return timer1_; }
 
+  // Gives back the window's pixel buffer; when the display asks for the window again (an
+  // expose) or it changes, it is painted whole into a new one. On an X display the splash does
+  // so itself after each of its frames, as the server keeps showing the frame's pixels.
+  void ReleasePixelBuffer();
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -29,4 +35,5 @@ class TSplashForm : public QWidget {
  private:
   QLabel* image1_;
   QTimer* timer1_;
+  bool watchingWindow_ = false;
 };

@@ -70,11 +70,18 @@ int Run(QApplication& application, const StartupStepDone& stepDone) {
   application.setQuitOnLastWindowClosed(false);
   const std::unique_ptr<Windows> windows = CreateWindows(stepDone);
   QObject::connect(windows->Form1.get(), &TForm1::Closed, &application, &QApplication::quit);
-  windows->Form1->show();
   // The splash stays above the main window until it closes itself, also where no window
-  // manager keeps it on top.
-  if (windows->SplashForm->isVisible())
-    windows->SplashForm->raise();
+  // manager keeps it on top. Raised above the main window's native window before that is
+  // mapped, it is never covered by it, so the display does not ask for it again (an expose,
+  // which would paint it anew beside the main window's first frame).
+  const auto keepSplashOnTop = [&windows] {
+    if (windows->SplashForm->isVisible())
+      windows->SplashForm->raise();
+  };
+  windows->Form1->winId();  // its native window, not yet mapped
+  keepSplashOnTop();
+  windows->Form1->show();
+  keepSplashOnTop();  // where a window manager put the new window above it
   if (stepDone)
     stepDone("Form1 shown");
   // Once the first screen is up: the fonts it loaded tell whether the expected faces are there.

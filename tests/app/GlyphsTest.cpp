@@ -41,3 +41,21 @@ TEST(GlyphsTest, EveryGlyphIsItsOwnDrawable24PixelArt) {
   }
   EXPECT_EQ(texts.size(), 10u) << "ten different glyphs";
 }
+
+TEST(GlyphsTest, IconsShowEachGlyphAsItsArtDrawsAtEverySide) {
+  // 24 and 48 come drawn by the build, 30 from the glyph module: all as QtSvg draws the art.
+  for (int g = 0; g < app::kGlyphCount; ++g) {
+    const auto glyph = static_cast<app::Glyph>(g);
+    for (const int side : {24, 30, 48}) {
+      SCOPED_TRACE(testing::Message() << "glyph " << g << " side " << side);
+      QSvgRenderer renderer(QByteArray(app::GlyphSvg(glyph)));
+      QImage art(side, side, QImage::Format_ARGB32_Premultiplied);
+      art.fill(Qt::transparent);
+      QPainter painter(&art);
+      renderer.render(&painter);
+      painter.end();
+      const QImage shown = app::ToolbarIcon(glyph).pixmap(QSize(side, side)).toImage();
+      EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), art);
+    }
+  }
+}

@@ -1,11 +1,13 @@
 // The splash window: its shape on screen, its picture and closing by itself.
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +107,25 @@ TEST(Splash, AClickOrEscapeClosesItAtOnce) {
     EXPECT_FALSE(splash.isVisible()) << click;
     EXPECT_FALSE(splash.Timer1()->isActive()) << click;
   }
+}
+
+TEST(Splash, PaintsItselfWholeWhenAskedAgainAfterGivingBackItsPixelBuffer) {
+  TSplashForm splash;
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  QApplication::processEvents();
+  const QImage picture = TitlePicture();
+  const auto onScreen = [&splash] { return splash.screen()->grabWindow(splash.winId()).toImage(); };
+  ASSERT_EQ(onScreen().pixelColor(300, 200), picture.pixelColor(298, 198));
+
+  splash.ReleasePixelBuffer();
+  EXPECT_TRUE(splash.backingStore()->size().isEmpty());
+  // The display asks for the window again, as when something that covered it goes away.
+  QExposeEvent expose(QRegion(splash.rect()));
+  QCoreApplication::sendEvent(splash.windowHandle(), &expose);
+  QApplication::processEvents();
+  EXPECT_EQ(splash.backingStore()->size(), splash.size());
+  const QImage shown = onScreen();
+  EXPECT_EQ(shown.pixelColor(2, 2), picture.pixelColor(0, 0));
+  EXPECT_EQ(shown.pixelColor(300, 200), picture.pixelColor(298, 198));
 }
