@@ -1,5 +1,10 @@
 #include "model/ComputeSectors.h"
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
 namespace RiskModel {
 
 SixByteReal ThreeTenths() {
@@ -15,10 +20,13 @@ SixByteReal OneTenth() {
 namespace {
 
 // How one number type computes: Ext is the type of the arithmetic inside a step, Store rounds a
-// step's result to the stored type.
+// step's result to the stored type. kShortcuts: whether the computation takes the exact
+// shortcuts below, which pay only where rounding costs (a trip through memory for the six-byte
+// format); they give the very bits of the steps as written.
 struct SixByteArithmetic {
   using Stored = SixByteReal;
   using Ext = long double;
+  static constexpr bool kShortcuts = true;
   static Ext X(Stored v) { return v.Extended(); }
   static Stored Store(Ext v) { return SixByteReal::Round(v); }
   static Stored Exact(int v) { return SixByteReal::Exact(v); }
@@ -27,9 +35,15 @@ struct SixByteArithmetic {
   static double Out(Stored v) { return v.ToDouble(); }
 };
 
+// The six-byte arithmetic rounding every step as written: the reference of the shortcuts.
+struct SixByteStepByStep : SixByteArithmetic {
+  static constexpr bool kShortcuts = false;
+};
+
 struct DoubleArithmetic {
   using Stored = double;
   using Ext = double;
+  static constexpr bool kShortcuts = false;
   static Ext X(Stored v) { return v; }
   static Stored Store(Ext v) { return v; }
   static Stored Exact(int v) { return v; }
@@ -38,16 +52,177 @@ struct DoubleArithmetic {
   static double Out(Stored v) { return v; }
 };
 
+// The steps whose operand is a single whole number when the scores are: the computation and the
+// shortcuts' tables both take them from here, so a table entry has the step's bits by
+// construction.
+template <class A>
+struct Steps {
+  using Ext = typename A::Ext;
+  using Stored = typename A::Stored;
+  // Decimal constants are the nearest extended-precision values.
+  static Ext C(long double literal) { return static_cast<Ext>(literal); }
+
+  static Stored CircumstancesBase(Ext ceAndRd) { return A::Store(ceAndRd / C(1.54L)); }
+  static Stored CreditWithoutProgramme(Ext biologicalAndLevelPoints) {
+    return A::Store((biologicalAndLevelPoints + C(1.73L)) * C(0.51L));
+  }
+  static Stored CreditWithSomeProgramme(Ext biologicalSum) {
+    return A::Store(biologicalSum * C(0.67L));
+  }
+  static Stored Weighted(Ext biologicalSum) { return A::Store(biologicalSum * C(1.63L)); }
+  static Stored ChanceBase(Ext weighted, Ext noFluorideSurcharge) {
+    return A::Store(40 + weighted + noFluorideSurcharge);
+  }
+};
+
+// Every score the program gives is a whole number 0..kTopScore.
+constexpr int kTopScore = 3;
+constexpr int kBiologicalFactors = 7;
+constexpr int kTopBiologicalSum = kBiologicalFactors * kTopScore;
+
+// The scores as whole numbers when each is one of 0..kTopScore (not -0, whose sums keep their
+// sign), by model position as the scores.
+template <class A>
+std::optional<std::array<int, kFactorCount>> WholeScores(
+    const BasicNormalisedScores<typename A::Stored>& s) {
+  std::array<int, kFactorCount> whole{};
+  for (std::size_t p = 0; p < whole.size(); ++p) {
+    const double v = A::Out(s[p]);
+    if (!(v >= 0 && v <= kTopScore) || std::signbit(v))
+      return std::nullopt;
+    whole[p] = static_cast<int>(v);
+    if (whole[p] != v)
+      return std::nullopt;
+  }
+  return whole;
+}
+
+// The steps of Steps<A> for every whole operand that whole-number scores give, filled once.
+template <class A>
+struct StepTables {
+  using Stored = typename A::Stored;
+  using S = Steps<A>;
+  // The biological sum plus the level points, without a fluoride programme, stays below this;
+  // a larger one is computed.
+  static constexpr int kCreditSums = 128;
+
+  std::array<Stored, 2 * kTopScore + 1> circumstancesBase;
+  std::array<Stored, kTopBiologicalSum + 1> creditWithSomeProgramme, weighted;
+  std::array<Stored, kCreditSums> creditWithoutProgramme;
+  // Without the no-fluoride surcharge: [biological sum][whether it is weighted].
+  std::array<std::array<Stored, 2>, kTopBiologicalSum + 1> chanceBase;
+
+  StepTables() {
+    for (int n = 0; n <= 2 * kTopScore; ++n)
+      circumstancesBase[n] = S::CircumstancesBase(n);
+    for (int n = 0; n <= kTopBiologicalSum; ++n) {
+      creditWithSomeProgramme[n] = S::CreditWithSomeProgramme(n);
+      weighted[n] = S::Weighted(n);
+      chanceBase[n] = {S::ChanceBase(n, A::X(A::Exact(0))),
+                       S::ChanceBase(A::X(weighted[n]), A::X(A::Exact(0)))};
+    }
+    for (int n = 0; n < kCreditSums; ++n)
+      creditWithoutProgramme[n] = S::CreditWithoutProgramme(n);
+  }
+  Stored CreditWithoutProgramme(int n) const {
+    return n < kCreditSums ? creditWithoutProgramme[n] : S::CreditWithoutProgramme(n);
+  }
+};
+
+template <class A>
+const StepTables<A>& TablesOf() {
+  static const StepTables<A> tables;
+  return tables;
+}
+
+// The point tables: each row that holds adds its points, in the order of the rows. Called with
+// the scores as whole numbers or in the arithmetic's own type; the points are small whole
+// numbers, exact in every type.
+struct Points {
+  int levelTwo = 0, levelThree = 0, pair = 0, group = 0;
+};
+
+template <class T>
+Points PointsOf(T dc, T df, T pa, T ms, T fp, T ss, T bc) {
+  Points points;
+  if (dc == 2)
+    points.levelTwo += 5;
+  if (df == 2)
+    points.levelTwo += 6;
+  if (pa == 2)
+    points.levelTwo += 5;
+  if (ms == 2)
+    points.levelTwo += 7;
+  if (fp == 2)
+    points.levelTwo += 5;
+  if (ss > 0)
+    points.levelTwo += 3;
+  if (bc > 0)
+    points.levelTwo += 3;
+  if (pa == 1)
+    points.levelTwo += 2;
+
+  if (dc == 3)
+    points.levelThree += 8;
+  if (df == 3)
+    points.levelThree += 10;
+  if (pa == 3)
+    points.levelThree += 8;
+  if (ms == 3)
+    points.levelThree += 12;
+  if (fp == 3)
+    points.levelThree += 30;
+  if (ss == 2)
+    points.levelThree += 3;
+  if (bc == 2)
+    points.levelThree += 3;
+
+  if (dc + df == 6)
+    points.pair += 10;
+  if (dc + df == 5)
+    points.pair += 5;
+  if (pa + ms == 6)
+    points.pair += 10;
+  if (pa + ms == 5)
+    points.pair += 5;
+  if (ss + bc == 4)
+    points.pair += 5;
+  if (ss + bc == 5)
+    points.pair += 10;
+
+  if (dc + df + pa > 7)
+    points.group += 10;
+  if (dc + df + ms > 6)
+    points.group += 17;
+  if (dc == 0)
+    points.group += -10;
+  if (dc + df + pa + ms + fp > 9)
+    points.group += 14;
+  return points;
+}
+
+// With whole-number scores (every score set of the program) the shortcuts below hold; any other
+// score set takes each step as written. Why each is exact:
+// - a sum of whole numbers this small is exact in every type and already a stored value, which
+//   rounding returns unchanged;
+// - a step of one whole operand is its table entry, computed by the same expression;
+// - adding or subtracting an exact +0 changes no value (a lone -0 term turns +0), so a sum of one
+//   stored term and zeros is that term.
 template <class A>
 SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
                      typename A::Stored adjustmentSum,
                      BasicSectorQuantities<typename A::Stored>& q) {
   using Ext = typename A::Ext;
   using Stored = typename A::Stored;
+  using S = Steps<A>;
   const auto X = [](Stored v) { return A::X(v); };
   const auto Store = [](Ext v) { return A::Store(v); };
-  // Decimal constants are the nearest extended-precision values.
-  const auto C = [](long double literal) { return static_cast<Ext>(literal); };
+  const auto C = S::C;
+
+  std::optional<std::array<int, kFactorCount>> whole;
+  if constexpr (A::kShortcuts)
+    whole = WholeScores<A>(s);
+  const auto w = [&whole](ModelPosition p) { return (*whole)[p - 1]; };
 
   const Ext ce = X(s[kCariesExperience - 1]);
   const Ext rd = X(s[kRelatedDiseases - 1]);
@@ -59,109 +234,79 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   const Ext fp = X(s[kFluorideProgramme - 1]);
   const Ext ss = X(s[kSalivaSecretion - 1]);
   const Ext bc = X(s[kBufferCapacity - 1]);
-  const Stored zero = Store(0);
+  const Stored zero = A::Exact(0);
 
   // Derived sums.
-  q.CircumstancesBase = Store((ce + rd) / C(1.54L));
-  q.BiologicalSum = Store(dc + df + pa + ms + fp + ss + bc);
+  int biologicalSum = 0;
+  if (whole) {
+    biologicalSum = w(kDietContents) + w(kDietFrequency) + w(kPlaqueAmount) +
+                    w(kMutansStreptococci) + w(kFluorideProgramme) + w(kSalivaSecretion) +
+                    w(kBufferCapacity);
+    q.CircumstancesBase =
+        TablesOf<A>().circumstancesBase[w(kCariesExperience) + w(kRelatedDiseases)];
+    q.BiologicalSum = A::Exact(biologicalSum);
+  } else {
+    q.CircumstancesBase = S::CircumstancesBase(ce + rd);
+    q.BiologicalSum = Store(dc + df + pa + ms + fp + ss + bc);
+  }
 
-  // Point tables: each row that holds adds its points, in the order of the rows. The points are
-  // small whole numbers, exact in every type, so they are added as integers and stored as they
-  // are: rounding them would change nothing.
-  int levelTwoPoints = 0;
-  if (dc == 2)
-    levelTwoPoints += 5;
-  if (df == 2)
-    levelTwoPoints += 6;
-  if (pa == 2)
-    levelTwoPoints += 5;
-  if (ms == 2)
-    levelTwoPoints += 7;
-  if (fp == 2)
-    levelTwoPoints += 5;
-  if (ss > 0)
-    levelTwoPoints += 3;
-  if (bc > 0)
-    levelTwoPoints += 3;
-  if (pa == 1)
-    levelTwoPoints += 2;
-  q.LevelTwoPoints = A::Exact(levelTwoPoints);
-
-  int levelThreePoints = 0;
-  if (dc == 3)
-    levelThreePoints += 8;
-  if (df == 3)
-    levelThreePoints += 10;
-  if (pa == 3)
-    levelThreePoints += 8;
-  if (ms == 3)
-    levelThreePoints += 12;
-  if (fp == 3)
-    levelThreePoints += 30;
-  if (ss == 2)
-    levelThreePoints += 3;
-  if (bc == 2)
-    levelThreePoints += 3;
-  q.LevelThreePoints = A::Exact(levelThreePoints);
-
-  int pairPoints = 0;
-  if (dc + df == 6)
-    pairPoints += 10;
-  if (dc + df == 5)
-    pairPoints += 5;
-  if (pa + ms == 6)
-    pairPoints += 10;
-  if (pa + ms == 5)
-    pairPoints += 5;
-  if (ss + bc == 4)
-    pairPoints += 5;
-  if (ss + bc == 5)
-    pairPoints += 10;
-  q.PairPoints = A::Exact(pairPoints);
-
-  int groupPoints = 0;
-  if (dc + df + pa > 7)
-    groupPoints += 10;
-  if (dc + df + ms > 6)
-    groupPoints += 17;
-  if (dc == 0)
-    groupPoints += -10;
-  if (dc + df + pa + ms + fp > 9)
-    groupPoints += 14;
-  q.GroupPoints = A::Exact(groupPoints);
-
-  const int pairAndGroup = pairPoints + groupPoints;
+  // Point tables, added as integers and stored as they are: rounding them would change nothing.
+  const Points points = whole ? PointsOf(w(kDietContents), w(kDietFrequency), w(kPlaqueAmount),
+                                         w(kMutansStreptococci), w(kFluorideProgramme),
+                                         w(kSalivaSecretion), w(kBufferCapacity))
+                              : PointsOf(dc, df, pa, ms, fp, ss, bc);
+  q.LevelTwoPoints = A::Exact(points.levelTwo);
+  q.LevelThreePoints = A::Exact(points.levelThree);
+  q.PairPoints = A::Exact(points.pair);
+  q.GroupPoints = A::Exact(points.group);
+  const int pairAndGroup = points.pair + points.group;
   const int combinedPoints = pairAndGroup < 8 ? 1 : pairAndGroup;
   q.CombinedPoints = A::Exact(combinedPoints);
 
   // Fluoride credit.
   if (fp == 0) {
-    q.FluorideCredit = Store(
-        (X(q.BiologicalSum) + (X(q.LevelTwoPoints) + X(q.LevelThreePoints)) + C(1.73L)) * C(0.51L));
+    q.FluorideCredit =
+        whole ? TablesOf<A>().CreditWithoutProgramme(biologicalSum + points.levelTwo +
+                                                     points.levelThree)
+              : S::CreditWithoutProgramme(X(q.BiologicalSum) +
+                                          (X(q.LevelTwoPoints) + X(q.LevelThreePoints)));
   } else if (fp == 1) {
-    q.FluorideCredit = Store(X(q.BiologicalSum) * C(0.67L));
+    q.FluorideCredit = whole ? TablesOf<A>().creditWithSomeProgramme[biologicalSum]
+                             : S::CreditWithSomeProgramme(X(q.BiologicalSum));
   } else {
     q.FluorideCredit = zero;
   }
 
   // Weighted sum and surcharges.
-  q.DietBacteriaScore = Store(dc + df + pa + ms);
-  q.WeightedBiologicalSum = X(q.DietBacteriaScore) < 7
-                                ? Store(X(q.BiologicalSum) * C(1.63L))
-                                : q.BiologicalSum;  // times 1, already stored
+  const int dietBacteria =
+      whole ? w(kDietContents) + w(kDietFrequency) + w(kPlaqueAmount) + w(kMutansStreptococci) : 0;
+  q.DietBacteriaScore = whole ? A::Exact(dietBacteria) : Store(dc + df + pa + ms);
+  const bool weighs = X(q.DietBacteriaScore) < 7;
+  if (!weighs)
+    q.WeightedBiologicalSum = q.BiologicalSum;  // times 1, already stored
+  else if (whole)
+    q.WeightedBiologicalSum = TablesOf<A>().weighted[biologicalSum];
+  else
+    q.WeightedBiologicalSum = S::Weighted(X(q.BiologicalSum));
   q.DryMouthSurcharge = ss == 3 ? q.WeightedBiologicalSum : zero;
   q.NoFluorideSurcharge = fp == 3 ? Store(C(1.04L) * dc + df + pa + ms + fp + ss) : zero;
 
   // Raw sector values, each with a fixed value in place of 0.
-  q.DietValue = Store(dc + df);
+  q.DietValue = whole ? A::Exact(w(kDietContents) + w(kDietFrequency)) : Store(dc + df);
   if (X(q.DietValue) == 0)
     q.DietValue = A::ThreeTenths();
-  q.BacteriaValue = Store(pa + ms);
+  q.BacteriaValue = whole ? A::Exact(w(kPlaqueAmount) + w(kMutansStreptococci)) : Store(pa + ms);
   if (X(q.BacteriaValue) == 0)
     q.BacteriaValue = Store(C(0.5L));
-  q.SusceptibilityValue = Store(fp + ss + bc + X(q.DryMouthSurcharge) + X(q.NoFluorideSurcharge));
+  const bool surcharged = ss == 3 || fp == 3;
+  if (whole && !surcharged) {
+    q.SusceptibilityValue =
+        A::Exact(w(kFluorideProgramme) + w(kSalivaSecretion) + w(kBufferCapacity));
+  } else {
+    q.SusceptibilityValue = Store(fp + ss + bc + X(q.DryMouthSurcharge) + X(q.NoFluorideSurcharge));
+  }
   if (X(q.SusceptibilityValue) == 0)
-    q.SusceptibilityValue = Store(1);
+    q.SusceptibilityValue = A::Exact(1);
   q.CircumstancesValue = q.CircumstancesBase;
   if (X(q.CircumstancesValue) == 0)
     q.CircumstancesValue = Store(C(0.5L));
@@ -169,9 +314,13 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   // Raw chance.
   q.RiskValueSum = Store(X(q.DietValue) + X(q.BacteriaValue) + X(q.SusceptibilityValue) +
                          X(q.CircumstancesValue));
-  q.NetRiskValue = Store(X(q.RiskValueSum) - X(q.FluorideCredit));
-  q.ChanceBase = Store(40 + X(q.WeightedBiologicalSum) + X(q.NoFluorideSurcharge));
-  q.RiskPoints = A::Exact(levelTwoPoints + levelThreePoints + combinedPoints);
+  const bool credited = fp == 0 || fp == 1;
+  q.NetRiskValue = A::kShortcuts && !credited ? q.RiskValueSum  // less +0
+                                              : Store(X(q.RiskValueSum) - X(q.FluorideCredit));
+  q.ChanceBase = whole && fp != 3
+                     ? TablesOf<A>().chanceBase[biologicalSum][weighs]
+                     : S::ChanceBase(X(q.WeightedBiologicalSum), X(q.NoFluorideSurcharge));
+  q.RiskPoints = A::Exact(points.levelTwo + points.levelThree + combinedPoints);
   const Ext quotient = X(adjustmentSum) / X(q.RiskPoints);  // formed before the product
   q.RawChance = Store((X(q.ChanceBase) - X(q.NetRiskValue)) * quotient);
 
@@ -181,7 +330,12 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   const Stored judgedOne = cj == 1 ? q.RawChance : zero;  // times 1, already stored
   const Stored judgedTwo = cj == 2 ? Store(raw * C(0.29L)) : zero;
   const Stored cariesFree = ce == 0 ? Store(raw * C(1.75L)) : zero;
-  q.JudgedChance = Store(X(judgedZero) + X(judgedOne) + X(judgedTwo) + X(cariesFree));
+  // Without the caries-free term at most one term is not +0.
+  const Stored lone = cj == 0 ? judgedZero : cj == 1 ? judgedOne : judgedTwo;
+  if (A::kShortcuts && ce != 0)
+    q.JudgedChance = X(lone) == 0 ? zero : lone;
+  else
+    q.JudgedChance = Store(X(judgedZero) + X(judgedOne) + X(judgedTwo) + X(cariesFree));
   q.ChanceValue = cj == 3 ? A::OneTenth() : q.JudgedChance;
 
   // Percentages: the product with 100 first, then the quotient.
@@ -203,6 +357,11 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
 SectorResult ComputeSectors(const NormalisedScores& scores, SixByteReal adjustmentSum,
                             SectorQuantities& quantities) {
   return Compute<SixByteArithmetic>(scores, adjustmentSum, quantities);
+}
+
+SectorResult ComputeSectorsStepByStep(const NormalisedScores& scores, SixByteReal adjustmentSum,
+                                      SectorQuantities& quantities) {
+  return Compute<SixByteStepByStep>(scores, adjustmentSum, quantities);
 }
 
 SectorResult ComputeSectorsInDouble(const BasicNormalisedScores<double>& scores,
