@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 
 namespace RiskModel {
 
@@ -81,19 +82,20 @@ constexpr int kBiologicalFactors = 7;
 constexpr int kTopBiologicalSum = kBiologicalFactors * kTopScore;
 
 // The scores as whole numbers when each is one of 0..kTopScore (not -0, whose sums keep their
-// sign), by model position as the scores.
+// sign), by model position as the scores. Checked without a branch per score: a score out of
+// range is converted as 0 and then differs from it.
 template <class A>
 std::optional<std::array<int, kFactorCount>> WholeScores(
     const BasicNormalisedScores<typename A::Stored>& s) {
   std::array<int, kFactorCount> whole{};
+  bool allWhole = true;
   for (std::size_t p = 0; p < whole.size(); ++p) {
     const double v = A::Out(s[p]);
-    if (!(v >= 0 && v <= kTopScore) || std::signbit(v))
-      return std::nullopt;
-    whole[p] = static_cast<int>(v);
-    if (whole[p] != v)
-      return std::nullopt;
+    whole[p] = static_cast<int>(v >= 0 && v <= kTopScore ? v : 0);
+    allWhole &= (whole[p] == v) & !std::signbit(v);
   }
+  if (!allWhole)
+    return std::nullopt;
   return whole;
 }
 
@@ -201,60 +203,59 @@ Points PointsOf(T dc, T df, T pa, T ms, T fp, T ss, T bc) {
   return points;
 }
 
-// With whole-number scores (every score set of the program) the shortcuts below hold; any other
-// score set takes each step as written. Why each is exact:
+// The computation from scores given as Score: the stored type, or int for whole-number scores,
+// which take these exact shortcuts:
 // - a sum of whole numbers this small is exact in every type and already a stored value, which
 //   rounding returns unchanged;
-// - a step of one whole operand is its table entry, computed by the same expression;
-// - adding or subtracting an exact +0 changes no value (a lone -0 term turns +0), so a sum of one
-//   stored term and zeros is that term.
-template <class A>
-SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
-                     typename A::Stored adjustmentSum,
-                     BasicSectorQuantities<typename A::Stored>& q) {
+// - a step of one whole operand is its table entry, computed by the same expression.
+// Any scores, in the six-byte arithmetic, also skip two roundings: subtracting an exact +0, or
+// adding +0 terms to a lone stored term, leaves that term (a -0 term turns +0).
+template <class A, class Score>
+SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::Stored adjustmentSum,
+                         BasicSectorQuantities<typename A::Stored>& q) {
   using Ext = typename A::Ext;
   using Stored = typename A::Stored;
   using S = Steps<A>;
+  constexpr bool kWhole = std::is_same_v<Score, int>;
+  using Value = std::conditional_t<kWhole, int, Ext>;
   const auto X = [](Stored v) { return A::X(v); };
   const auto Store = [](Ext v) { return A::Store(v); };
+  const auto StoreSum = [](Value sum) {
+    if constexpr (kWhole)
+      return A::Exact(sum);
+    else
+      return A::Store(sum);
+  };
   const auto C = S::C;
+  const auto score = [&s](ModelPosition p) -> Value {
+    if constexpr (kWhole)
+      return s[p - 1];
+    else
+      return A::X(s[p - 1]);
+  };
 
-  std::optional<std::array<int, kFactorCount>> whole;
-  if constexpr (A::kShortcuts)
-    whole = WholeScores<A>(s);
-  const auto w = [&whole](ModelPosition p) { return (*whole)[p - 1]; };
-
-  const Ext ce = X(s[kCariesExperience - 1]);
-  const Ext rd = X(s[kRelatedDiseases - 1]);
-  const Ext cj = X(s[kClinicalJudgement - 1]);
-  const Ext dc = X(s[kDietContents - 1]);
-  const Ext df = X(s[kDietFrequency - 1]);
-  const Ext pa = X(s[kPlaqueAmount - 1]);
-  const Ext ms = X(s[kMutansStreptococci - 1]);
-  const Ext fp = X(s[kFluorideProgramme - 1]);
-  const Ext ss = X(s[kSalivaSecretion - 1]);
-  const Ext bc = X(s[kBufferCapacity - 1]);
+  const Value ce = score(kCariesExperience);
+  const Value rd = score(kRelatedDiseases);
+  const Value cj = score(kClinicalJudgement);
+  const Value dc = score(kDietContents);
+  const Value df = score(kDietFrequency);
+  const Value pa = score(kPlaqueAmount);
+  const Value ms = score(kMutansStreptococci);
+  const Value fp = score(kFluorideProgramme);
+  const Value ss = score(kSalivaSecretion);
+  const Value bc = score(kBufferCapacity);
   const Stored zero = A::Exact(0);
 
   // Derived sums.
-  int biologicalSum = 0;
-  if (whole) {
-    biologicalSum = w(kDietContents) + w(kDietFrequency) + w(kPlaqueAmount) +
-                    w(kMutansStreptococci) + w(kFluorideProgramme) + w(kSalivaSecretion) +
-                    w(kBufferCapacity);
-    q.CircumstancesBase =
-        TablesOf<A>().circumstancesBase[w(kCariesExperience) + w(kRelatedDiseases)];
-    q.BiologicalSum = A::Exact(biologicalSum);
-  } else {
+  if constexpr (kWhole)
+    q.CircumstancesBase = TablesOf<A>().circumstancesBase[ce + rd];
+  else
     q.CircumstancesBase = S::CircumstancesBase(ce + rd);
-    q.BiologicalSum = Store(dc + df + pa + ms + fp + ss + bc);
-  }
+  const Value biologicalSum = dc + df + pa + ms + fp + ss + bc;
+  q.BiologicalSum = StoreSum(biologicalSum);
 
   // Point tables, added as integers and stored as they are: rounding them would change nothing.
-  const Points points = whole ? PointsOf(w(kDietContents), w(kDietFrequency), w(kPlaqueAmount),
-                                         w(kMutansStreptococci), w(kFluorideProgramme),
-                                         w(kSalivaSecretion), w(kBufferCapacity))
-                              : PointsOf(dc, df, pa, ms, fp, ss, bc);
+  const Points points = PointsOf(dc, df, pa, ms, fp, ss, bc);
   q.LevelTwoPoints = A::Exact(points.levelTwo);
   q.LevelThreePoints = A::Exact(points.levelThree);
   q.PairPoints = A::Exact(points.pair);
@@ -264,47 +265,49 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   q.CombinedPoints = A::Exact(combinedPoints);
 
   // Fluoride credit.
+  const bool credited = fp == 0 || fp == 1;
   if (fp == 0) {
-    q.FluorideCredit =
-        whole ? TablesOf<A>().CreditWithoutProgramme(biologicalSum + points.levelTwo +
-                                                     points.levelThree)
-              : S::CreditWithoutProgramme(X(q.BiologicalSum) +
-                                          (X(q.LevelTwoPoints) + X(q.LevelThreePoints)));
+    if constexpr (kWhole)
+      q.FluorideCredit =
+          TablesOf<A>().CreditWithoutProgramme(biologicalSum + points.levelTwo + points.levelThree);
+    else
+      q.FluorideCredit = S::CreditWithoutProgramme(X(q.BiologicalSum) +
+                                                   (X(q.LevelTwoPoints) + X(q.LevelThreePoints)));
   } else if (fp == 1) {
-    q.FluorideCredit = whole ? TablesOf<A>().creditWithSomeProgramme[biologicalSum]
-                             : S::CreditWithSomeProgramme(X(q.BiologicalSum));
+    if constexpr (kWhole)
+      q.FluorideCredit = TablesOf<A>().creditWithSomeProgramme[biologicalSum];
+    else
+      q.FluorideCredit = S::CreditWithSomeProgramme(X(q.BiologicalSum));
   } else {
     q.FluorideCredit = zero;
   }
 
   // Weighted sum and surcharges.
-  const int dietBacteria =
-      whole ? w(kDietContents) + w(kDietFrequency) + w(kPlaqueAmount) + w(kMutansStreptococci) : 0;
-  q.DietBacteriaScore = whole ? A::Exact(dietBacteria) : Store(dc + df + pa + ms);
+  q.DietBacteriaScore = StoreSum(dc + df + pa + ms);
   const bool weighs = X(q.DietBacteriaScore) < 7;
-  if (!weighs)
+  if (!weighs) {
     q.WeightedBiologicalSum = q.BiologicalSum;  // times 1, already stored
-  else if (whole)
-    q.WeightedBiologicalSum = TablesOf<A>().weighted[biologicalSum];
-  else
-    q.WeightedBiologicalSum = S::Weighted(X(q.BiologicalSum));
+  } else {
+    if constexpr (kWhole)
+      q.WeightedBiologicalSum = TablesOf<A>().weighted[biologicalSum];
+    else
+      q.WeightedBiologicalSum = S::Weighted(X(q.BiologicalSum));
+  }
   q.DryMouthSurcharge = ss == 3 ? q.WeightedBiologicalSum : zero;
   q.NoFluorideSurcharge = fp == 3 ? Store(C(1.04L) * dc + df + pa + ms + fp + ss) : zero;
 
   // Raw sector values, each with a fixed value in place of 0.
-  q.DietValue = whole ? A::Exact(w(kDietContents) + w(kDietFrequency)) : Store(dc + df);
+  q.DietValue = StoreSum(dc + df);
   if (X(q.DietValue) == 0)
     q.DietValue = A::ThreeTenths();
-  q.BacteriaValue = whole ? A::Exact(w(kPlaqueAmount) + w(kMutansStreptococci)) : Store(pa + ms);
+  q.BacteriaValue = StoreSum(pa + ms);
   if (X(q.BacteriaValue) == 0)
     q.BacteriaValue = Store(C(0.5L));
   const bool surcharged = ss == 3 || fp == 3;
-  if (whole && !surcharged) {
-    q.SusceptibilityValue =
-        A::Exact(w(kFluorideProgramme) + w(kSalivaSecretion) + w(kBufferCapacity));
-  } else {
-    q.SusceptibilityValue = Store(fp + ss + bc + X(q.DryMouthSurcharge) + X(q.NoFluorideSurcharge));
-  }
+  q.SusceptibilityValue =
+      kWhole && !surcharged
+          ? StoreSum(fp + ss + bc)  // plus +0 twice
+          : Store(fp + ss + bc + X(q.DryMouthSurcharge) + X(q.NoFluorideSurcharge));
   if (X(q.SusceptibilityValue) == 0)
     q.SusceptibilityValue = A::Exact(1);
   q.CircumstancesValue = q.CircumstancesBase;
@@ -314,12 +317,16 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   // Raw chance.
   q.RiskValueSum = Store(X(q.DietValue) + X(q.BacteriaValue) + X(q.SusceptibilityValue) +
                          X(q.CircumstancesValue));
-  const bool credited = fp == 0 || fp == 1;
   q.NetRiskValue = A::kShortcuts && !credited ? q.RiskValueSum  // less +0
                                               : Store(X(q.RiskValueSum) - X(q.FluorideCredit));
-  q.ChanceBase = whole && fp != 3
-                     ? TablesOf<A>().chanceBase[biologicalSum][weighs]
-                     : S::ChanceBase(X(q.WeightedBiologicalSum), X(q.NoFluorideSurcharge));
+  if constexpr (kWhole) {
+    if (fp != 3)
+      q.ChanceBase = TablesOf<A>().chanceBase[biologicalSum][weighs];
+    else
+      q.ChanceBase = S::ChanceBase(X(q.WeightedBiologicalSum), X(q.NoFluorideSurcharge));
+  } else {
+    q.ChanceBase = S::ChanceBase(X(q.WeightedBiologicalSum), X(q.NoFluorideSurcharge));
+  }
   q.RiskPoints = A::Exact(points.levelTwo + points.levelThree + combinedPoints);
   const Ext quotient = X(adjustmentSum) / X(q.RiskPoints);  // formed before the product
   q.RawChance = Store((X(q.ChanceBase) - X(q.NetRiskValue)) * quotient);
@@ -350,6 +357,19 @@ SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
   result.Susceptibility = percent(q.SusceptibilityValue);
   result.Circumstances = percent(q.CircumstancesValue);
   return result;
+}
+
+// Whole-number scores (every score set of the program) take the shortcuts where they pay; any
+// other score set takes each step as written.
+template <class A>
+SectorResult Compute(const BasicNormalisedScores<typename A::Stored>& s,
+                     typename A::Stored adjustmentSum,
+                     BasicSectorQuantities<typename A::Stored>& q) {
+  if constexpr (A::kShortcuts) {
+    if (const auto whole = WholeScores<A>(s))
+      return ComputeFrom<A>(*whole, adjustmentSum, q);
+  }
+  return ComputeFrom<A>(s, adjustmentSum, q);
 }
 
 }  // namespace
