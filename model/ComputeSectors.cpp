@@ -34,6 +34,27 @@ struct SixByteArithmetic {
   static Stored ThreeTenths() { return RiskModel::ThreeTenths(); }
   static Stored OneTenth() { return RiskModel::OneTenth(); }
   static double Out(Stored v) { return v.ToDouble(); }
+
+  // Steps of one operation on stored values, rounded from the double result, which needs no trip
+  // through the extended format.
+  static Stored Sum(double a, double b) {
+    return Rounded(a + b, [&] { return Ext{a} + Ext{b}; });
+  }
+  static Stored Difference(double a, double b) {
+    return Rounded(a - b, [&] { return Ext{a} - Ext{b}; });
+  }
+  // The product with 100 is exact in either type (40 + 5 significant bits), so only the quotient
+  // rounds.
+  static Stored Percent(Stored v, Stored total) {
+    return Rounded(v.ToDouble() * 100 / total.ToDouble(), [&] { return X(v) * 100 / X(total); });
+  }
+
+ private:
+  template <class Extended>
+  static Stored Rounded(double nearest, Extended extended) {
+    const std::optional<SixByteReal> rounded = SixByteReal::RoundOfDouble(nearest);
+    return rounded ? *rounded : Store(extended());
+  }
 };
 
 // The six-byte arithmetic rounding every step as written: the reference of the shortcuts.
@@ -51,6 +72,9 @@ struct DoubleArithmetic {
   static Stored ThreeTenths() { return 0.3; }
   static Stored OneTenth() { return 0.1; }
   static double Out(Stored v) { return v; }
+  static Stored Sum(double a, double b) { return a + b; }
+  static Stored Difference(double a, double b) { return a - b; }
+  static Stored Percent(Stored v, Stored total) { return v * 100 / total; }
 };
 
 // The steps whose operand is a single whole number when the scores are: the computation and the
@@ -315,10 +339,19 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
     q.CircumstancesValue = Store(C(0.5L));
 
   // Raw chance.
-  q.RiskValueSum = Store(X(q.DietValue) + X(q.BacteriaValue) + X(q.SusceptibilityValue) +
-                         X(q.CircumstancesValue));
-  q.NetRiskValue = A::kShortcuts && !credited ? q.RiskValueSum  // less +0
-                                              : Store(X(q.RiskValueSum) - X(q.FluorideCredit));
+  if constexpr (kWhole) {
+    // The diet and bacteria values are whole, 0.3 or 0.5 and the susceptibility value at least 1
+    // and below 64: their sum has no bit above 2^6 or below 2^-41, exact in either type.
+    const double exactPart =
+        A::Out(q.DietValue) + A::Out(q.BacteriaValue) + A::Out(q.SusceptibilityValue);
+    q.RiskValueSum = A::Sum(exactPart, A::Out(q.CircumstancesValue));
+  } else {
+    q.RiskValueSum = Store(X(q.DietValue) + X(q.BacteriaValue) + X(q.SusceptibilityValue) +
+                           X(q.CircumstancesValue));
+  }
+  q.NetRiskValue = A::kShortcuts && !credited
+                       ? q.RiskValueSum  // less +0
+                       : A::Difference(A::Out(q.RiskValueSum), A::Out(q.FluorideCredit));
   if constexpr (kWhole) {
     if (fp != 3)
       q.ChanceBase = TablesOf<A>().chanceBase[biologicalSum][weighs];
@@ -337,19 +370,20 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
   const Stored judgedOne = cj == 1 ? q.RawChance : zero;  // times 1, already stored
   const Stored judgedTwo = cj == 2 ? Store(raw * C(0.29L)) : zero;
   const Stored cariesFree = ce == 0 ? Store(raw * C(1.75L)) : zero;
-  // Without the caries-free term at most one term is not +0.
-  const Stored lone = cj == 0 ? judgedZero : cj == 1 ? judgedOne : judgedTwo;
-  if (A::kShortcuts && ce != 0)
-    q.JudgedChance = X(lone) == 0 ? zero : lone;
-  else
+  if constexpr (A::kShortcuts) {
+    // At most one judged term is not +0, and adding +0 to it leaves it (a -0 turns +0).
+    const Stored judged = cj == 0 ? judgedZero : cj == 1 ? judgedOne : judgedTwo;
+    const Stored judgedSum = X(judged) == 0 ? zero : judged;
+    q.JudgedChance = ce != 0 ? judgedSum : A::Sum(A::Out(judgedSum), A::Out(cariesFree));
+  } else {
     q.JudgedChance = Store(X(judgedZero) + X(judgedOne) + X(judgedTwo) + X(cariesFree));
+  }
   q.ChanceValue = cj == 3 ? A::OneTenth() : q.JudgedChance;
 
   // Percentages: the product with 100 first, then the quotient.
   q.SectorTotal = Store(X(q.ChanceValue) + X(q.DietValue) + X(q.BacteriaValue) +
                         X(q.SusceptibilityValue) + X(q.CircumstancesValue));
-  const Ext total = X(q.SectorTotal);
-  const auto percent = [&](Stored v) { return A::Out(Store(X(v) * 100 / total)); };
+  const auto percent = [&q](Stored v) { return A::Out(A::Percent(v, q.SectorTotal)); };
   SectorResult result;
   result.Chance = percent(q.ChanceValue);
   result.Diet = percent(q.DietValue);
