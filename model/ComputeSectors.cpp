@@ -72,9 +72,6 @@ struct DoubleArithmetic {
   static Stored ThreeTenths() { return 0.3; }
   static Stored OneTenth() { return 0.1; }
   static double Out(Stored v) { return v; }
-  static Stored Sum(double a, double b) { return a + b; }
-  static Stored Difference(double a, double b) { return a - b; }
-  static Stored Percent(Stored v, Stored total) { return v * 100 / total; }
 };
 
 // The steps whose operand is a single whole number when the scores are: the computation and the
@@ -349,9 +346,12 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
     q.RiskValueSum = Store(X(q.DietValue) + X(q.BacteriaValue) + X(q.SusceptibilityValue) +
                            X(q.CircumstancesValue));
   }
-  q.NetRiskValue = A::kShortcuts && !credited
-                       ? q.RiskValueSum  // less +0
-                       : A::Difference(A::Out(q.RiskValueSum), A::Out(q.FluorideCredit));
+  if constexpr (A::kShortcuts) {
+    q.NetRiskValue = credited ? A::Difference(A::Out(q.RiskValueSum), A::Out(q.FluorideCredit))
+                              : q.RiskValueSum;  // less +0
+  } else {
+    q.NetRiskValue = Store(X(q.RiskValueSum) - X(q.FluorideCredit));
+  }
   if constexpr (kWhole) {
     if (fp != 3)
       q.ChanceBase = TablesOf<A>().chanceBase[biologicalSum][weighs];
@@ -383,7 +383,12 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
   // Percentages: the product with 100 first, then the quotient.
   q.SectorTotal = Store(X(q.ChanceValue) + X(q.DietValue) + X(q.BacteriaValue) +
                         X(q.SusceptibilityValue) + X(q.CircumstancesValue));
-  const auto percent = [&q](Stored v) { return A::Out(A::Percent(v, q.SectorTotal)); };
+  const auto percent = [&q](Stored v) {
+    if constexpr (A::kShortcuts)
+      return A::Out(A::Percent(v, q.SectorTotal));
+    else
+      return A::Out(A::Store(A::X(v) * 100 / A::X(q.SectorTotal)));
+  };
   SectorResult result;
   result.Chance = percent(q.ChanceValue);
   result.Diet = percent(q.DietValue);
