@@ -97,9 +97,14 @@ struct Steps {
   }
 };
 
-// Every score the program gives is a whole number 0..kTopScore.
-constexpr int kTopScore = 3;
-constexpr int kBiologicalFactors = 7;
+// The shortcuts cover whole-number scores 0..kTopScore: every scale's range.
+constexpr int kTopScore = [] {
+  int top = 0;
+  for (const FactorFacts& f : kFactors)
+    top = f.maximum > top ? f.maximum : top;
+  return top;
+}();
+constexpr int kBiologicalFactors = 7;  // the terms of the biological sum
 constexpr int kTopBiologicalSum = kBiologicalFactors * kTopScore;
 
 // The scores as whole numbers when each is one of 0..kTopScore (not -0, whose sums keep their
@@ -339,6 +344,7 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
   if constexpr (kWhole) {
     // The diet and bacteria values are whole, 0.3 or 0.5 and the susceptibility value at least 1
     // and below 64: their sum has no bit above 2^6 or below 2^-41, exact in either type.
+    static_assert(kTopScore <= 3, "the bound of the susceptibility value is for scores up to 3");
     const double exactPart =
         A::Out(q.DietValue) + A::Out(q.BacteriaValue) + A::Out(q.SusceptibilityValue);
     q.RiskValueSum = A::Sum(exactPart, A::Out(q.CircumstancesValue));
