@@ -329,11 +329,17 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
   q.BacteriaValue = StoreSum(pa + ms);
   if (X(q.BacteriaValue) == 0)
     q.BacteriaValue = Store(C(0.5L));
-  const bool surcharged = ss == 3 || fp == 3;
-  q.SusceptibilityValue =
-      kWhole && !surcharged
-          ? StoreSum(fp + ss + bc)  // plus +0 twice
-          : Store(fp + ss + bc + X(q.DryMouthSurcharge) + X(q.NoFluorideSurcharge));
+  if constexpr (kWhole) {
+    // The surcharges are +0 or at least 1, and with the whole scores their sum is below 64: no
+    // bit above 2^5 or below 2^-39, so the sum is exact in either type.
+    static_assert(kTopScore <= 3, "the bound of the surcharges is for scores up to 3");
+    const bool surcharged = ss == 3 || fp == 3;
+    q.SusceptibilityValue = surcharged ? A::Sum(fp + ss + bc + A::Out(q.DryMouthSurcharge),
+                                                A::Out(q.NoFluorideSurcharge))
+                                       : StoreSum(fp + ss + bc);  // plus +0 twice
+  } else {
+    q.SusceptibilityValue = Store(fp + ss + bc + X(q.DryMouthSurcharge) + X(q.NoFluorideSurcharge));
+  }
   if (X(q.SusceptibilityValue) == 0)
     q.SusceptibilityValue = A::Exact(1);
   q.CircumstancesValue = q.CircumstancesBase;
