@@ -92,6 +92,9 @@ struct Steps {
     return A::Store(biologicalSum * C(0.67L));
   }
   static Stored Weighted(Ext biologicalSum) { return A::Store(biologicalSum * C(1.63L)); }
+  static Stored NoFluorideSurcharge(Ext dc, Ext df, Ext pa, Ext ms, Ext fp, Ext ss) {
+    return A::Store(C(1.04L) * dc + df + pa + ms + fp + ss);
+  }
   static Stored ChanceBase(Ext weighted, Ext noFluorideSurcharge) {
     return A::Store(40 + weighted + noFluorideSurcharge);
   }
@@ -133,10 +136,14 @@ struct StepTables {
   // The biological sum plus the level points, without a fluoride programme, stays below this;
   // a larger one is computed.
   static constexpr int kCreditSums = 128;
+  static constexpr int kScoreValues = kTopScore + 1;
 
   std::array<Stored, 2 * kTopScore + 1> circumstancesBase;
   std::array<Stored, kTopBiologicalSum + 1> creditWithSomeProgramme, weighted;
   std::array<Stored, kCreditSums> creditWithoutProgramme;
+  // Without a fluoride programme (fp 3), by NoFluorideIndex.
+  std::array<Stored, kScoreValues * kScoreValues * kScoreValues * kScoreValues * kScoreValues>
+      noFluorideSurcharge;
   // Without the no-fluoride surcharge: [biological sum][whether it is weighted].
   std::array<std::array<Stored, 2>, kTopBiologicalSum + 1> chanceBase;
 
@@ -151,6 +158,16 @@ struct StepTables {
     }
     for (int n = 0; n < kCreditSums; ++n)
       creditWithoutProgramme[n] = S::CreditWithoutProgramme(n);
+    for (int dc = 0; dc <= kTopScore; ++dc)
+      for (int df = 0; df <= kTopScore; ++df)
+        for (int pa = 0; pa <= kTopScore; ++pa)
+          for (int ms = 0; ms <= kTopScore; ++ms)
+            for (int ss = 0; ss <= kTopScore; ++ss)
+              noFluorideSurcharge[NoFluorideIndex(dc, df, pa, ms, ss)] =
+                  S::NoFluorideSurcharge(dc, df, pa, ms, 3, ss);
+  }
+  static int NoFluorideIndex(int dc, int df, int pa, int ms, int ss) {
+    return (((dc * kScoreValues + df) * kScoreValues + pa) * kScoreValues + ms) * kScoreValues + ss;
   }
   Stored CreditWithoutProgramme(int n) const {
     return n < kCreditSums ? creditWithoutProgramme[n] : S::CreditWithoutProgramme(n);
@@ -320,7 +337,13 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
       q.WeightedBiologicalSum = S::Weighted(X(q.BiologicalSum));
   }
   q.DryMouthSurcharge = ss == 3 ? q.WeightedBiologicalSum : zero;
-  q.NoFluorideSurcharge = fp == 3 ? Store(C(1.04L) * dc + df + pa + ms + fp + ss) : zero;
+  if (fp != 3)
+    q.NoFluorideSurcharge = zero;
+  else if constexpr (kWhole)
+    q.NoFluorideSurcharge =
+        TablesOf<A>().noFluorideSurcharge[StepTables<A>::NoFluorideIndex(dc, df, pa, ms, ss)];
+  else
+    q.NoFluorideSurcharge = S::NoFluorideSurcharge(dc, df, pa, ms, fp, ss);
 
   // Raw sector values, each with a fixed value in place of 0.
   q.DietValue = StoreSum(dc + df);
@@ -365,10 +388,11 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
     q.NetRiskValue = Store(X(q.RiskValueSum) - X(q.FluorideCredit));
   }
   if constexpr (kWhole) {
+    // With the surcharge the sum is exact in either type, as the susceptibility value's.
     if (fp != 3)
       q.ChanceBase = TablesOf<A>().chanceBase[biologicalSum][weighs];
     else
-      q.ChanceBase = S::ChanceBase(X(q.WeightedBiologicalSum), X(q.NoFluorideSurcharge));
+      q.ChanceBase = A::Sum(40 + A::Out(q.WeightedBiologicalSum), A::Out(q.NoFluorideSurcharge));
   } else {
     q.ChanceBase = S::ChanceBase(X(q.WeightedBiologicalSum), X(q.NoFluorideSurcharge));
   }
