@@ -251,6 +251,9 @@ Points PointsOf(T dc, T df, T pa, T ms, T fp, T ss, T bc) {
 // - a sum of whole numbers this small is exact in every type and already a stored value, which
 //   rounding returns unchanged;
 // - a step of one whole operand is its table entry, computed by the same expression.
+// - a step of one operation whose operands are exact doubles (the percentages, the net risk
+//   value, and with whole scores the sums shown exact below) is rounded from the double result
+//   (SixByteReal::RoundOfDouble), the long double only deciding on a half-way point.
 // Any scores, in the six-byte arithmetic, also skip two roundings: subtracting an exact +0, or
 // adding +0 terms to a lone stored term, leaves that term (a -0 term turns +0).
 template <class A, class Score>
