@@ -63,6 +63,11 @@ using SectorQuantities = BasicSectorQuantities<SixByteReal>;
 SectorResult ComputeSectors(const NormalisedScores& scores, SixByteReal adjustmentSum,
                             SectorQuantities& quantities);
 
+// The same computation rounding every step as written, without the exact shortcuts
+// ComputeSectors takes: the reference they must match bit for bit.
+SectorResult ComputeSectorsStepByStep(const NormalisedScores& scores, SixByteReal adjustmentSum,
+                                      SectorQuantities& quantities);
+
 // The same computation in plain double arithmetic, as a reference and for measurement.
 SectorResult ComputeSectorsInDouble(const BasicNormalisedScores<double>& scores,
                                     double adjustmentSum,

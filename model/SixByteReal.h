@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 // The real format of the risk model: six bytes holding an exponent byte biased by 129 (0 means
 // the value 0), a 39-bit fraction with an implicit leading 1 (40-bit mantissa) and the sign in
@@ -22,6 +23,20 @@ class SixByteReal {
   // end of every step.
   static SixByteReal Round(long double value) { return SixByteReal(RoundToDouble(value)); }
 
+  // Rounds the result of one double operation (sum, difference, product or quotient of doubles)
+  // to the same value Round gives for that operation in long double, from the operation's double
+  // result alone; nothing when that double is a half-way point of the format, zero, tiny or not
+  // finite, where the long double result must decide. This is exact: the half-way points lie on
+  // both grids, so a double nearest the exact result that is not one of them has the exact
+  // result, and so the long double nearest it, strictly on its side of every half-way point.
+  static std::optional<SixByteReal> RoundOfDouble(double nearest) {
+    const auto bits = std::bit_cast<std::uint64_t>(nearest);
+    const unsigned exponent = (bits >> 52) & 0x7ff;
+    if (exponent == 0 || exponent == 0x7ff || (bits & kDroppedMask) == kHalf)
+      return std::nullopt;
+    return SixByteReal(std::bit_cast<double>((bits + kHalf) & ~kDroppedMask));
+  }
+
   // A whole number of magnitude below 2^40, which the format holds exactly.
   static constexpr SixByteReal Exact(int value) { return SixByteReal(value); }
 
@@ -37,6 +52,10 @@ class SixByteReal {
 
  private:
   static constexpr int kMantissaBits = 40;
+  // The bits of a double's mantissa below the format's, and the first of them.
+  static constexpr int kDropped = 52 - (kMantissaBits - 1);
+  static constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+  static constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDropped) - 1;
 
   // Rounds through the nearest double, then from its 53-bit mantissa to 40 bits by integer
   // operations on its bits. This is exact: rounding to 53 bits moves the value by at most half a
@@ -52,9 +71,6 @@ class SixByteReal {
     const unsigned exponent = (bits >> 52) & 0x7ff;
     if (exponent == 0 || exponent == 0x7ff)
       return nearest;  // zero, tiny or not finite: far outside the model's range
-    constexpr int kDropped = 52 - (kMantissaBits - 1);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
-    constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDropped) - 1;
     const bool roundedUpOntoHalf =
         (bits & kDroppedMask) == kHalf && std::fabs(value) < std::fabs(nearest);
     const std::uint64_t rounded = roundedUpOntoHalf ? bits : bits + kHalf;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -132,4 +133,75 @@ TEST(ExhaustiveSweep, EveryQuantityKeepsItsBits) {
     }
   }
   EXPECT_EQ(digest.value, std::uint64_t{5487603333562394536u});
+}
+
+namespace {
+
+std::uint64_t BitsOf(double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  return bits;
+}
+
+// ComputeSectors and the computation rounding every step as written agree on every bit of every
+// quantity and percentage.
+void ExpectSameBits(const NormalisedScores& scores, SixByteReal adjustment, int item) {
+  SectorQuantities fast{}, written{};
+  const SectorResult r = ComputeSectors(scores, adjustment, fast);
+  const SectorResult w = ComputeSectorsStepByStep(scores, adjustment, written);
+  const auto rp = PercentsBySector(r), wp = PercentsBySector(w);
+  for (std::size_t k = 0; k < rp.size(); ++k)
+    ASSERT_EQ(BitsOf(rp[k]), BitsOf(wp[k])) << "item " << item << " percentage " << k;
+  const auto steps = [](const SectorQuantities& q) {
+    return std::array<SixByteReal, 24>{
+        q.CircumstancesBase, q.BiologicalSum,         q.LevelTwoPoints,      q.LevelThreePoints,
+        q.PairPoints,        q.GroupPoints,           q.CombinedPoints,      q.FluorideCredit,
+        q.DietBacteriaScore, q.WeightedBiologicalSum, q.DryMouthSurcharge,   q.NoFluorideSurcharge,
+        q.DietValue,         q.BacteriaValue,         q.SusceptibilityValue, q.CircumstancesValue,
+        q.RiskValueSum,      q.NetRiskValue,          q.ChanceBase,          q.RiskPoints,
+        q.RawChance,         q.JudgedChance,          q.ChanceValue,         q.SectorTotal};
+  };
+  const auto f = steps(fast), s = steps(written);
+  for (std::size_t k = 0; k < f.size(); ++k)
+    ASSERT_EQ(BitsOf(f[k].ToDouble()), BitsOf(s[k].ToDouble())) << "item " << item << " step " << k;
+}
+
+}  // namespace
+
+// The shortcuts hold for any adjustment sum (zero, negative, -0, fractional, tiny, huge), and
+// scores that are not whole numbers 0..3 (fractions, negative, -0, larger) take the steps as
+// written.
+TEST(ExhaustiveSweep, ShortcutsGiveTheBitsOfEveryStepAsWritten) {
+  const SixByteReal adjustments[] = {
+      SixByteReal::Exact(0),         SixByteReal::Round(-0.0L),  SixByteReal::Exact(-7),
+      SixByteReal::Round(1.0L / 3),  SixByteReal::Round(1e-30L), SixByteReal::Round(1e30L),
+      SixByteReal::Round(-2.71828L),
+  };
+  for (const SixByteReal adjustment : adjustments) {
+    for (int index = 0; index < kScoreSets; index += 11) {
+      int digits[10];
+      ScoresOf(index, digits);
+      NormalisedScores scores;
+      for (int p = 0; p < 10; ++p)
+        scores[p] = SixByteReal::Exact(digits[p]);
+      ExpectSameBits(scores, adjustment, index);
+    }
+  }
+  const SixByteReal odd[] = {SixByteReal::Round(-0.0L), SixByteReal::Round(0.5L),
+                             SixByteReal::Round(2.75L), SixByteReal::Exact(4),
+                             SixByteReal::Exact(-1),    SixByteReal::Round(1.0L / 3),
+                             SixByteReal::Exact(3),     SixByteReal::Exact(1),
+                             SixByteReal::Exact(0),     SixByteReal::Exact(2)};
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  for (int item = 0; item < 40000; ++item) {
+    NormalisedScores scores;
+    for (int p = 0; p < 10; ++p) {
+      state ^= state << 13;
+      state ^= state >> 7;
+      state ^= state << 17;
+      // Mostly whole numbers 0..3, so that a single odd score decides the path.
+      scores[p] = state % 4 == 0 ? odd[state / 4 % 10] : SixByteReal::Exact(state / 4 % 4);
+    }
+    ExpectSameBits(scores, adjustments[item % 7], item);
+  }
 }

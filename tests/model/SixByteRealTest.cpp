@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "model/ComputeSectors.h"
 #include "model/SixByteReal.h"
@@ -237,3 +238,58 @@ TEST(SixByteReal, RoundsEveryValueToTheSameBitsAsTheMantissaRounding) {
 
 }  // namespace
 #endif
+
+namespace {
+
+// Rounding one double operation from its double result must give Round's bits for the same
+// operation in long double, or leave it to Round. The operands are six-byte values, as the model
+// gives them, and half-way points with a small second operand, whose sums and differences fall on
+// and a few 64-bit units around the half-way point.
+TEST(SixByteReal, RoundsADoubleOperationAsTheLongDoubleOperation) {
+  std::uint64_t state = 0xD1B54A32D192ED03u;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  const auto stored = [&next] {
+    const std::uint64_t r = next();
+    const long double v = std::ldexp(1.0L + static_cast<long double>(r >> 24) / 1099511627776.0L,
+                                     static_cast<int>(r % 80) - 40);
+    return SixByteReal::Round(r >> 23 & 1 ? -v : v).ToDouble();
+  };
+  int decided = 0, leftToRound = 0;
+  for (int i = 0; i < 300000; ++i) {
+    double a = stored();
+    double b = stored();
+    if (i % 2) {
+      int exponent = 0;
+      std::frexp(a, &exponent);
+      a += std::ldexp(1.0, exponent - 41);  // half a unit of the format above a
+      b = std::ldexp(1.0 + static_cast<double>(next() % 64) / 64,
+                     exponent - 45 - static_cast<int>(next() % 24));
+    }
+    const long double ea = a, eb = b;
+    const struct {
+      double nearest;
+      long double extended;
+    } operations[] = {
+        {a + b, ea + eb}, {a - b, ea - eb}, {a * b, ea * eb}, {a * 100 / b, ea * 100 / eb}};
+    for (const auto& op : operations) {
+      const std::optional<SixByteReal> rounded = SixByteReal::RoundOfDouble(op.nearest);
+      if (!rounded) {
+        ++leftToRound;
+        continue;
+      }
+      ++decided;
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(rounded->ToDouble()),
+                std::bit_cast<std::uint64_t>(SixByteReal::Round(op.extended).ToDouble()))
+          << std::hexfloat << a << " " << b << " " << op.nearest;
+    }
+  }
+  EXPECT_GT(leftToRound, 10000);  // the half-way points were reached
+  EXPECT_GT(decided, 1000000);
+}
+
+}  // namespace
