@@ -62,7 +62,8 @@ mkdir -p "$logs/groups" "$logs/database" "$logs/alone"
 # most of its time on the toolkit's headers (about 3 s of a 5 s file), which a group parses once.
 # Diagnostics in a grouped source show as in a header, so the group's header filter takes in the
 # sources. A group that does not compile as one (two sources defining the same name) has its
-# sources checked one by one; so has every source of a failed group's database entry.
+# sources checked one by one. So have the tests and the benchmarks: some checks tell a test by
+# its main file including GoogleTest (bugprone-unchecked-optional-access trusts its ASSERTs).
 header_filter=$(sed -n "s/^HeaderFilterRegex: '\(.*\)'$/\1/p" "$root/.clang-tidy")
 [[ "$header_filter" == *'\.h$' ]] || fail "HeaderFilterRegex in .clang-tidy does not end in \\.h\$"
 header_filter="${header_filter%'\.h$'}\\.(h|cpp)\$"
@@ -74,6 +75,12 @@ while IFS=$'\t' read -r file command; do
   [ -z "${checked[$file]:-}" ] || continue  # compiled for several targets: checked once
   checked[$file]=1
   files+=("$file")
+  case "${file#"$root"/}" in
+    tests/* | bench/*)
+      printf '%s\n' "$file" >>"$logs/alone/tests-and-benchmarks"
+      continue
+      ;;
+  esac
   key=$(printf '%s' "$command" | md5sum | cut -c1-12)
   commands[$key]=$command
   members[$key]+="$file"$'\n'
@@ -126,7 +133,7 @@ if [ -e "${lists[0]}" ]; then
     log="$logs/$(printf "%s" "$1" | tr / _).log"
     "$clang_tidy" -p "$build" --quiet "$1" >"$log" 2>&1 || mv "$log" "$log.failed"
   ' _ {} || true
-  echo "tidy: $(cat "${lists[@]}" | wc -l) files checked one by one, their group not compiling as one"
+  echo "tidy: $(cat "${lists[@]}" | wc -l) files checked one by one (tests, or a group not compiling as one)"
 fi
 
 failed=("$logs"/*.failed)
