@@ -16,9 +16,10 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
+
+#include "app/pictures/StoredPixels.h"
 
 // The glyphs' resource is compiled into this static library, where nothing else refers to it,
 // so the linker would leave it out and it would never register itself: it is registered here,
@@ -54,14 +55,13 @@ static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 QImage StoredGlyph(Glyph glyph, int pixels) {
   const qsizetype bytesPerLine = qsizetype(pixels) * 4;
   const qsizetype bytes = bytesPerLine * pixels;
-  const QByteArray all =
-      QResource(QStringLiteral(":/pictures/glyphs-%1.argb32").arg(pixels)).uncompressedData();
-  if (all.size() != bytes * kGlyphCount)
+  const StoredPixels all(QStringLiteral(":/pictures/glyphs-%1.argb32").arg(pixels));
+  if (all.Bytes().size() != bytes * kGlyphCount)
     return QImage();
   const QImage stored(
-      reinterpret_cast<const uchar*>(all.constData()) + bytes * static_cast<int>(glyph), pixels,
+      reinterpret_cast<const uchar*>(all.Bytes().data()) + bytes * static_cast<int>(glyph), pixels,
       pixels, bytesPerLine, QImage::Format_ARGB32_Premultiplied);
-  return stored.copy();  // its own pixels: `all` goes
+  return stored.copy();  // its own pixels: a decompressed `all` goes
 }
 
 using DrawGlyph = bool (*)(const QByteArray* svg, int pixels, QImage* image);

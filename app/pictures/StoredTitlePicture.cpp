@@ -1,10 +1,9 @@
 #include "app/pictures/StoredTitlePicture.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <QResource>
 
+#include "app/pictures/StoredPixels.h"
 #include "app/pictures/TitlePicture.h"
 
 namespace {
@@ -19,9 +18,9 @@ constexpr qsizetype kBytesPerLine = kWidth * 4;
 
 void PaintTitlePicture(QPainter& painter, const QPoint& topLeft, qreal devicePixelRatio) {
   if (devicePixelRatio == 1.0) {
-    const QByteArray pixels = QResource(QString::fromLatin1(kStoredPicture)).uncompressedData();
-    if (pixels.size() == kBytesPerLine * kHeight) {
-      const QImage stored(reinterpret_cast<const uchar*>(pixels.constData()), kWidth, kHeight,
+    const app::StoredPixels pixels(QString::fromLatin1(kStoredPicture));
+    if (pixels.Bytes().size() == kBytesPerLine * kHeight) {
+      const QImage stored(reinterpret_cast<const uchar*>(pixels.Bytes().data()), kWidth, kHeight,
                           kBytesPerLine, QImage::Format_RGB32);
       painter.drawImage(topLeft, stored);
       return;
