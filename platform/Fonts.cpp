@@ -1,7 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
-#include <QFontInfo>
+#include <QFontDatabase>
 
 namespace platform {
 
@@ -16,9 +16,10 @@ void InstallFontSubstitutions() {
 }
 
 QString MissingFontsWarning() {
+  // Asked of the font list, which the first window's fonts have read already: a face that
+  // would have to be opened to tell what it resolves to costs start-up its file and its setup.
   for (const char* face : {"MS Sans Serif", "Times New Roman"}) {
-    const QString expected = QFont::substitute(QString::fromLatin1(face));
-    if (QFontInfo(PixelFont(face, 13)).family().compare(expected, Qt::CaseInsensitive) != 0) {
+    if (!QFontDatabase::hasFamily(QFont::substitute(QString::fromLatin1(face)))) {
       return QStringLiteral(
           "As fontes Liberation (Liberation Sans e Liberation Serif) não estão instaladas neste "
           "computador. Sem elas, os textos das janelas podem aparecer como quadrados ou "

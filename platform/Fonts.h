@@ -18,11 +18,10 @@ inline constexpr const char* kSerifFaceLowerCase = "times new roman";
 // Call once, after the QApplication exists and before any window is built.
 void InstallFontSubstitutions();
 
-// The warning for the user, in Portuguese, when the historical faces do not resolve to the
-// Liberation faces they stand for (the package missing, or only other fonts installed): without
+// The warning for the user, in Portuguese, when the Liberation faces that the historical faces
+// stand for are not installed (the package missing, or only other fonts installed): without
 // them the windows' texts can show as boxes or overlap, and a saved PDF can lack its text. Empty
-// when both resolve. Call after InstallFontSubstitutions; it loads only the two faces the first
-// window loads anyway.
+// when both are installed. Call after InstallFontSubstitutions; it loads no face.
 QString MissingFontsWarning();
 
 // A font of the given face with its character height in pixels, as the windows' layouts are

@@ -84,7 +84,7 @@ int Run(QApplication& application, const StartupStepDone& stepDone) {
   keepSplashOnTop();  // where a window manager put the new window above it
   if (stepDone)
     stepDone("Form1 shown");
-  // Once the first screen is up: the fonts it loaded tell whether the expected faces are there.
+  // Once the first screen is up: the font list it read tells whether the expected faces are there.
   TForm1* mainWindow = windows->Form1.get();
   QTimer::singleShot(0, mainWindow, [mainWindow] {
     if (const QString warning = platform::MissingFontsWarning(); !warning.isEmpty())
