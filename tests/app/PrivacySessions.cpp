@@ -37,6 +37,22 @@ const std::array<const char*, kFactorCount> kSavedScores{"2", "1", "3", "2", "1"
                                                          "2", "0", " ", " ", "1"};
 constexpr std::chrono::year_month_day kSavedDate{std::chrono::year{2026}, std::chrono::month{3},
                                                  std::chrono::day{12}};
+
+// Shows the real file dialog and types each entry into its file name field, Return after each, as
+// a user does; its result.
+int TypeIntoFileDialog(QFileDialog& dialog, const QStringList& entries) {
+  dialog.show();
+  QApplication::processEvents();
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (name == nullptr)
+    return QDialog::Rejected;
+  for (const QString& entry : entries) {
+    name->clear();
+    TypeText(name, entry);
+    QTest::keyClick(name, Qt::Key_Return);
+  }
+  return dialog.result();
+}
 }  // namespace
 
 // Enters a patient's name and comment in the notes dialog, cancels a second entry, then starts a
@@ -105,15 +121,7 @@ TEST_F(PrivacySession, SavePdf) {
     if (files == nullptr)
       return int(QDialog::Accepted);  // the print dialog, both documents
     saveDialogShown = true;
-    dialog.show();
-    QApplication::processEvents();
-    auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name == nullptr)
-      return int(QDialog::Rejected);
-    name->clear();
-    TypeText(name, chosen);
-    QTest::keyClick(name, Qt::Key_Return);
-    return dialog.result();
+    return TypeIntoFileDialog(*files, {chosen});
   });
   std::vector<std::string> advice;
   QString lastFolder;
@@ -145,19 +153,8 @@ TEST_F(PrivacySessionInWindow, OpenPdf) {
   answer = [&](QDialog& dialog) {
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
       fileDialogShown = true;
-      dialog.show();
-      QApplication::processEvents();
-      auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (name == nullptr)
-        return int(QDialog::Rejected);
       // Into the folder first, then the file in it, as a user finds it.
-      name->clear();
-      TypeText(name, folder);
-      QTest::keyClick(name, Qt::Key_Return);
-      name->clear();
-      TypeText(name, ChosenFileName(token));
-      QTest::keyClick(name, Qt::Key_Return);
-      return dialog.result();
+      return TypeIntoFileDialog(*files, {folder, ChosenFileName(token)});
     }
     auto* open = qobject_cast<TOpenAssessment*>(&dialog);
     if (open == nullptr)

@@ -7,6 +7,8 @@
 
 #include "model/ComputeSectors.h"
 
+#include "ModelTestSupport.h"
+
 namespace {
 
 using namespace RiskModel;
@@ -192,13 +194,11 @@ TEST(ExhaustiveSweep, ShortcutsGiveTheBitsOfEveryStepAsWritten) {
                              SixByteReal::Exact(-1),    SixByteReal::Round(1.0L / 3),
                              SixByteReal::Exact(3),     SixByteReal::Exact(1),
                              SixByteReal::Exact(0),     SixByteReal::Exact(2)};
-  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  model_test::XorShift next(0x9E3779B97F4A7C15u);
   for (int item = 0; item < 40000; ++item) {
     NormalisedScores scores;
     for (int p = 0; p < 10; ++p) {
-      state ^= state << 13;
-      state ^= state >> 7;
-      state ^= state << 17;
+      const std::uint64_t state = next();
       // Mostly whole numbers 0..3, so that a single odd score decides the path.
       scores[p] = state % 4 == 0 ? odd[state / 4 % 10] : SixByteReal::Exact(state / 4 % 4);
     }

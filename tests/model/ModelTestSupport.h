@@ -7,6 +7,22 @@
 
 namespace model_test {
 
+// A small, fast pseudo-random sequence (xorshift64) for the tests that sweep many made-up values:
+// the same seed gives the same values on every machine.
+class XorShift {
+ public:
+  explicit XorShift(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t operator()() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return state_;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
 // Puts the store in its start-up state with the given choices and enters the ten scores in
 // entry order; '_' in the pattern leaves a factor blank. Returns the last count not given.
 inline std::uint8_t EnterScores(const std::string& pattern, std::uint8_t country,

@@ -10,6 +10,8 @@
 #include "model/ComputeSectors.h"
 #include "model/SixByteReal.h"
 
+#include "ModelTestSupport.h"
+
 namespace {
 
 using Bytes = SixByteReal::Bytes;
@@ -91,13 +93,7 @@ long double ReferenceRound(long double value) {
 }
 
 TEST(SixByteReal, AgreesWithAReferenceRoundingAroundTiesAndPowersOfTwo) {
-  std::uint64_t state = 0x9E3779B97F4A7C15u;
-  const auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  model_test::XorShift next(0x9E3779B97F4A7C15u);
   for (int i = 0; i < 200000; ++i) {
     const std::uint64_t r = next();
     const int exponent = static_cast<int>(r % 40) - 20;
@@ -172,13 +168,7 @@ TEST(SixByteReal, RoundsEveryValueToTheSameBitsAsTheMantissaRounding) {
   constexpr std::uint64_t kOne = std::uint64_t{1} << 63;
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 23;  // the first dropped bit
   constexpr std::uint64_t kDropped = (std::uint64_t{1} << 24) - 1;
-  std::uint64_t state = 0x2545F4914F6CDD1Du;
-  const auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  model_test::XorShift next(0x2545F4914F6CDD1Du);
   const auto check = [](long double v) {
     const double expected = MantissaRound(v);
     const double actual = SixByteReal::Round(v).ToDouble();
@@ -246,13 +236,7 @@ namespace {
 // gives them, and half-way points with a small second operand, whose sums and differences fall on
 // and a few 64-bit units around the half-way point.
 TEST(SixByteReal, RoundsADoubleOperationAsTheLongDoubleOperation) {
-  std::uint64_t state = 0xD1B54A32D192ED03u;
-  const auto next = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
-  };
+  model_test::XorShift next(0xD1B54A32D192ED03u);
   const auto stored = [&next] {
     const std::uint64_t r = next();
     const long double v = std::ldexp(1.0L + static_cast<long double>(r >> 24) / 1099511627776.0L,
