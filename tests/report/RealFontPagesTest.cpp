@@ -284,15 +284,7 @@ void CheckAssessmentCode(const PdfPrinter& printer, const QString& code,
     }
   }
 
-  // The printable area's place on the paper, in the printer's pixels.
-  const QPageLayout layout = platform::PdfPageLayout();
-  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
-  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
-  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
-  EXPECT_GE(printable.left() + box.left, eightMillimetres) << Describe(*found);
-  EXPECT_GE(printable.top() + box.top, eightMillimetres) << Describe(*found);
-  EXPECT_LE(printable.left() + box.Right(), paper.width() - eightMillimetres) << Describe(*found);
-  EXPECT_LE(printable.top() + box.Bottom(), paper.height() - eightMillimetres) << Describe(*found);
+  EXPECT_TRUE(EightMillimetresFromThePapersEdges(box)) << Describe(*found);
 
   EXPECT_TRUE(pdf_pages::PageText(pdf, 1, false).simplified().contains(line)) << line.toStdString();
 }
@@ -437,10 +429,6 @@ TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEd
        {99.9, 0.02, 0.03, 0.02, 0.03}},
       {"crowded", QString(), {30.0, 20.0, 24.0, 1.5, 24.5}, {96.0, 1.0, 1.0, 1.0, 1.0}},
   };
-  const QPageLayout layout = platform::PdfPageLayout();
-  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
-  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
-  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
   // The height of an 8-point line of the page's face, which is over 1.1 em.
   const int eightPoints = RoundHalfEvenToInt(8.0 / 72 * platform::kPdfResolution * 1.1);
   for (const auto& c : cases) {
@@ -456,12 +444,7 @@ TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEd
     CheckPages(printer, width, height);
     EXPECT_EQ(pdf_pages::PageCount(file.toStdString()), 1);
     for (const PrintedText& t : printer.Boxes().Texts()) {
-      const TextBox onPaper{t.box.left + printable.left() - paper.left(),
-                            t.box.top + printable.top() - paper.top(), t.box.width, t.box.height};
-      EXPECT_GE(onPaper.left, eightMillimetres) << Describe(t);
-      EXPECT_GE(onPaper.top, eightMillimetres) << Describe(t);
-      EXPECT_LE(onPaper.Right(), paper.width() - eightMillimetres) << Describe(t);
-      EXPECT_LE(onPaper.Bottom(), paper.height() - eightMillimetres) << Describe(t);
+      EXPECT_TRUE(EightMillimetresFromThePapersEdges(t.box)) << Describe(t);
       EXPECT_GE(t.box.height, eightPoints) << Describe(t);
     }
     // The name is all there, whole or in pieces, and every measure is printed.
@@ -499,10 +482,6 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
        {60.2, 9.6, 12.1, 8.3, 9.8},
        PrintColourMode::Colour},
   };
-  const QPageLayout layout = platform::PdfPageLayout();
-  const QRect paper = layout.fullRectPixels(platform::kPdfResolution);
-  const QRect printable = layout.paintRectPixels(platform::kPdfResolution);
-  const int eightMillimetres = RoundHalfEvenToInt(8 / 25.4 * platform::kPdfResolution);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = folder.filePath(QStringLiteral("%1-report.pdf").arg(c.name));
@@ -533,12 +512,7 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
     CheckIdentification(printer, *c.patient, {1, 3}, file.toStdString());
     CheckPageNumbers(printer, file.toStdString());
     for (const PrintedText& t : OnPage(printer.Boxes().Texts(), 3)) {
-      const TextBox onPaper{t.box.left + printable.left() - paper.left(),
-                            t.box.top + printable.top() - paper.top(), t.box.width, t.box.height};
-      EXPECT_GE(onPaper.left, eightMillimetres) << Describe(t);
-      EXPECT_GE(onPaper.top, eightMillimetres) << Describe(t);
-      EXPECT_LE(onPaper.Right(), paper.width() - eightMillimetres) << Describe(t);
-      EXPECT_LE(onPaper.Bottom(), paper.height() - eightMillimetres) << Describe(t);
+      EXPECT_TRUE(EightMillimetresFromThePapersEdges(t.box)) << Describe(t);
     }
     // The tables begin below both pies.
     const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), 3);
