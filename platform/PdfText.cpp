@@ -1,10 +1,10 @@
 #include "platform/PdfText.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+
+#include "platform/ProgramModules.h"
 
 namespace platform {
 namespace {
@@ -18,17 +18,14 @@ using PageTexts = bool (*)(const QString* path, QStringList* pages);
 using LabelledValues = bool (*)(const QString* path, const QStringList* labels,
                                 QStringList* values);
 
-// The reader module's entry points, loaded on first use from beside the program: the module
-// lies in lib/odontorisco next to the program's bin folder (so in the build folder too), never in
-// a folder found at run time.
+// The reader module's entry points, loaded on first use from beside the program.
 struct Reader {
   PageTexts pageTexts = nullptr;
   LabelledValues labelledValues = nullptr;
 };
 const Reader& TheReader() {
   static const Reader reader = [] {
-    QLibrary module(QDir(QCoreApplication::applicationDirPath())
-                        .filePath(QStringLiteral("../lib/odontorisco/odontorisco_pdf")));
+    QLibrary module(ProgramModulePath(QStringLiteral("odontorisco_pdf")));
     Reader loaded;
     if (module.load()) {
       loaded.pageTexts = reinterpret_cast<PageTexts>(module.resolve("OdontoriscoPdfPageTexts"));

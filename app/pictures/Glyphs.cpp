@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
@@ -20,6 +18,7 @@
 #include <QStyleOption>
 
 #include "app/pictures/StoredPixels.h"
+#include "platform/ProgramModules.h"
 
 // The glyphs' resource is compiled into this static library, where nothing else refers to it,
 // so the linker would leave it out and it would never register itself: it is registered here,
@@ -67,11 +66,10 @@ QImage StoredGlyph(Glyph glyph, int pixels) {
 using DrawGlyph = bool (*)(const QByteArray* svg, int pixels, QImage* image);
 
 // The glyph module's entry point, loaded on first use from beside the program, as the PDF reader
-// is (lib/odontorisco next to the program's bin folder); null without the module.
+// is; null without the module.
 DrawGlyph GlyphModule() {
   static const DrawGlyph draw = [] {
-    QLibrary module(QDir(QCoreApplication::applicationDirPath())
-                        .filePath(QStringLiteral("../lib/odontorisco/odontorisco_glyphs")));
+    QLibrary module(platform::ProgramModulePath(QStringLiteral("odontorisco_glyphs")));
     const auto entry = module.load()
                            ? reinterpret_cast<DrawGlyph>(module.resolve("OdontoriscoDrawGlyph"))
                            : nullptr;
