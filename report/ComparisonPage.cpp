@@ -22,11 +22,8 @@ constexpr int kTitleTop = kMargin;
 constexpr int kIdentificationTop = 1300;
 constexpr int kIdentificationPitch = 380;
 constexpr int kValueLeft = kMargin + 1500;
-// The diagrams as the patient's page sets its two: side by side, captions above.
+// The diagrams as the patient's page sets its two (SideBySideDiagrams), captions from here.
 constexpr int kCaptionTop = 3000;
-constexpr int kCaptionToCentre = 2650;
-constexpr int kPieRadius = 1250;
-constexpr std::array<int, 2> kCentreX = {2900, 8600};
 // The tables below the diagrams' lowest percentages; one row pitch for both.
 constexpr int kSectorTableTop = 7950;
 constexpr int kFactorTableTop = 10400;
@@ -63,10 +60,12 @@ void DrawDiagrams(Printer& out, const PageScale& s, const ComparisonPageData& pa
   const std::array<const DiagramValues*, 2> values = {&page.then, &page.now};
   out.canvas.SetFont(kFont, 14, true);
   for (std::size_t d = 0; d < captions.size(); ++d)
-    out.Print(s.X(kCentreX[d]) - out.canvas.TextWidth(captions[d]) / 2, s.Y(kCaptionTop),
-              captions[d]);
+    out.Print(s.X(SideBySideDiagrams::kCentreX[d]) - out.canvas.TextWidth(captions[d]) / 2,
+              s.Y(kCaptionTop), captions[d]);
   for (std::size_t d = 0; d < captions.size(); ++d) {
-    const DiagramPlace place{kCentreX[d], kCaptionTop + kCaptionToCentre, kPieRadius};
+    const DiagramPlace place{SideBySideDiagrams::kCentreX[d],
+                             kCaptionTop + SideBySideDiagrams::kCaptionToCentre,
+                             SideBySideDiagrams::kPieRadius};
     DrawDiagramSectors(out.canvas, s, place, *values[d], mode);
     SetDiagramPercentFont(out.canvas);
     const std::vector<TextBox> labels =

@@ -34,6 +34,16 @@ struct DiagramPlace {
   int r = 0;
 };
 
+// Two diagrams side by side, as the patient's page and the comparison page print them (report
+// units): the pies' radius and centres across, and the distance from a caption's top to its pie's
+// centre, room above the pie for the moved-out chance sector and its percentage, which stand
+// farthest up.
+struct SideBySideDiagrams {
+  static constexpr int kPieRadius = 1250;
+  static constexpr std::array<int, 2> kCentreX = {2900, 8600};
+  static constexpr int kCaptionToCentre = 2650;
+};
+
 // What one diagram shows: the model's percentages and their rounded texts, by IndexOf(Sector).
 struct DiagramValues {
   std::array<double, kSectorCount> percent{};

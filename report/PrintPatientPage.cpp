@@ -23,12 +23,6 @@ const QString kFont = QString::fromLatin1(platform::kSerifFace);
 constexpr int kMargin = static_cast<int>(kEdgeMarginUnits);
 constexpr int kRight = static_cast<int>(kReportWidthUnits) - kMargin;
 constexpr int kBottom = static_cast<int>(kReportHeightUnits) - kMargin;
-constexpr int kPieRadius = 1250;
-constexpr int kTodayCentreX = 2900;
-constexpr int kGoalCentreX = 8600;
-// From a caption's top to its pie's centre: room above the pie for the moved-out chance sector
-// and its percentage, which stand farthest up.
-constexpr int kCaptionToCentre = 2650;
 // From a pie's centre to the key below: room for the lowest percentages.
 constexpr int kCentreToKey = 2150;
 constexpr int kSwatchSide = 260;
@@ -83,9 +77,10 @@ void PrintDiagrams(Flow& flow, const PatientPage& page) {
     const char* caption;
     const DiagramValues& values;
     int cx;
-  } diagrams[] = {{"Hoje", page.today, kTodayCentreX}, {"Com as metas", page.goal, kGoalCentreX}};
+  } diagrams[] = {{"Hoje", page.today, SideBySideDiagrams::kCentreX[0]},
+                  {"Com as metas", page.goal, SideBySideDiagrams::kCentreX[1]}};
   const int captionTop = flow.y + s.Y(150);
-  const int centreY = RoundHalfEvenToInt(captionTop / s.sy) + kCaptionToCentre;
+  const int centreY = RoundHalfEvenToInt(captionTop / s.sy) + SideBySideDiagrams::kCaptionToCentre;
 
   canvas.SetFont(kFont, 14, true);
   for (const auto& d : diagrams) {
@@ -96,7 +91,7 @@ void PrintDiagrams(Flow& flow, const PatientPage& page) {
         TextBox{x, captionTop, canvas.TextWidth(caption), canvas.TextHeight(caption)});
   }
   for (const auto& d : diagrams) {
-    const DiagramPlace place{d.cx, centreY, kPieRadius};
+    const DiagramPlace place{d.cx, centreY, SideBySideDiagrams::kPieRadius};
     DrawDiagramSectors(canvas, s, place, d.values, PrintColourMode::Colour);
     SetDiagramPercentFont(canvas);
     const std::vector<TextBox> labels =
