@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace platform {
 
@@ -13,6 +14,12 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("Arial"), sans);
   QFont::insertSubstitution(QString::fromLatin1(kSerifFace), serif);
   QFont::insertSubstitution(QString::fromLatin1(kSerifFaceLowerCase), serif);
+}
+
+void UseSansFaceForToolkitTexts() {
+  QFont font = QGuiApplication::font();
+  font.setFamily(QFont::substitute(QString::fromLatin1(kSansFace)));
+  QGuiApplication::setFont(font);
 }
 
 QString MissingFontsWarning() {

@@ -18,6 +18,12 @@ inline constexpr const char* kSerifFaceLowerCase = "times new roman";
 // Call once, after the QApplication exists and before any window is built.
 void InstallFontSubstitutions();
 
+// Gives the toolkit's own texts (its dialogs and message boxes, and the first layout a text field
+// makes before it gets its font) the installed sans face the windows use, at the size the desktop
+// gives them; otherwise start-up also opens and sets up the desktop's face, for no text it shows.
+// Call after InstallFontSubstitutions.
+void UseSansFaceForToolkitTexts();
+
 // The warning for the user, in Portuguese, when the Liberation faces that the historical faces
 // stand for are not installed (the package missing, or only other fonts installed): without
 // them the windows' texts can show as boxes or overlap, and a saved PDF can lack its text. Empty

@@ -63,6 +63,7 @@ std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
 
 int Run(QApplication& application, const StartupStepDone& stepDone) {
   platform::InstallFontSubstitutions();
+  platform::UseSansFaceForToolkitTexts();
   platform::InstallToolkitTranslation();
   if (stepDone)
     stepDone("font mapping and translation");

@@ -55,7 +55,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildToolbar();
   scoreColumn_ = new TScoreColumn(this);
   BuildCentralArea();
-  BuildExplanationBox();
   SetTabOrder();
 
   move(kStoredBounds.topLeft());
@@ -151,8 +150,6 @@ void TForm1::RunCommand(app::Command command, QObject* sender) {
 void TForm1::FormCreate() {
   // The colour depth is read before anything is shown: the swatches follow it.
   const int bitsPerPixel = platform::DisplayBitsPerPixel();
-  // The explanation of the yellow sector shows only while its legend row's hint is current.
-  memo1_->hide();
   // Both selectors start on the standard sample, in the model and on screen.
   RiskModel::SetCountryChoice(RiskModel::kStandardSample);
   RiskModel::SetGroupChoice(RiskModel::kStandardSample);
@@ -209,6 +206,8 @@ void TForm1::Panel4Resize() {
 }
 
 void TForm1::PlaceExplanationBox() {
+  if (memo1_ == nullptr)
+    return;  // placed when made
   memo1_->move(app::ExplanationBoxPlace(OuterHeight(), memo1_->height(), panel6_->width()));
   memo1_->raise();
 }
@@ -220,16 +219,17 @@ void TForm1::InstallAppHint() {
 }
 
 void TForm1::AppHint() {
+  // The explanation of the yellow sector shows only while its legend row's hint is current.
   const bool explain =
       platform::HintFacility::Instance().CurrentHint() == QLatin1String(kExplanationHint);
   if (explain)
-    FillExplanationBox();
-  memo1_->setVisible(explain);
+    ExplanationBox()->show();
+  else if (memo1_ != nullptr)
+    memo1_->hide();
 }
 
-QPlainTextEdit* TForm1::Memo1() const {
-  FillExplanationBox();
-  return memo1_;
+QPlainTextEdit* TForm1::Memo1() {
+  return ExplanationBox();
 }
 
 void TForm1::SetFactorsPanelWidth(int width) {

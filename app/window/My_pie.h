@@ -80,9 +80,9 @@ class TForm1 : public QWidget {
   TAdjustmentBox* ComboBox1() const { return comboBox1_; }                     // "Grupo"
   TAdjustmentBox* ComboBox2() const { return comboBox2_; }                     // "País/Área"
   TPieFlytt* PieFlytt1() const { return pieFlytt1_; }
-  // The explanation box of the yellow sector; hidden at first, it gets its font and text when
-  // first asked for or shown.
-  QPlainTextEdit* Memo1() const;
+  // The explanation box of the yellow sector, made hidden, with its font and text, when first
+  // asked for or shown.
+  QPlainTextEdit* Memo1();
   // The simulation window, made when the simulation is first opened; nullptr until then.
   TSimulation* Simulation() const { return simulation_.get(); }
   // The open dialog and the comparison window, made when first used; nullptr until then.
@@ -186,8 +186,7 @@ class TForm1 : public QWidget {
   void BuildLegend();
   void BuildNotice();
   void ShowNotice(RiskModel::ChartNotice notice);
-  void BuildExplanationBox();
-  void FillExplanationBox() const;
+  QPlainTextEdit* ExplanationBox();
   void SetTabOrder();
   void ConnectHandlers();
 
@@ -243,8 +242,9 @@ class TForm1 : public QWidget {
   std::array<TShape*, kSectorCount> shape_{};
   std::array<QLabel*, kSectorCount> legendCaption_{};  // Label23..Label27
   std::array<QLabel*, 5> noticeLabel_{};               // Label28..Label32
+  // Made on first use (ExplanationBox): most sessions never show it, and start-up is spared the
+  // text editor's setup and code.
   QPlainTextEdit* memo1_ = nullptr;
-  mutable bool explanationFilled_ = false;
 
   int factorsPanelWidth_ = 224;  // stored; FormCreate widens it
   bool created_ = false;

@@ -262,8 +262,11 @@ void TForm1::ShowNotice(RiskModel::ChartNotice notice) {
   }
 }
 
-void TForm1::BuildExplanationBox() {
+QPlainTextEdit* TForm1::ExplanationBox() {
+  if (memo1_ != nullptr)
+    return memo1_;
   memo1_ = Named(new QPlainTextEdit(this), "Memo1");
+  memo1_->hide();
   memo1_->setGeometry(194, 356, 333, 45);
   memo1_->setReadOnly(true);
   memo1_->setAccessibleName(QString::fromUtf8(FactsOf(Sector::Circumstances).caption));
@@ -274,14 +277,6 @@ void TForm1::BuildExplanationBox() {
   palette.setColor(QPalette::Text, Qt::black);
   memo1_->setPalette(palette);
   memo1_->document()->setDocumentMargin(1);
-}
-
-// The box is hidden until the pointer rests on the yellow legend row, so its text and the font
-// fitted to it wait until then (or until asked for).
-void TForm1::FillExplanationBox() const {
-  if (explanationFilled_)
-    return;
-  explanationFilled_ = true;
   const QStringList lines = {
       QStringLiteral("  O setor amarelo \"Circunstâncias\" baseia-se na combinação de:"),
       QStringLiteral("  EXPERIÊNCIA DE CÁRIE e DOENÇAS RELACIONADAS."),
@@ -290,6 +285,10 @@ void TForm1::FillExplanationBox() const {
   memo1_->setFont(
       app::CondensedToFit(PixelFont(kSansFace, 11), lines, platform::MemoTextWidth(*memo1_)));
   memo1_->setPlainText(lines.join(QLatin1Char('\n')));
+  // Last in the window's tab order (SetTabOrder), and where the window's layout puts it.
+  QWidget::setTabOrder(comboBox1_, memo1_);
+  PlaceExplanationBox();
+  return memo1_;
 }
 
 void TForm1::SetTabOrder() {
@@ -310,5 +309,5 @@ void TForm1::SetTabOrder() {
     chain(CommandButton(b.command));
   chain(comboBox2_);
   chain(comboBox1_);
-  chain(memo1_);
+  // The explanation box follows when it is made (ExplanationBox).
 }
