@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake make ninja-build pkg-config dpkg-dev file
+  g++ lld cmake make ninja-build pkg-config dpkg-dev file valgrind
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
