@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -184,6 +187,56 @@ void InstallToolkitTranslation() {
     if (translator->load(QStringLiteral("qtbase_pt_BR"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(translator);
+    return true;
+  }();
+  (void)once;
+}
+
+namespace {
+
+// Installs the translation at the first context menu or when a screen reader starts, then goes.
+class TranslationOnFirstNeed final : public QObject, public QAccessible::ActivationObserver {
+ public:
+  TranslationOnFirstNeed() : QObject(QCoreApplication::instance()) {
+    QCoreApplication::instance()->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+  }
+  TranslationOnFirstNeed(const TranslationOnFirstNeed&) = delete;
+  TranslationOnFirstNeed& operator=(const TranslationOnFirstNeed&) = delete;
+  ~TranslationOnFirstNeed() override { QAccessible::removeActivationObserver(this); }
+
+  void accessibilityActiveChanged(bool active) override {
+    if (active)
+      Install();
+  }
+
+ protected:
+  // The application's filters see an event before its widget does: the menu the widget then
+  // builds reads the translation.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ContextMenu)
+      Install();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Install() {
+    InstallToolkitTranslation();
+    QCoreApplication::instance()->removeEventFilter(this);
+    QAccessible::removeActivationObserver(this);
+    deleteLater();
+  }
+};
+
+}  // namespace
+
+void InstallToolkitTranslationWhenNeeded() {
+  if (QAccessible::isActive()) {
+    InstallToolkitTranslation();
+    return;
+  }
+  static const bool once = [] {
+    new TranslationOnFirstNeed();  // owned by the application
     return true;
   }();
   (void)once;

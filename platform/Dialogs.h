@@ -51,9 +51,17 @@ using OpenFileHandler = std::function<QString(const QString& title)>;
 void SetOpenFileHandler(OpenFileHandler handler);  // an empty handler restores the real dialog
 
 // Makes the toolkit's own texts (standard buttons, the text fields' context menus, its dialogs)
-// speak the program's Portuguese, with the toolkit's translations when installed. Start-up calls
-// it before the first window, so that no menu is ever English; later calls do nothing.
+// speak the program's Portuguese, with the toolkit's translations when installed. Later calls do
+// nothing.
 void InstallToolkitTranslation();
+
+// Start-up's way to the translation above: installed when first needed, before the toolkit
+// shows a text of its own, which most sessions never see: at the first context menu (a text
+// field's or a memo's, by mouse or keyboard), when a screen reader starts reading the windows
+// (at once if one is reading already), and before the toolkit's file and print dialogs
+// (PrepareToolkitDialogs). The program's own windows and messages name their buttons
+// themselves.
+void InstallToolkitTranslationWhenNeeded();
 
 // Readies the toolkit's own file and print dialogs, before any of them is made (the translation
 // above included). They keep their folders and

@@ -64,7 +64,7 @@ std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
 int Run(QApplication& application, const StartupStepDone& stepDone) {
   platform::InstallFontSubstitutions();
   platform::UseSansFaceForToolkitTexts();
-  platform::InstallToolkitTranslation();
+  platform::InstallToolkitTranslationWhenNeeded();
   if (stepDone)
     stepDone("font mapping and translation");
   // The program ends when the main window closes, whichever other windows are still open.

@@ -7,7 +7,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -148,6 +151,41 @@ TEST(ToolkitTranslation, TheToolkitsOwnTextsArePortugueseOnceInstalled) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
   platform::InstallToolkitTranslation();  // a second call changes nothing
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
+}
+
+// Start-up leaves the translation for when it is first needed: the first context menu, of a text
+// field or a memo, by mouse or keyboard, opens in Portuguese; a later one too.
+TEST(ToolkitTranslation, ArrivesWithTheFirstContextMenu) {
+  platform::InstallToolkitTranslationWhenNeeded();
+  ASSERT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"))
+      << "installed before it was needed";
+  QLineEdit field;
+  QPlainTextEdit memo;
+  // A mouse's request reaches a memo through its viewport, as on screen.
+  struct Case {
+    QWidget* widget;
+    QWidget* target;
+    QContextMenuEvent::Reason reason;
+  };
+  for (const Case& c : {Case{&field, &field, QContextMenuEvent::Keyboard},
+                        Case{&memo, memo.viewport(), QContextMenuEvent::Mouse},
+                        Case{&field, &field, QContextMenuEvent::Mouse}}) {
+    SCOPED_TRACE(c.widget->metaObject()->className());
+    c.widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.widget));
+    QContextMenuEvent request(c.reason, QPoint(5, 5), c.target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(c.target, &request);
+    const QList<QMenu*> menus = c.widget->findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty()) << "no context menu";
+    QMenu* menu = menus.last();
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+      texts << action->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("&Copiar")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    delete menu;
+    c.widget->hide();
+  }
 }
 
 }  // namespace
