@@ -54,7 +54,8 @@ static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 QImage StoredGlyph(Glyph glyph, int pixels) {
   const qsizetype bytesPerLine = qsizetype(pixels) * 4;
   const qsizetype bytes = bytesPerLine * pixels;
-  const StoredPixels all(QStringLiteral(":/pictures/glyphs-%1.argb32").arg(pixels));
+  const StoredPixels all(QStringLiteral(":/pictures/glyphs-%1.argb32").arg(pixels),
+                         StoredPixels::Reading::InPieces);
   if (all.Bytes().size() != bytes * kGlyphCount)
     return QImage();
   const QImage stored(

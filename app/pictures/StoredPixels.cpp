@@ -9,14 +9,36 @@
 #include <QResource>
 
 namespace app {
+namespace {
 
-StoredPixels::StoredPixels(const QString& resourcePath) {
+// The pages wholly inside the bytes: a page they share with other data is left alone.
+struct WholePages {
+  void* start = nullptr;
+  std::size_t size = 0;
+};
+
+WholePages WholePagesOf(QByteArrayView bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t end = begin + static_cast<std::uintptr_t>(bytes.size());
+  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const std::uintptr_t last = end / page * page;
+  if (last <= first)
+    return {};
+  return {reinterpret_cast<void*>(first), last - first};
+}
+
+}  // namespace
+
+StoredPixels::StoredPixels(const QString& resourcePath, Reading reading) {
   const QResource resource(resourcePath);
   if (!resource.isValid())
     return;
   if (resource.compressionAlgorithm() == QResource::NoCompression) {
     bytes_ = QByteArrayView(resource.data(), resource.size());
     inPlace_ = true;
+    if (const WholePages pages = WholePagesOf(bytes_); reading == Reading::InPieces && pages.size > 0)
+      madvise(pages.start, pages.size, MADV_RANDOM);
   } else {
     decompressed_ = resource.uncompressedData();
     bytes_ = decompressed_;
@@ -26,16 +48,9 @@ StoredPixels::StoredPixels(const QString& resourcePath) {
 StoredPixels::~StoredPixels() {
   if (!inPlace_)
     return;
-  // Only the pages wholly inside the picture: constant data, never written, so dropping them
-  // from memory loses nothing.
-  const auto page = static_cast<qsizetype>(sysconf(_SC_PAGESIZE));
-  const auto misalignment = static_cast<qsizetype>(reinterpret_cast<std::uintptr_t>(bytes_.data()) %
-                                                   static_cast<std::uintptr_t>(page));
-  const qsizetype skipped = misalignment == 0 ? 0 : page - misalignment;
-  const qsizetype whole = (bytes_.size() - skipped) / page * page;
-  if (whole > 0)
-    madvise(const_cast<char*>(bytes_.data() + skipped), static_cast<std::size_t>(whole),
-            MADV_DONTNEED);
+  // Constant data, never written, so dropping its pages from memory loses nothing.
+  if (const WholePages pages = WholePagesOf(bytes_); pages.size > 0)
+    madvise(pages.start, pages.size, MADV_DONTNEED);
 }
 
 }  // namespace app

@@ -12,7 +12,12 @@ namespace app {
 // into this object. Empty when the resource is missing.
 class StoredPixels {
  public:
-  explicit StoredPixels(const QString& resourcePath);
+  // How the bytes read in place are read: all of them, or small pieces of them (one glyph of a
+  // strip). The kernel maps the pages around each one read, which for a piece maps pages of the
+  // neighbouring resources that no one gives back; pieces are read one page at a time instead.
+  enum class Reading { Whole, InPieces };
+
+  explicit StoredPixels(const QString& resourcePath, Reading reading = Reading::Whole);
   // Gives back the memory of the pages read in place: they stay part of the program's file, read
   // from it again should the picture be needed again, and do not stay resident as a copy would
   // not have.
