@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "platform/Dialogs.h"
+#include "platform/PrintingModule.h"
 #include "platform/QPrinterService.h"
 
 namespace platform {
@@ -66,9 +67,9 @@ void RefusePrinting(QPrintPreviewDialog& dialog, const QString& noPrinter) {
 
 }  // namespace
 
-void ShowPrintPreview(QWidget* owner, const QString& title, const QString& documentTitle,
-                      const std::function<void(PrinterService& printer)>& draw,
-                      const std::function<void(const PrinterError& error)>& failed) {
+void ShowPrintPreviewWindow(QWidget* owner, const QString& title, const QString& documentTitle,
+                            const std::function<void(PrinterService& printer)>& draw,
+                            const std::function<void(const PrinterError& error)>& failed) {
   PrepareToolkitDialogs();  // the window's print dialog may offer a file dialog
   QString noPrinter;
   const std::unique_ptr<QPrinter> printer = PreviewPrinter(noPrinter);

@@ -1,7 +1,5 @@
 #include "platform/PrinterService.h"
 
-#include "platform/QPrinterService.h"
-
 namespace platform {
 
 void PrintDocument(PrinterService& printer, const std::function<void()>& draw) {
@@ -17,10 +15,6 @@ void PrintDocument(PrinterService& printer, const std::function<void()>& draw) {
     throw;
   }
   printer.EndDoc();
-}
-
-std::unique_ptr<PrinterService> OpenDefaultPrinter() {
-  return QPrinterService::DefaultPrinter();
 }
 
 RecordingPrinter::RecordingPrinter(int pageWidth, int pageHeight)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QString>
 #include <QStringList>
 
 #include "platform/Canvas.h"
@@ -30,6 +31,9 @@ class PrinterService {
   virtual void BeginDoc() = 0;   // starts a print job
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;  // finishes and sends the job
+  // Ends the documents that share one file or job (a PDF, the preview's print job): nothing for
+  // a printer whose documents each end with EndDoc.
+  virtual void Finish() {}
   // Valid between BeginDoc and EndDoc. Its font, pen and brush are the service's and keep their
   // settings from one document to the next.
   virtual Canvas& canvas() = 0;
@@ -44,8 +48,13 @@ void PrintDocument(PrinterService& printer, const std::function<void()>& draw);
 using PrinterFactory = std::function<std::unique_ptr<PrinterService>()>;
 
 // The system's default printer, at the printer's own resolution (a QPrinterService). Throws
-// PrinterError when there is no default printer.
+// PrinterError when there is no default printer, or no printing module (PrintingModule.h).
 std::unique_ptr<PrinterService> OpenDefaultPrinter();
+
+// A PDF file at `path` with the document title `title`, A4 portrait at 1200 dpi, written whole
+// or not at all: its documents one after the other, and the file in place once Finish is called
+// (QPrinterService::PdfFile). Throws PrinterError as that does, or without a printing module.
+std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title);
 
 // A printer for tests: a settable page size, a RecordingCanvas, and "begindoc", "newpage" and
 // "enddoc" lines among the canvas's. Any of its steps can be made to fail.

@@ -63,7 +63,7 @@ class QPrinterService final : public PrinterService {
   // Ends the documents that share one file or job: the PDF is then moved into place, the job the
   // preview prints handed to the printer. Nothing for the default printer, whose documents each
   // end with EndDoc. Without Finish, a PDF leaves no file behind.
-  void Finish();
+  void Finish() override;
 
  private:
   enum class Target { Printer, PdfFile, Preview };

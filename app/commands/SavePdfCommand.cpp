@@ -7,7 +7,7 @@
 #include "app/dialogs/Printval.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
-#include "platform/QPrinterService.h"
+#include "platform/PrinterService.h"
 
 namespace app {
 
@@ -37,8 +37,8 @@ bool SavePdf(const QString& patientName, const QString& document,
     return false;
   try {
     const WaitCursor hourglass;
-    const std::unique_ptr<platform::QPrinterService> pdf =
-        platform::QPrinterService::PdfFile(path, platform::PdfTitle(patientName));
+    const std::unique_ptr<platform::PrinterService> pdf =
+        platform::OpenPdfFile(path, platform::PdfTitle(patientName));
     draw(*pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();

@@ -18,14 +18,14 @@ struct WholePages {
 };
 
 WholePages WholePagesOf(QByteArrayView bytes) {
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t end = begin + static_cast<std::uintptr_t>(bytes.size());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = end / page * page;
-  if (last <= first)
+  const auto page = static_cast<qsizetype>(sysconf(_SC_PAGESIZE));
+  const auto misalignment = static_cast<qsizetype>(reinterpret_cast<std::uintptr_t>(bytes.data()) %
+                                                   static_cast<std::uintptr_t>(page));
+  const qsizetype skipped = misalignment == 0 ? 0 : page - misalignment;
+  const qsizetype whole = (bytes.size() - skipped) / page * page;
+  if (whole <= 0)
     return {};
-  return {reinterpret_cast<void*>(first), last - first};
+  return {const_cast<char*>(bytes.data() + skipped), static_cast<std::size_t>(whole)};
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ StoredPixels::StoredPixels(const QString& resourcePath, Reading reading) {
   if (resource.compressionAlgorithm() == QResource::NoCompression) {
     bytes_ = QByteArrayView(resource.data(), resource.size());
     inPlace_ = true;
-    if (const WholePages pages = WholePagesOf(bytes_); reading == Reading::InPieces && pages.size > 0)
+    if (const WholePages pages = WholePagesOf(bytes_);
+        reading == Reading::InPieces && pages.size > 0)
       madvise(pages.start, pages.size, MADV_RANDOM);
   } else {
     decompressed_ = resource.uncompressedData();

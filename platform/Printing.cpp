@@ -1,0 +1,51 @@
+// The doors to the toolkit's printing (PrintingModule.h): into the printing linked into this
+// program where it is (the tests), else into the module, loaded once on first use.
+#include <QLibrary>
+
+#include "platform/PrintPreview.h"
+#include "platform/PrinterService.h"
+#include "platform/PrintingModule.h"
+#include "platform/ProgramModules.h"
+
+// Defined only where the printing is linked in.
+extern "C" [[gnu::weak]] const platform::PrintingEntries* OdontoriscoPrintingEntries();
+
+namespace platform {
+namespace {
+
+const PrintingEntries& Printing() {
+  static const PrintingEntries* const entries = []() -> const PrintingEntries* {
+    if (&OdontoriscoPrintingEntries != nullptr)
+      return OdontoriscoPrintingEntries();
+    QLibrary module(ProgramModulePath(QStringLiteral("odontorisco_printing")));
+    using Entry = const PrintingEntries* (*)();
+    const auto entry =
+        module.load() ? reinterpret_cast<Entry>(module.resolve(kPrintingEntriesName)) : nullptr;
+    if (entry == nullptr)
+      qWarning("Odontorisco: the printing module is missing; reinstall the program");
+    return entry != nullptr ? entry() : nullptr;
+  }();
+  if (entries == nullptr)
+    throw PrinterError(
+        "A impressão do Odontorisco não está instalada por inteiro (falta o módulo de impressão). "
+        "Instale o programa de novo.");
+  return *entries;
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterService> OpenDefaultPrinter() {
+  return Printing().openDefaultPrinter();
+}
+
+std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title) {
+  return Printing().openPdfFile(path, title);
+}
+
+void ShowPrintPreview(QWidget* owner, const QString& title, const QString& documentTitle,
+                      const std::function<void(PrinterService& printer)>& draw,
+                      const std::function<void(const PrinterError& error)>& failed) {
+  Printing().showPrintPreview(owner, title, documentTitle, draw, failed);
+}
+
+}  // namespace platform

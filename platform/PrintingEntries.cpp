@@ -1,0 +1,19 @@
+// The printing module's entry point (PrintingModule.h).
+#include "platform/PrintingModule.h"
+#include "platform/QPrinterService.h"
+
+extern "C" __attribute__((visibility("default"))) const platform::PrintingEntries*
+OdontoriscoPrintingEntries() {
+  static const platform::PrintingEntries entries = {
+      [] {
+        return std::unique_ptr<platform::PrinterService>(
+            platform::QPrinterService::DefaultPrinter());
+      },
+      [](const QString& path, const QString& title) {
+        return std::unique_ptr<platform::PrinterService>(
+            platform::QPrinterService::PdfFile(path, title));
+      },
+      &platform::ShowPrintPreviewWindow,
+  };
+  return &entries;
+}
