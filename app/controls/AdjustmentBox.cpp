@@ -5,7 +5,9 @@
 #include "model/RiskModel.h"
 
 TAdjustmentBox::TAdjustmentBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+  // Editable through a line edit of its own: setEditable would also make the list's pop-up
+  // window, which the box makes anyway when it first opens it.
+  setLineEdit(new QLineEdit(this));
   setInsertPolicy(QComboBox::NoInsert);
   setFrame(false);
   // The user's own text is kept as typed, never completed to an item.

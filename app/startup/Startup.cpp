@@ -1,6 +1,10 @@
 #include "app/startup/Startup.h"
 
+#include <functional>
+#include <utility>
+
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -14,6 +18,37 @@ namespace {
 // The dialogs exist from start-up, in their order, but build their controls only when first
 // used: none of them shows on the first screen.
 constexpr platform::Content kOnFirstUse = platform::Content::OnFirstUse;
+
+// Runs `work` once, at the event loop's turn after the window's first frame has gone out (the
+// display's first expose of it is painted and put on the screen at once), so that work the
+// first screen does not need does not keep it waiting.
+class FirstFrameWatch final : public QObject {
+ public:
+  FirstFrameWatch(QWindow& window, std::function<void()> work)
+      : QObject(&window), work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && work_ && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, parent(), std::exchange(work_, {}));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+void AfterFirstFrame(QWidget& window, std::function<void()> work) {
+  if (QWindow* handle = window.windowHandle())
+    new FirstFrameWatch(*handle, std::move(work));  // owned by the window
+  else
+    QTimer::singleShot(0, &window, std::move(work));
+}
 
 }  // namespace
 
@@ -87,7 +122,7 @@ int Run(QApplication& application, const StartupStepDone& stepDone) {
     stepDone("Form1 shown");
   // Once the first screen is up: the font list it read tells whether the expected faces are there.
   TForm1* mainWindow = windows->Form1.get();
-  QTimer::singleShot(0, mainWindow, [mainWindow] {
+  AfterFirstFrame(*mainWindow, [mainWindow] {
     if (const QString warning = platform::MissingFontsWarning(); !warning.isEmpty())
       platform::ShowStopMessage(mainWindow, warning);
   });
