@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace platform {
 
@@ -19,6 +20,15 @@ void InstallFontSubstitutions() {
 void UseSansFaceForToolkitTexts() {
   QFont font = QGuiApplication::font();
   font.setFamily(QFont::substitute(QString::fromLatin1(kSansFace)));
+  // The desktop's size in pixels, from its points at the screen's logical resolution: asking the
+  // font itself would set it up.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double desktopPixels = font.pixelSize() > 0 ? font.pixelSize()
+                               : screen != nullptr
+                                   ? font.pointSizeF() * screen->logicalDotsPerInchY() / 72.0
+                                   : 0;
+  if (desktopPixels <= kWindowTextPixels)
+    font.setPixelSize(kWindowTextPixels);
   QGuiApplication::setFont(font);
 }
 

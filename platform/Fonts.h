@@ -18,10 +18,14 @@ inline constexpr const char* kSerifFaceLowerCase = "times new roman";
 // Call once, after the QApplication exists and before any window is built.
 void InstallFontSubstitutions();
 
+// The size of the windows' usual text, in pixels: the main window's "System" face.
+inline constexpr int kWindowTextPixels = 13;
+
 // Gives the toolkit's own texts (its dialogs and message boxes, and the first layout a text field
-// makes before it gets its font) the installed sans face the windows use, at the size the desktop
-// gives them; otherwise start-up also opens and sets up the desktop's face, for no text it shows.
-// Call after InstallFontSubstitutions.
+// makes before it gets its font) the installed sans face the windows use, at the windows' usual
+// size, or at the desktop's size where that is larger. Otherwise start-up also sets up the
+// desktop's face and size for no text it shows (each face and size is a font of its own to set
+// up); a larger size the user chose for the desktop is kept. Call after InstallFontSubstitutions.
 void UseSansFaceForToolkitTexts();
 
 // The warning for the user, in Portuguese, when the Liberation faces that the historical faces

@@ -49,7 +49,7 @@ constexpr int kFactorsPanelWidth = 235;
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" Odontorisco - Avaliação do Risco de Cárie"));
-  setFont(platform::PixelFont(platform::kSystemFace, 13));
+  setFont(platform::PixelFont(platform::kSystemFace, platform::kWindowTextPixels));
   platform::SetBlackText(*this);
 
   BuildToolbar();

@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "platform/Fonts.h"
@@ -48,6 +50,32 @@ TEST(Fonts, WithoutTheLiberationFacesTheWarningNamesThePackage) {
     const QString output = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+  }
+}
+
+// The toolkit's texts take the windows' face, at the windows' size unless the desktop's is larger.
+TEST(Fonts, TheToolkitsTextsTakeTheWindowsFaceAndNeverASmallerSize) {
+  const double pixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0;
+  struct Case {
+    double desktopPoints;
+    int pixels;  // expected; -1: the desktop's points kept
+  };
+  for (const Case c :
+       {Case{9, platform::kWindowTextPixels}, Case{6, platform::kWindowTextPixels},
+        Case{platform::kWindowTextPixels / pixelsPerPoint, platform::kWindowTextPixels},
+        Case{20, -1}}) {
+    SCOPED_TRACE(c.desktopPoints);
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPointSizeF(c.desktopPoints);
+    QGuiApplication::setFont(desktop);
+    platform::UseSansFaceForToolkitTexts();
+    const QFont font = QGuiApplication::font();
+    EXPECT_EQ(font.family().toLower(), QStringLiteral("liberation sans"));
+    if (c.pixels > 0) {
+      EXPECT_EQ(font.pixelSize(), c.pixels);
+    } else {
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), c.desktopPoints);
+    }
   }
 }
 
