@@ -33,10 +33,11 @@ void UseSansFaceForToolkitTexts() {
 }
 
 QString MissingFontsWarning() {
-  // Asked of the font list, which the first window's fonts have read already: a face that
-  // would have to be opened to tell what it resolves to costs start-up its file and its setup.
+  // Asked of the font list for the two families alone (their styles): a face that would have
+  // to be opened to tell what it resolves to costs its file and its setup, and the list of every
+  // family (hasFamily) reads the styles of every family installed.
   for (const char* face : {"MS Sans Serif", "Times New Roman"}) {
-    if (!QFontDatabase::hasFamily(QFont::substitute(QString::fromLatin1(face)))) {
+    if (QFontDatabase::styles(QFont::substitute(QString::fromLatin1(face))).isEmpty()) {
       return QStringLiteral(
           "As fontes Liberation (Liberation Sans e Liberation Serif) não estão instaladas neste "
           "computador. Sem elas, os textos das janelas podem aparecer como quadrados ou "
