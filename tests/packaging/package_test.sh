@@ -45,7 +45,9 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/bin/odontorisco usr/share/applications/odontorisco.desktop \
-  usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml; do
+  usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml \
+  usr/lib/odontorisco/odontorisco_printing.so usr/lib/odontorisco/odontorisco_pdf.so \
+  usr/lib/odontorisco/odontorisco_glyphs.so; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
 desktop="$work/root/usr/share/applications/odontorisco.desktop"
