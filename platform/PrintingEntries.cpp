@@ -1,9 +1,10 @@
 // The printing module's entry point (PrintingModule.h).
+#include <QtGlobal>
+
 #include "platform/PrintingModule.h"
 #include "platform/QPrinterService.h"
 
-extern "C" __attribute__((visibility("default"))) const platform::PrintingEntries*
-OdontoriscoPrintingEntries() {
+extern "C" Q_DECL_EXPORT const platform::PrintingEntries* OdontoriscoPrintingEntries() {
   static const platform::PrintingEntries entries = {
       [] {
         return std::unique_ptr<platform::PrinterService>(
