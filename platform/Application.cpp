@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/FontListReading.h"
+
 namespace platform {
 namespace {
 
@@ -62,6 +64,8 @@ std::unique_ptr<QApplication> StartApplication(char* programName, QSize extent,
                                                const char* noDisplayLine) {
   toolkitArgv[0] = programName;
   noDisplay = noDisplayLine;
+  // The font list is read meanwhile, off the way to the first window.
+  FontListReading fontList;
   std::unique_ptr<QApplication> application = MakeApplication();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ lld cmake make ninja-build pkg-config dpkg-dev file valgrind
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth x11-utils xdotool imagemagick
