@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAccessible>
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
