@@ -200,7 +200,8 @@ TEST(ExhaustiveSweep, ShortcutsGiveTheBitsOfEveryStepAsWritten) {
     for (int p = 0; p < 10; ++p) {
       const std::uint64_t state = next();
       // Mostly whole numbers 0..3, so that a single odd score decides the path.
-      scores[p] = state % 4 == 0 ? odd[state / 4 % 10] : SixByteReal::Exact(state / 4 % 4);
+      scores[p] = state % 4 == 0 ? odd[state / 4 % 10]
+                                 : SixByteReal::Exact(static_cast<int>(state / 4 % 4));
     }
     ExpectSameBits(scores, adjustments[item % 7], item);
   }
