@@ -74,91 +74,92 @@ QString RunSession(const QString& session, const QString& token, const QString& 
   return output;
 }
 
-TEST(NotesPrivacy, ASessionWritesNothingOfItsNotesToFilesOrOutput) {
-  QTemporaryDir home;
-  QTemporaryDir temp;
-  ASSERT_TRUE(home.isValid() && temp.isValid());
-  const QString token = QUuid::createUuid().toString(QUuid::Id128);
-  const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
-  const QString output = RunSession(QStringLiteral("Notes"), token, home.path(), temp.path());
+// A session's own HOME and temporary folder, the token its texts are made of, and the moment
+// before it started, from which files count as its own.
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(home_.isValid() && temp_.isValid()); }
 
-  const QStringList texts{token.left(12), token.mid(12)};
+  QString Run(const char* session) {
+    return RunSession(QString::fromLatin1(session), token_, home_.path(), temp_.path());
+  }
+  QString ChosenFolder() const { return QDir(home_.path()).filePath(ChosenFolderName(token_)); }
+
+  // What a session leaves of the patient: in the chosen folder the chosen file alone; in its
+  // output, and in the files of the session's home, its temporary folder and the usual ones
+  // outside the chosen folder, none of the patient's texts (the name, the comment, the folder's
+  // and the file's names).
+  void ExpectNothingOfThePatientOutside(const QString& output) const {
+    const QString chosenFolder = ChosenFolder();
+    EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({ChosenFileName(token_)}));
+    const QStringList texts{token_.left(12), token_.mid(12), token_.mid(4, 10), token_.mid(14, 10)};
+    for (const QString& text : texts)
+      EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
+    const QStringList folders{home_.path(), temp_.path(), QDir::tempPath(), QDir::homePath()};
+    for (const QString& folder : folders) {
+      EXPECT_EQ(FilesHolding(folder, start_, texts, chosenFolder), QStringList())
+          << folder.toStdString();
+    }
+  }
+
+  // The toolkit's file dialog kept no folder in the user's configuration, and the desktop's
+  // list of recent files got none.
+  void ExpectNoDialogHistory() const {
+    EXPECT_FALSE(QFile::exists(home_.filePath(QStringLiteral(".config/QtProject.conf"))));
+    EXPECT_FALSE(QFile::exists(home_.filePath(QStringLiteral(".local/share/recently-used.xbel"))));
+  }
+
+  QTemporaryDir home_;
+  QTemporaryDir temp_;
+  const QString token_ = QUuid::createUuid().toString(QUuid::Id128);
+  const QDateTime start_ = QDateTime::currentDateTime().addSecs(-2);
+};
+using NotesPrivacy = SessionTest;
+using PdfPrivacy = SessionTest;
+
+TEST_F(NotesPrivacy, ASessionWritesNothingOfItsNotesToFilesOrOutput) {
+  const QString output = Run("Notes");
+
+  const QStringList texts{token_.left(12), token_.mid(12)};
   for (const QString& text : texts)
     EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the notes";
-  const QStringList folders{home.path(), temp.path(), QDir::tempPath(), QDir::homePath()};
+  const QStringList folders{home_.path(), temp_.path(), QDir::tempPath(), QDir::homePath()};
   for (const QString& folder : folders)
-    EXPECT_EQ(FilesHolding(folder, start, texts), QStringList()) << folder.toStdString();
+    EXPECT_EQ(FilesHolding(folder, start_, texts), QStringList()) << folder.toStdString();
 }
 
-// What a session leaves of the patient: in the chosen folder the chosen file alone; in its
-// output, and in the files of the session's home, its temporary folder and the usual ones outside
-// the chosen folder, none of the patient's texts (the name, the comment, the folder's and the
-// file's names).
-void ExpectNothingOfThePatientOutside(const QString& output, const QString& token,
-                                      const QString& home, const QString& temp,
-                                      const QDateTime& start) {
-  const QString chosenFolder = QDir(home).filePath(ChosenFolderName(token));
-  EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files | QDir::Hidden),
-            QStringList({ChosenFileName(token)}));
-  const QStringList texts{token.left(12), token.mid(12), token.mid(4, 10), token.mid(14, 10)};
-  for (const QString& text : texts)
-    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
-  const QStringList folders{home, temp, QDir::tempPath(), QDir::homePath()};
-  for (const QString& folder : folders) {
-    EXPECT_EQ(FilesHolding(folder, start, texts, chosenFolder), QStringList())
-        << folder.toStdString();
-  }
-}
+TEST_F(PdfPrivacy, SavingAsPdfLeavesNothingOfThePatientOutsideTheChosenFile) {
+  const QString output = Run("SavePdf");
 
-TEST(PdfPrivacy, SavingAsPdfLeavesNothingOfThePatientOutsideTheChosenFile) {
-  QTemporaryDir home;
-  QTemporaryDir temp;
-  ASSERT_TRUE(home.isValid() && temp.isValid());
-  const QString token = QUuid::createUuid().toString(QUuid::Id128);
-  const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
-  const QString output = RunSession(QStringLiteral("SavePdf"), token, home.path(), temp.path());
-
-  const QString chosenFolder = QDir(home.path()).filePath(ChosenFolderName(token));
-  ExpectNothingOfThePatientOutside(output, token, home.path(), temp.path(), start);
-  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/QtProject.conf"))));
-  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".local/share/recently-used.xbel"))));
+  const QString chosenFolder = ChosenFolder();
+  ExpectNothingOfThePatientOutside(output);
+  ExpectNoDialogHistory();
 
   // What the check guards against: the toolkit's dialog left as it comes keeps the folder in the
   // user's configuration.
-  RunSession(QStringLiteral("BareFileDialog"), token, home.path(), temp.path());
-  EXPECT_EQ(FilesHolding(home.path(), start, {token.mid(4, 10)}, chosenFolder),
-            QStringList({home.filePath(QStringLiteral(".config/QtProject.conf"))}));
+  Run("BareFileDialog");
+  EXPECT_EQ(FilesHolding(home_.path(), start_, {token_.mid(4, 10)}, chosenFolder),
+            QStringList({home_.filePath(QStringLiteral(".config/QtProject.conf"))}));
 }
 
-TEST(PdfPrivacy, PrintingToAFileFromThePreviewLeavesNothingOfThePatientOutsideTheFile) {
-  QTemporaryDir home;
-  QTemporaryDir temp;
-  ASSERT_TRUE(home.isValid() && temp.isValid());
-  const QString token = QUuid::createUuid().toString(QUuid::Id128);
-  const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
-  const QString output =
-      RunSession(QStringLiteral("PreviewPrintToFile"), token, home.path(), temp.path());
-  ExpectNothingOfThePatientOutside(output, token, home.path(), temp.path(), start);
+TEST_F(PdfPrivacy, PrintingToAFileFromThePreviewLeavesNothingOfThePatientOutsideTheFile) {
+  const QString output = Run("PreviewPrintToFile");
+  ExpectNothingOfThePatientOutside(output);
 }
 
-TEST(PdfPrivacy, OpeningASavedPdfLeavesNothingOfThePatientOutsideTheFile) {
-  QTemporaryDir home;
-  QTemporaryDir temp;
-  ASSERT_TRUE(home.isValid() && temp.isValid());
-  const QString token = QUuid::createUuid().toString(QUuid::Id128);
-  const QDateTime start = QDateTime::currentDateTime().addSecs(-2);
-  RunSession(QStringLiteral("SavePdf"), token, home.path(), temp.path());
-  const QString chosenFolder = QDir(home.path()).filePath(ChosenFolderName(token));
-  const QFileInfo saved(QDir(chosenFolder).filePath(ChosenFileName(token)));
+TEST_F(PdfPrivacy, OpeningASavedPdfLeavesNothingOfThePatientOutsideTheFile) {
+  Run("SavePdf");
+  const QString chosenFolder = ChosenFolder();
+  const QFileInfo saved(QDir(chosenFolder).filePath(ChosenFileName(token_)));
   const QDateTime savedAt = saved.lastModified();
   const qint64 savedSize = saved.size();
-  const QString output = RunSession(QStringLiteral("OpenPdf"), token, home.path(), temp.path());
+  const QString output = Run("OpenPdf");
 
   // The file is read, not rewritten (nothing is put beside it either: below).
   const QFileInfo opened(saved.filePath());
   EXPECT_EQ(opened.lastModified(), savedAt);
   EXPECT_EQ(opened.size(), savedSize);
-  ExpectNothingOfThePatientOutside(output, token, home.path(), temp.path(), start);
-  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/QtProject.conf"))));
-  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".local/share/recently-used.xbel"))));
+  ExpectNothingOfThePatientOutside(output);
+  ExpectNoDialogHistory();
 }
