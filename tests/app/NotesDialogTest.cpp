@@ -326,15 +326,21 @@ QString KeyUpFromTheEnd(TSMemo* memo) {
       .arg(CommentPageOfLine(lines));
 }
 
+// Shows the dialog with the long comment just loaded and releases a key from its end, while the
+// comment is still being counted; the label that key should bring.
+QString KeyAfterLoadingTheLongComment(TPatientIdent& dialog) {
+  dialog.LoadNotes(LongComment());
+  dialog.show();
+  return KeyUpFromTheEnd(dialog.SMemo1());
+}
+
 // A key released while a comment just loaded is still being counted: the label keeps what it
 // showed until the count ends, then shows the page where the key left the caret, although the
 // caret was moved meanwhile without a key.
 TEST_F(NotesDialogTest, KeyBeforeALongCommentIsCountedShowsItsPageWhenTheCountEnds) {
   TPatientIdent dialog;
-  dialog.LoadNotes(LongComment());
-  dialog.show();
   TSMemo* memo = dialog.SMemo1();
-  const QString expected = KeyUpFromTheEnd(memo);
+  const QString expected = KeyAfterLoadingTheLongComment(dialog);
   ASSERT_NE(expected, QStringLiteral("Página 1/1"));
   memo->setTextCursor(QTextCursor(memo->document()));  // a click at the start
 
@@ -355,10 +361,8 @@ TEST_F(NotesDialogTest, KeyBeforeALongCommentIsCountedShowsItsPageWhenTheCountEn
 // was released in; a caption that another command sets meanwhile stands.
 TEST_F(NotesDialogTest, LabelWaitingForTheCountIsSettledByALoadAndYieldsToANewCaption) {
   TPatientIdent dialog;
-  dialog.LoadNotes(LongComment());
-  dialog.show();
   TSMemo* memo = dialog.SMemo1();
-  const QString expected = KeyUpFromTheEnd(memo);
+  const QString expected = KeyAfterLoadingTheLongComment(dialog);
   ASSERT_TRUE(LineCounting(memo).isActive());
   dialog.LoadNotes(SampleNotes());
   EXPECT_EQ(dialog.Label6()->text(), expected);
