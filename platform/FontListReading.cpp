@@ -56,16 +56,11 @@ FontListReading::FontListReading() {
 }
 
 FontListReading::~FontListReading() {
-  Join();
-}
-
-void FontListReading::Join() {
   if (thread_ == nullptr)
     return;
   pthread_join(thread_->id, nullptr);
   munmap(thread_->stack, thread_->mapped);
   delete thread_;
-  thread_ = nullptr;
 }
 
 }  // namespace platform

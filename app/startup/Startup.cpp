@@ -43,13 +43,6 @@ class FirstFrameWatch final : public QObject {
   std::function<void()> work_;
 };
 
-void AfterFirstFrame(QWidget& window, std::function<void()> work) {
-  if (QWindow* handle = window.windowHandle())
-    new FirstFrameWatch(*handle, std::move(work));  // owned by the window
-  else
-    QTimer::singleShot(0, &window, std::move(work));
-}
-
 }  // namespace
 
 std::unique_ptr<Windows> CreateWindows(const StartupStepDone& stepDone) {
@@ -122,7 +115,8 @@ int Run(QApplication& application, const StartupStepDone& stepDone) {
     stepDone("Form1 shown");
   // Once the first screen is up: the font list it read tells whether the expected faces are there.
   TForm1* mainWindow = windows->Form1.get();
-  AfterFirstFrame(*mainWindow, [mainWindow] {
+  // The main window's native window exists (winId above); the watch is its child.
+  new FirstFrameWatch(*mainWindow->windowHandle(), [mainWindow] {
     if (const QString warning = platform::MissingFontsWarning(); !warning.isEmpty())
       platform::ShowStopMessage(mainWindow, warning);
   });
