@@ -4,8 +4,9 @@
 #include "advice/ChanceBracket.h"
 #include "model/RiskModel.h"
 
-void ComposeAdvice(const AdviceScores& scores, std::vector<std::string>& target) {
-  ComposeAdvice(scores, RiskModel::ChancePercent(), target);
+void ComposeAdvice(const AdviceScores& scores, const RiskModel::FactorStore& model,
+                   std::vector<std::string>& target) {
+  ComposeAdvice(scores, model.ChancePercent(), target);
 }
 
 void ComposeAdvice(const AdviceScores& scores, double chancePercent,

@@ -19,6 +19,8 @@
 #include "WidgetBenchmarks.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Tsmcode.h"
+#include "app/documents/DocumentRequest.h"
+#include "model/Patient.h"
 
 namespace {
 
@@ -54,6 +56,13 @@ QStringList LongParagraph(int length) {
 }
 QStringList UnbrokenRun(int length) {
   return {QStringLiteral("Antes."), QString(length, QLatin1Char('w')), QStringLiteral("Depois.")};
+}
+
+// Notes holding only the comment lines.
+RiskModel::VisitNotes CommentNotes(const QStringList& lines) {
+  RiskModel::VisitNotes notes;
+  notes.comments = app::CommentsOf(lines);
+  return notes;
 }
 
 // Where the caret sits: at the end of the text, or in the middle of its longest paragraph.
@@ -106,7 +115,7 @@ void TimeKeystrokes(benchmark::State& state, QPlainTextEdit& editor) {
 
 void NotesMemo(benchmark::State& state, const QStringList& text, Caret caret) {
   TPatientIdent dialog;
-  dialog.LoadNotes(PatientNotes{{}, {}, {}, {}, text});
+  dialog.LoadNotes(CommentNotes(text));
   dialog.show();
   TSMemo* memo = dialog.SMemo1();
   PlaceCaret(*memo, caret);
@@ -182,7 +191,7 @@ KEYSTROKE(BM_Plain_InUnbrokenRun)->Arg(4000)->Arg(8000)->Arg(16000);
 // counter label_ms is the time from the key until the page indicator shows its page (emptied
 // before the key, so that its being set again is seen).
 void FirstKeyAfterLoading1MB(benchmark::State& state, int readingMs) {
-  const QStringList text = OneMegabyte();
+  const RiskModel::VisitNotes notes = CommentNotes(OneMegabyte());
   TPatientIdent dialog;
   dialog.show();
   TSMemo* memo = dialog.SMemo1();
@@ -193,7 +202,7 @@ void FirstKeyAfterLoading1MB(benchmark::State& state, int readingMs) {
   double labelSeconds = 0;
   for (auto _ : state) {
     int before = counter.paints;
-    dialog.LoadNotes(PatientNotes{{}, {}, {}, {}, text});
+    dialog.LoadNotes(notes);
     PlaceCaret(*memo, Caret::AtEnd);
     UntilRepainted(counter, before);
     QElapsedTimer reading;

@@ -99,21 +99,21 @@ QStringList EightyComments() {
 // One patient with 80 comment lines, as the save-as-PDF command reads the main window.
 struct SaveInputs {
   SaveInputs() {
-    RiskModel::Reset();
-    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-    RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
-    notes.name = QStringLiteral("Paciente Exemplo");
-    notes.ident = QStringLiteral("12345");
-    notes.date = QStringLiteral("22/12/2026");
-    notes.examiner = QStringLiteral("Examinador Exemplo");
-    notes.lines = EightyComments();
+    store.SetCountryChoice(RiskModel::kStandardSample);
+    store.SetGroupChoice(RiskModel::kStandardSample);
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, store, assessment);
+    notes.patient.name = "Paciente Exemplo";
+    notes.patient.ident = "12345";
+    notes.dateText = "22/12/2026";
+    notes.examiner = "Examinador Exemplo";
+    notes.comments = app::CommentsOf(EightyComments());
   }
 
   app::DocumentRequest Request() { return print_test::RequestFor(assessment, notes, advice); }
 
+  RiskModel::FactorStore store;
   RiskModel::Assessment assessment;
-  PatientNotes notes;
+  RiskModel::VisitNotes notes;
   std::vector<std::string> advice;
 };
 

@@ -141,7 +141,6 @@ bool CompareStartUp(int rounds) {
 }
 
 void BM_SpinClickToRepaintedChart(benchmark::State& state) {
-  RiskModel::Reset();
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) {

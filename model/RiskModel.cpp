@@ -1,110 +1,50 @@
 #include "model/RiskModel.h"
 
-#include <array>
-
-#include "model/Normalisation.h"
-
 namespace RiskModel {
-namespace {
 
-struct Store {
-  Store() { scores.fill(std::string(kBlankScore)); }
-  ScoreTexts scores;
-  NormalisedScores normalised{};
-  std::uint8_t country = 0;
-  std::uint8_t group = 0;
-  SixByteReal adjustmentSum;
-  SectorResult result;
-  SectorQuantities quantities{};
-};
-
-Store& TheStore() {
-  static Store store;
-  return store;
+FactorStore::FactorStore() {
+  scores_.fill(std::string(kBlankScore));
 }
 
-void UpdateAdjustmentSum() {
-  Store& s = TheStore();
-  s.adjustmentSum = AdjustmentSumOf(s.country, s.group);
+void FactorStore::Reset() {
+  country_ = 0;
+  group_ = 0;
+  scores_.fill(std::string(kBlankScore));
 }
 
-}  // namespace
+std::uint8_t FactorStore::SetScore(std::uint8_t factor, const std::string& text) {
+  scores_[factor - 1] = text.substr(0, 1);
 
-void Reset() {
-  Store& s = TheStore();
-  s.country = 0;
-  s.group = 0;
-  s.scores.fill(std::string(kBlankScore));
-}
-
-std::uint8_t SetScore(std::uint8_t factor, const std::string& text) {
-  Store& s = TheStore();
-  s.scores[factor - 1] = text.substr(0, 1);
-
-  const NormalisedInput input = NormaliseScores(s.scores);
-  s.normalised = input.scores;
+  const NormalisedInput input = NormaliseScores(scores_);
+  normalised_ = input.scores;
   const std::uint8_t missing = input.missing;
 
   if (ChartShown(missing)) {
-    s.result = ComputeSectors(s.normalised, s.adjustmentSum, s.quantities);
+    result_ = ComputeSectors(normalised_, adjustmentSum_, quantities_);
   }
   return missing;
 }
 
-void SetCountryChoice(std::uint8_t choice) {
-  TheStore().country = choice;
-  UpdateAdjustmentSum();
+void FactorStore::SetCountryChoice(std::uint8_t choice) {
+  country_ = choice;
+  adjustmentSum_ = AdjustmentSumOf(country_, group_);
 }
 
-void SetGroupChoice(std::uint8_t choice) {
-  TheStore().group = choice;
-  UpdateAdjustmentSum();
+void FactorStore::SetGroupChoice(std::uint8_t choice) {
+  group_ = choice;
+  adjustmentSum_ = AdjustmentSumOf(country_, group_);
 }
 
-std::uint8_t CountryChoice() {
-  return TheStore().country;
-}
-std::uint8_t GroupChoice() {
-  return TheStore().group;
-}
-bool ChoicesDefined() {
-  return ChoiceDefined(TheStore().country) && ChoiceDefined(TheStore().group);
-}
-bool ChartShown(std::uint8_t missingCount) {
-  return Computes(missingCount, TheStore().country, TheStore().group);
+bool FactorStore::ChoicesDefined() const {
+  return ChoiceDefined(country_) && ChoiceDefined(group_);
 }
 
-double ChancePercent() {
-  return TheStore().result.Chance;
-}
-double DietPercent() {
-  return TheStore().result.Diet;
-}
-double BacteriaPercent() {
-  return TheStore().result.Bacteria;
-}
-double SusceptibilityPercent() {
-  return TheStore().result.Susceptibility;
-}
-double CircumstancesPercent() {
-  return TheStore().result.Circumstances;
+bool FactorStore::ChartShown(std::uint8_t missingCount) const {
+  return Computes(missingCount, country_, group_);
 }
 
-std::array<double, kSectorCount> SectorPercents() {
-  return PercentsBySector(TheStore().result);
-}
-
-const std::string& StoredScore(std::uint8_t factor) {
-  return TheStore().scores[factor - 1];
-}
-const NormalisedScores& Normalised() {
-  return TheStore().normalised;
-}
-SixByteReal AdjustmentSum() {
-  return TheStore().adjustmentSum;
-}
-const SectorQuantities& LastQuantities() {
-  return TheStore().quantities;
+std::array<double, kSectorCount> FactorStore::SectorPercents() const {
+  return PercentsBySector(result_);
 }
 
 }  // namespace RiskModel

@@ -7,9 +7,8 @@
 
 #include "common/Sectors.h"
 #include "model/ComputeSectors.h"
+#include "model/Normalisation.h"
 
-// The factor store: one program-wide instance holding the score texts by entry number, the
-// two adjustment choices and the last sector result.
 namespace RiskModel {
 
 // AdjustmentChoice values of the "País/Área" and "Grupo" boxes.
@@ -32,34 +31,54 @@ constexpr std::string_view ChoiceCaption(std::uint8_t choice) {
   }
 }
 
-void Reset();
-// factor is the entry number 1..kFactorCount; returns the count of factors not given.
-std::uint8_t SetScore(std::uint8_t factor, const std::string& text);
-void SetCountryChoice(std::uint8_t choice);
-void SetGroupChoice(std::uint8_t choice);
-std::uint8_t CountryChoice();
-std::uint8_t GroupChoice();
+// The factor store: the score texts by entry number, the two adjustment choices and the last
+// sector result with its intermediate quantities. A value: the patient session owns one, and a
+// test or a computation on copies may hold its own.
+class FactorStore {
+ public:
+  FactorStore();
 
-double ChancePercent();
-double DietPercent();
-double BacteriaPercent();
-double SusceptibilityPercent();
-double CircumstancesPercent();
+  void Reset();
+  // factor is the entry number 1..kFactorCount; returns the count of factors not given.
+  std::uint8_t SetScore(std::uint8_t factor, const std::string& text);
+  void SetCountryChoice(std::uint8_t choice);
+  void SetGroupChoice(std::uint8_t choice);
+  std::uint8_t CountryChoice() const { return country_; }
+  std::uint8_t GroupChoice() const { return group_; }
 
-// True while both choices are 1..3, the only choices the model has adjustment values for.
-bool ChoicesDefined();
+  double ChancePercent() const { return result_.Chance; }
+  double DietPercent() const { return result_.Diet; }
+  double BacteriaPercent() const { return result_.Bacteria; }
+  double SusceptibilityPercent() const { return result_.Susceptibility; }
+  double CircumstancesPercent() const { return result_.Circumstances; }
 
-// Whether the diagram shows for a count of factors not given (what SetScore returned): with at
-// most three missing and both choices defined; otherwise the notice asking for more scores.
-bool ChartShown(std::uint8_t missingCount);
+  // True while both choices are 1..3, the only choices the model has adjustment values for.
+  bool ChoicesDefined() const;
 
-// The five percentages of the last result, indexed by IndexOf(Sector).
-std::array<double, kSectorCount> SectorPercents();
+  // Whether the diagram shows for a count of factors not given (what SetScore returned): with at
+  // most three missing and both choices defined; otherwise the notice asking for more scores.
+  bool ChartShown(std::uint8_t missingCount) const;
 
-// Read-only views of the store's state for the chart, the report and the tests.
-const std::string& StoredScore(std::uint8_t factor);  // entry number 1..kFactorCount
-const NormalisedScores& Normalised();
-SixByteReal AdjustmentSum();
-const SectorQuantities& LastQuantities();
+  // The five percentages of the last result, indexed by IndexOf(Sector).
+  std::array<double, kSectorCount> SectorPercents() const;
+
+  // Read-only views of the store's state for the chart, the report and the tests.
+  const std::string& StoredScore(std::uint8_t factor) const {  // entry number 1..kFactorCount
+    return scores_[factor - 1];
+  }
+  const ScoreTexts& StoredScores() const { return scores_; }
+  const NormalisedScores& Normalised() const { return normalised_; }
+  SixByteReal AdjustmentSum() const { return adjustmentSum_; }
+  const SectorQuantities& LastQuantities() const { return quantities_; }
+
+ private:
+  ScoreTexts scores_;
+  NormalisedScores normalised_{};
+  std::uint8_t country_ = 0;
+  std::uint8_t group_ = 0;
+  SixByteReal adjustmentSum_;
+  SectorResult result_;
+  SectorQuantities quantities_{};
+};
 
 }  // namespace RiskModel

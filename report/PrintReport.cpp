@@ -12,12 +12,12 @@
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
 #include "report/AssessmentCodeLine.h"
+#include "report/CommentPages.h"
 #include "report/ComparisonPage.h"
 #include "report/Diagram.h"
 #include "report/DiagramLabels.h"
 #include "report/PageFit.h"
 #include "report/PageNumber.h"
-#include "report/PatientNotes.h"
 #include "report/TextBox.h"
 
 namespace report {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/dialogs/InputId.h"
+#include "app/session/PatientSession.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Hints.h"
@@ -16,8 +17,8 @@ namespace {
 // What a summary caption keeps clear of its panel's right edge, pixels.
 constexpr int kPanelEdge = 4;
 
-QString OrFallback(const QString& text, const char* fallback) {
-  return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+QString OrFallback(const std::string& text, const char* fallback) {
+  return text.empty() ? QString::fromLatin1(fallback) : QString::fromStdString(text);
 }
 
 }  // namespace
@@ -27,9 +28,9 @@ SummaryCaptions InitialCaptions() {
           QStringLiteral("Examinador")};
 }
 
-SummaryCaptions CaptionsFor(const PatientNotes& notes) {
-  return {OrFallback(notes.name, "Name"), OrFallback(notes.ident, "Ident.No."),
-          OrFallback(notes.date, "Date"), OrFallback(notes.examiner, "Examiner")};
+SummaryCaptions CaptionsFor(const RiskModel::VisitNotes& notes) {
+  return {OrFallback(notes.patient.name, "Name"), OrFallback(notes.patient.ident, "Ident.No."),
+          OrFallback(notes.dateText, "Date"), OrFallback(notes.examiner, "Examiner")};
 }
 
 void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions) {
@@ -50,39 +51,33 @@ void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions) 
   }
 }
 
-bool RunNotesDialog(TPatientIdent& dialog, PatientNotes& notes, SummaryCaptions& captions) {
-  dialog.LoadNotes(notes);
+bool RunNotesDialog(TPatientIdent& dialog, app::PatientSession& session,
+                    SummaryCaptions& captions) {
+  dialog.LoadNotes(session.Notes());
   if (platform::ExecModal(dialog) != QDialog::Accepted)
     return false;
-  notes = dialog.EnteredNotes();
-  captions = CaptionsFor(notes);
+  session.SetNotes(dialog.EnteredNotes());
+  captions = CaptionsFor(session.Notes());
   return true;
 }
 
-void NotesCommand(TPatientIdent& dialog, PatientNotes& notes, const SummaryLabels& labels) {
+void NotesCommand(TPatientIdent& dialog, app::PatientSession& session,
+                  const SummaryLabels& labels) {
   SummaryCaptions captions;
-  if (RunNotesDialog(dialog, notes, captions))
+  if (RunNotesDialog(dialog, session, captions))
     ShowCaptions(labels, captions);
 }
 
-bool HoldsEnteredData(const std::array<std::string, kFactorCount>& scoreTexts,
-                      const PatientNotes& notes) {
-  for (std::size_t i = 0; i < scoreTexts.size(); ++i)
-    if (scoreTexts[i] != kFactors[i].startText)
-      return true;
-  return !notes.IsEmpty();
-}
-
-void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
+void NewPatientCommand(app::PatientSession& session, TPatientIdent& dialog,
                        const NewPatientTargets& targets) {
   ShowCaptions(targets.summary, InitialCaptions());
-  notes.Clear();
+  session.StartNewPatient();
   for (std::size_t i = 0; i < targets.scoreFields.size(); ++i)
     targets.scoreFields[i]->setText(QString::fromUtf8(kFactors[i].startText));
   // Not a user's choice: the box's change handling (which would re-apply the scores) does not
   // run, and the new group takes effect at the next score change.
   targets.setGroupText(QStringLiteral(" Amostra padrão"));
-  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  session.SetGroupChoice(RiskModel::kStandardSample);
   dialog.Label6()->setText(QStringLiteral("Page 1/1"));
   dialog.Label6()->adjustSize();
 }

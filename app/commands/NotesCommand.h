@@ -7,11 +7,14 @@
 #include <QString>
 
 #include "common/Factors.h"
-#include "report/PatientNotes.h"
+#include "model/Patient.h"
 
 class QLabel;
 class QLineEdit;
 class TPatientIdent;
+namespace app {
+class PatientSession;
+}
 
 // The four captions of the main window's identification summary (Label33 to Label36).
 struct SummaryCaptions {
@@ -28,7 +31,7 @@ struct SummaryCaptions {
 SummaryCaptions InitialCaptions();
 // The captions after the notes were confirmed: each stored text, or where it is empty the English
 // fallback "Name", "Ident.No.", "Date", "Examiner".
-SummaryCaptions CaptionsFor(const PatientNotes& notes);
+SummaryCaptions CaptionsFor(const RiskModel::VisitNotes& notes);
 
 // The main window's summary labels, Label33 to Label36.
 struct SummaryLabels {
@@ -41,12 +44,12 @@ struct SummaryLabels {
 // fits with "…", and whole as the label's hint.
 void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions);
 
-// The notes command: fills the dialog with the stored notes, shows it modally (platform::ExecModal)
-// and, if it was closed with OK, stores what it holds in notes and returns the new captions of the
-// summary. Returns false with notes untouched after Cancel.
-bool RunNotesDialog(TPatientIdent& dialog, PatientNotes& notes, SummaryCaptions& captions);
+// The notes command: fills the dialog with the session's notes, shows it modally
+// (platform::ExecModal) and, if it was closed with OK, gives the session what it holds and returns
+// the new captions of the summary. Returns false with the notes untouched after Cancel.
+bool RunNotesDialog(TPatientIdent& dialog, app::PatientSession& session, SummaryCaptions& captions);
 // The same, showing the new captions in the labels after OK.
-void NotesCommand(TPatientIdent& dialog, PatientNotes& notes, const SummaryLabels& labels);
+void NotesCommand(TPatientIdent& dialog, app::PatientSession& session, const SummaryLabels& labels);
 
 // What the new-patient command resets on the main window.
 struct NewPatientTargets {
@@ -56,15 +59,11 @@ struct NewPatientTargets {
   SummaryLabels summary;  // Label33 to Label36
 };
 
-// Whether a new patient would discard what the user entered: a score field whose text is not its
-// start text, or any note.
-bool HoldsEnteredData(const std::array<std::string, kFactorCount>& scoreTexts,
-                      const PatientNotes& notes);
-
-// The new-patient command, in its order: empties the notes, resets the summary captions, puts the
-// score fields back to their start texts (the blank, and "1" for the clinical judgement), each
-// through the field's own change handling, puts the
-// group box back to its first item and the group setting to StandardSample (the country/area box
-// and setting are left alone), and sets the notes dialog's page label to "Page 1/1".
-void NewPatientCommand(PatientNotes& notes, TPatientIdent& dialog,
+// The new-patient command, in its order: resets the summary captions, starts the session's new
+// patient (empty notes, no previous assessment), puts the score fields back to their start texts
+// (the blank, and "1" for the clinical judgement), each through the field's own change handling,
+// puts the group box back to its first item and the group setting to StandardSample (the
+// country/area box and setting are left alone), and sets the notes dialog's page label to
+// "Page 1/1".
+void NewPatientCommand(app::PatientSession& session, TPatientIdent& dialog,
                        const NewPatientTargets& targets);

@@ -27,16 +27,18 @@ void PreviewDocuments(const std::function<void(platform::PrinterService& printer
   }
 }
 
-void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner) {
-  const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
-  if (!chosen)
-    return;
+void PreviewChosenDocuments(const DocumentRequest& request, QWidget* messageOwner) {
   PreviewDocuments(
-      [&chosen](platform::PrinterService& printer) {
+      [&request](platform::PrinterService& printer) {
         DrawChosenDocuments(
-            *chosen, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()), printer);
+            request, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()), printer);
       },
-      platform::PdfTitle(request.notes.name), messageOwner);
+      platform::PdfTitle(QString::fromStdString(request.notes.patient.name)), messageOwner);
+}
+
+void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner) {
+  if (const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog))
+    PreviewChosenDocuments(*chosen, messageOwner);
 }
 
 }  // namespace app

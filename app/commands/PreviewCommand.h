@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/commands/DocumentRequest.h"
+#include "app/documents/DocumentRequest.h"
 #include "platform/PrinterService.h"
 
 class QWidget;
@@ -25,5 +25,9 @@ void PreviewDocuments(const std::function<void(platform::PrinterService& printer
 // window changes nothing. A failure (no default printer, or one that fails) is reported in a stop
 // message box owned by messageOwner; scores, notes and the dialog's choices stay as they were.
 void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner);
+
+// Shows the request's chosen documents in the print preview window, as the preview command does
+// after its question.
+void PreviewChosenDocuments(const DocumentRequest& request, QWidget* messageOwner);
 
 }  // namespace app

@@ -4,9 +4,8 @@
 #include <QGuiApplication>
 
 #include "app/dialogs/Printval.h"
+#include "app/documents/Documents.h"
 #include "platform/Dialogs.h"
-#include "report/PrintInterpretation.h"
-#include "report/PrintReport.h"
 
 namespace app {
 
@@ -19,7 +18,12 @@ WaitCursor::~WaitCursor() {
 }
 
 DocumentChoice ChoiceOf(const TPrintDlg& dialog) {
-  return {dialog.ReportChosen(), dialog.InterpretationChosen(), dialog.ColourMode()};
+  DocumentChoice choice;
+  for (const DocumentKind& kind : Documents())
+    if (kind.offer == DocumentOffer::PrintChoices)
+      choice.documents.Set(kind.id, dialog.Chosen(kind.id));
+  choice.colourMode = dialog.ColourMode();
+  return choice;
 }
 
 std::optional<DocumentRequest> AskWhatToPrint(const DocumentRequest& request, TPrintDlg& dialog) {
@@ -37,15 +41,11 @@ FinishedDocuments DrawChosenDocuments(const DocumentRequest& request,
                                       platform::PrinterService& printer) {
   FinishedDocuments finished;
   try {
-    if (request.chosen.report) {
-      report::PrintReport(ReportDataFor(request, scale), request.chosen.colourMode, printer);
-      finished.report = true;
-    }
-    if (request.chosen.interpretation) {
-      const PatientNotes& notes = request.notes;
-      report::PrintInterpretation(notes.name, notes.ident, notes.date, notes.examiner,
-                                  request.adviceLines, printer, AssessmentCodeOf(request));
-      finished.interpretation = true;
+    for (const DocumentKind& kind : Documents()) {
+      if (!request.chosen.documents.Has(kind.id))
+        continue;
+      kind.draw(request, scale, printer);
+      finished.Add(kind.id);
     }
   } catch (const platform::PrinterError& error) {
     throw DrawingStopped(error, finished);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/commands/DocumentRequest.h"
+#include "app/documents/DocumentRequest.h"
 #include "platform/PrinterService.h"
 #include "report/PageScale.h"
 
@@ -29,12 +29,7 @@ DocumentChoice ChoiceOf(const TPrintDlg& dialog);
 std::optional<DocumentRequest> AskWhatToPrint(const DocumentRequest& request, TPrintDlg& dialog);
 
 // The documents whose drawing was finished, each ended.
-struct FinishedDocuments {
-  bool report = false;
-  bool interpretation = false;
-
-  friend bool operator==(const FinishedDocuments&, const FinishedDocuments&) = default;
-};
+using FinishedDocuments = DocumentSet;
 
 // A printer failure that stopped the drawing of the chosen documents: the printer's own cause,
 // and what was finished before it.
@@ -48,9 +43,9 @@ class DrawingStopped : public platform::PrinterError {
   FinishedDocuments finished_;
 };
 
-// Draws the request's chosen documents on the printer, each as a document of its own, the report
-// first (on the page of `scale`), then the interpretation. Returns what was finished; a printer
-// failure comes out as DrawingStopped.
+// Draws the request's chosen documents on the printer, each as a document of its own, in the
+// table's order (the report first, on the page of `scale`, then the interpretation). Returns what
+// was finished; a printer failure comes out as DrawingStopped.
 FinishedDocuments DrawChosenDocuments(const DocumentRequest& request,
                                       const report::PageScale& scale,
                                       platform::PrinterService& printer);

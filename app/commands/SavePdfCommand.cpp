@@ -5,6 +5,7 @@
 
 #include "app/commands/PrintSteps.h"
 #include "app/dialogs/Printval.h"
+#include "app/documents/Documents.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/PrinterService.h"
@@ -53,6 +54,15 @@ bool SavePdf(const QString& patientName, const QString& document,
   return false;
 }
 
+bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget* messageOwner) {
+  return SavePdf(
+      QString::fromStdString(request.notes.patient.name), FileStemOf(request.chosen.documents),
+      [&request](platform::PrinterService& pdf) {
+        DrawChosenDocuments(request, report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf);
+      },
+      lastFolder, messageOwner);
+}
+
 bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
                        QWidget* messageOwner) {
   dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
@@ -60,12 +70,7 @@ bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QStrin
   dialog.SetPurpose(TPrintDlg::Purpose::Print);
   if (!chosen)
     return false;
-  return SavePdf(
-      request.notes.name, QString(),
-      [&chosen](platform::PrinterService& pdf) {
-        DrawChosenDocuments(*chosen, report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf);
-      },
-      lastFolder, messageOwner);
+  return SaveDocuments(*chosen, lastFolder, messageOwner);
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/commands/DocumentRequest.h"
+#include "app/documents/DocumentRequest.h"
 #include "platform/PrinterService.h"
 
 class QWidget;
@@ -21,6 +21,10 @@ namespace app {
 bool SavePdf(const QString& patientName, const QString& document,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner);
+
+// Saves the request's chosen documents as the pages of one PDF, in the table's order, as SavePdf
+// does, proposing the documents' shared file-name stem. True when the file was written.
+bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget* messageOwner);
 
 // The save-as-PDF command. Asks in the print dialog what to print, as the print command does, then
 // saves the request's chosen documents as the pages of one PDF, the report's first, as SavePdf

@@ -12,12 +12,18 @@
 #include <QValidator>
 
 #include "app/dialogs/Tsmcode.h"
+#include "app/documents/DocumentRequest.h"
 #include "platform/Dialogs.h"
+#include "platform/EnteredText.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
+#include "report/CommentPages.h"
 
 using platform::kSansFace;
+using platform::LeftCharacters;
+using platform::LimitedEdit;
 using platform::PixelFont;
+using platform::SingleLineEdit;
 
 namespace {
 
@@ -81,16 +87,16 @@ void TPatientIdent::BuildContent() {
   AddBevel(this, "Bevel1", QFrame::Panel, 15, 15, 676, 411);
   // Each field is the buddy of its label, which names it for a screen reader.
   QLabel* label1 = AddLabel(this, "Label1", QStringLiteral("Nome"), 34, 39);
-  edit1_ = AddEdit("Edit1", 98, 34, 223, PatientNotes::kNameMax);
+  edit1_ = AddEdit("Edit1", 98, 34, 223, RiskModel::Patient::kNameMax);
   label1->setBuddy(edit1_);
   QLabel* label2 = AddLabel(this, "Label2", QStringLiteral("Nº. de Ident."), 381, 43);
-  edit2_ = AddEdit("Edit2", 464, 36, 186, PatientNotes::kIdentMax);
+  edit2_ = AddEdit("Edit2", 464, 36, 186, RiskModel::Patient::kIdentMax);
   label2->setBuddy(edit2_);
   QLabel* label3 = AddLabel(this, "Label3", QStringLiteral("Data"), 34, 98);
-  edit3_ = AddEdit("Edit3", 99, 92, 162, PatientNotes::kDateMax);
+  edit3_ = AddEdit("Edit3", 99, 92, 162, RiskModel::VisitNotes::kDateMax);
   label3->setBuddy(edit3_);
   QLabel* label4 = AddLabel(this, "Label4", QStringLiteral("Examinador"), 381, 94);
-  edit4_ = AddEdit("Edit4", 467, 88, 184, PatientNotes::kExaminerMax);
+  edit4_ = AddEdit("Edit4", 467, 88, 184, RiskModel::VisitNotes::kExaminerMax);
   label4->setBuddy(edit4_);
   AddBevel(this, "Bevel5", QFrame::HLine, 18, 74, 673, 2);
   AddBevel(this, "Bevel3", QFrame::HLine, 18, 130, 671, 2);
@@ -150,14 +156,14 @@ QLineEdit* TPatientIdent::AddEdit(const char* name, int left, int top, int width
   return edit;
 }
 
-void TPatientIdent::LoadNotes(const PatientNotes& notes) {
+void TPatientIdent::LoadNotes(const RiskModel::VisitNotes& notes) {
   EnsureContent();
   ShowOwedPage();  // for the text the key was released in
-  edit1_->setText(notes.name);
-  edit2_->setText(notes.ident);
-  edit3_->setText(notes.date);
-  edit4_->setText(notes.examiner);
-  sMemo1_->SetLines(notes.lines);
+  edit1_->setText(QString::fromStdString(notes.patient.name));
+  edit2_->setText(QString::fromStdString(notes.patient.ident));
+  edit3_->setText(QString::fromStdString(notes.dateText));
+  edit4_->setText(QString::fromStdString(notes.examiner));
+  sMemo1_->SetLines(app::CommentLines(notes));
   loaded_ = Texts();
 }
 
@@ -173,14 +179,16 @@ void TPatientIdent::reject() {
   QDialog::reject();
 }
 
-PatientNotes TPatientIdent::EnteredNotes() const {
+RiskModel::VisitNotes TPatientIdent::EnteredNotes() const {
   EnsureContent();
-  PatientNotes notes;
-  notes.name = LeftCharacters(edit1_->text(), PatientNotes::kNameMax);
-  notes.ident = LeftCharacters(edit2_->text(), PatientNotes::kIdentMax);
-  notes.date = LeftCharacters(edit3_->text(), PatientNotes::kDateMax);
-  notes.examiner = LeftCharacters(edit4_->text(), PatientNotes::kExaminerMax);
-  notes.lines = sMemo1_->Lines();
+  using RiskModel::Patient;
+  using RiskModel::VisitNotes;
+  VisitNotes notes;
+  notes.patient.name = LeftCharacters(edit1_->text(), Patient::kNameMax).toStdString();
+  notes.patient.ident = LeftCharacters(edit2_->text(), Patient::kIdentMax).toStdString();
+  notes.dateText = LeftCharacters(edit3_->text(), VisitNotes::kDateMax).toStdString();
+  notes.examiner = LeftCharacters(edit4_->text(), VisitNotes::kExaminerMax).toStdString();
+  notes.comments = app::CommentsOf(sMemo1_->Lines());
   return notes;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include "model/Patient.h"
 #include "platform/DeferredDialog.h"
-#include "report/PatientNotes.h"
 
 class QFrame;
 class QLabel;
@@ -22,13 +22,13 @@ class TPatientIdent : public platform::DeferredDialog {
                          platform::Content content = platform::Content::Now);
 
   // Puts the stored notes into the fields and the memo (the page label is left as it is).
-  void LoadNotes(const PatientNotes& notes);
+  void LoadNotes(const RiskModel::VisitNotes& notes);
   // Cancel, Escape and the window's close button: when the dialog holds something else than it
   // was loaded with, asks first whether to discard it ("Não" keeps the dialog open).
   void reject() override;
   // The notes as the dialog holds them: the four texts cut to their maximum lengths and the memo's
   // displayed lines.
-  PatientNotes EnteredNotes() const;
+  RiskModel::VisitNotes EnteredNotes() const;
 
   // Key release in the memo: shows the caret's comment page and the number of pages, at once or,
   // while the memo's lines of a text just loaded or pasted are still being counted, as soon as

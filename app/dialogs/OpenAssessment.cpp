@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Dialogs.h"
+#include "platform/EnteredText.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 #include "platform/PdfText.h"
@@ -110,7 +111,7 @@ void TOpenAssessment::Reset() {
   EnsureContent();
   codeEdit_->clear();
   pdfCode_.clear();
-  pdfPatient_ = PatientNotes{};
+  pdfPatient_ = RiskModel::VisitNotes{};
   UpdateStatus();
 }
 
@@ -156,17 +157,20 @@ void TOpenAssessment::ChoosePdfClick() {
   const std::array<QString, 4>& labels = report::IdentificationLabels();
   const QStringList values =
       platform::ReadPdfLabelledValues(path, {labels[0], labels[1], labels[3]});
-  pdfPatient_ = PatientNotes{};
-  pdfPatient_.name = LeftCharacters(values[0], PatientNotes::kNameMax);
-  pdfPatient_.ident = LeftCharacters(values[1], PatientNotes::kIdentMax);
-  pdfPatient_.examiner = LeftCharacters(values[2], PatientNotes::kExaminerMax);
+  using platform::LeftCharacters;
+  pdfPatient_ = RiskModel::VisitNotes{};
+  pdfPatient_.patient.name = LeftCharacters(values[0], RiskModel::Patient::kNameMax).toStdString();
+  pdfPatient_.patient.ident =
+      LeftCharacters(values[1], RiskModel::Patient::kIdentMax).toStdString();
+  pdfPatient_.examiner =
+      LeftCharacters(values[2], RiskModel::VisitNotes::kExaminerMax).toStdString();
   pdfCode_ = QString::fromStdString(*code);
   codeEdit_->setText(pdfCode_);
 }
 
-PatientNotes TOpenAssessment::PatientOfCode() const {
+RiskModel::VisitNotes TOpenAssessment::PatientOfCode() const {
   EnsureContent();
-  return codeEdit_->text() == pdfCode_ ? pdfPatient_ : PatientNotes{};
+  return codeEdit_->text() == pdfCode_ ? pdfPatient_ : RiskModel::VisitNotes{};
 }
 
 QLineEdit* TOpenAssessment::CodeEdit() const {

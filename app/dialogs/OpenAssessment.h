@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "model/AssessmentCode.h"
+#include "model/Patient.h"
 #include "platform/DeferredDialog.h"
-#include "report/PatientNotes.h"
 
 class QLabel;
 class QLineEdit;
@@ -43,7 +43,7 @@ class TOpenAssessment : public platform::DeferredDialog {
 
   // The name, identification and examiner read with the code now in the field, cut to the notes'
   // lengths; empty when the code was typed, or when the PDF printed none.
-  PatientNotes PatientOfCode() const;
+  RiskModel::VisitNotes PatientOfCode() const;
 
   QLineEdit* CodeEdit() const;
   QLabel* StatusLabel() const;
@@ -68,5 +68,5 @@ class TOpenAssessment : public platform::DeferredDialog {
   QPushButton* cancel_ = nullptr;
   QString pdfFolder_;  // where the last PDF was chosen, for this run only
   QString pdfCode_;    // the code the last PDF gave, and its patient
-  PatientNotes pdfPatient_;
+  RiskModel::VisitNotes pdfPatient_;
 };

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/documents/Documents.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -21,6 +22,15 @@ Widget* Place(Widget* widget, const char* name, int x, int y, int width, int hei
   widget->setGeometry(x, y, width, height);
   return widget;
 }
+
+// The places of the documents' check boxes, in the order the table offers them: CheckBox1,
+// CheckBox2.
+struct ChoicePlace {
+  const char* name;
+  QRect bounds;
+};
+constexpr ChoicePlace kChoicePlaces[] = {{"CheckBox1", {21, 29, 183, 17}},
+                                         {"CheckBox2", {21, 56, 298, 23}}};
 
 // Black MS Sans Serif 13 pixels, the face of the group box and the buttons.
 void UseControlFont(QWidget* widget) {
@@ -48,23 +58,30 @@ void TPrintDlg::BuildContent() {
   groupBox1_ = Place(new QGroupBox(QStringLiteral(" Escolha da Impressão"), this), "GroupBox1", 14,
                      13, 330, 140);
   UseControlFont(groupBox1_);
-  checkBox1_ = Place(new QCheckBox(QStringLiteral(" Odontorisco e Comentários"), groupBox1_),
-                     "CheckBox1", 21, 29, 183, 17);
-  checkBox2_ = Place(
-      new QCheckBox(QStringLiteral(" Interpretação preliminar e medidas propostas"), groupBox1_),
-      "CheckBox2", 21, 56, 298, 23);
+  std::vector<QWidget*> choices;
+  std::size_t offered = 0;
+  for (const app::DocumentKind& kind : app::Documents()) {
+    if (kind.offer != app::DocumentOffer::PrintChoices)
+      continue;
+    const ChoicePlace& place = kChoicePlaces[offered++];
+    auto* box =
+        Place(new QCheckBox(QString::fromUtf8(kind.caption), groupBox1_), place.name,
+              place.bounds.x(), place.bounds.y(), place.bounds.width(), place.bounds.height());
+    box->setChecked(true);
+    connect(box, &QCheckBox::toggled, this, &TPrintDlg::UpdateOk);
+    choiceBox_[app::IndexOf(kind.id)] = box;
+    choices.push_back(box);
+  }
   radioButton1_ = Place(new QRadioButton(QStringLiteral(" Preto e Branco"), groupBox1_),
                         "RadioButton1", 142, 108, 120, 17);
   radioButton2_ =
       Place(new QRadioButton(QStringLiteral(" Cor"), groupBox1_), "RadioButton2", 273, 108, 43, 17);
   // The style's indicator may be wider than the layout assumed: never cut a caption short.
-  for (QWidget* choice :
-       {static_cast<QWidget*>(checkBox1_), static_cast<QWidget*>(checkBox2_),
-        static_cast<QWidget*>(radioButton1_), static_cast<QWidget*>(radioButton2_)}) {
+  choices.push_back(radioButton1_);
+  choices.push_back(radioButton2_);
+  for (QWidget* choice : choices) {
     choice->resize(std::max(choice->width(), choice->sizeHint().width()), choice->height());
   }
-  checkBox1_->setChecked(true);
-  checkBox2_->setChecked(true);
   radioButton1_->setChecked(true);  // the two radio buttons share the group box: one is checked
 
   okBtn_ = Place(
@@ -78,12 +95,13 @@ void TPrintDlg::BuildContent() {
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(checkBox1_, &QCheckBox::toggled, this, &TPrintDlg::UpdateOk);
-  connect(checkBox2_, &QCheckBox::toggled, this, &TPrintDlg::UpdateOk);
 }
 
 void TPrintDlg::UpdateOk() {
-  okBtn_->setEnabled(checkBox1_->isChecked() || checkBox2_->isChecked());
+  bool any = false;
+  for (const QCheckBox* box : choiceBox_)
+    any = any || (box != nullptr && box->isChecked());
+  okBtn_->setEnabled(any);
 }
 
 void TPrintDlg::SetPurpose(Purpose purpose) {
@@ -91,12 +109,9 @@ void TPrintDlg::SetPurpose(Purpose purpose) {
                                              : QStringLiteral(" Imprimir"));
 }
 
-bool TPrintDlg::ReportChosen() const {
-  return CheckBox1()->isChecked();
-}
-
-bool TPrintDlg::InterpretationChosen() const {
-  return CheckBox2()->isChecked();
+bool TPrintDlg::Chosen(app::DocumentId document) const {
+  const QCheckBox* box = ChoiceBox(document);
+  return box != nullptr && box->isChecked();
 }
 
 report::PrintColourMode TPrintDlg::ColourMode() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "app/documents/DocumentRequest.h"
 #include "platform/DeferredDialog.h"
 #include "report/PrintReport.h"
 
@@ -8,8 +11,9 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-// The print dialog: which of the two documents to print and whether the diagram is printed in
-// black and white or in colour. It is made once and keeps the user's last choices for the whole
+// The print dialog: which of the documents the table offers in the print choices to print (the
+// report and the interpretation), and whether the diagram is printed in black and white or in
+// colour. It is made once and keeps the user's last choices for the whole
 // run; it has no behaviour of its own besides closing with OK or Cancel. Its controls are built
 // at once or on first use (platform::DeferredDialog).
 class TPrintDlg : public platform::DeferredDialog {
@@ -18,10 +22,13 @@ class TPrintDlg : public platform::DeferredDialog {
  public:
   explicit TPrintDlg(QWidget* parent = nullptr, platform::Content content = platform::Content::Now);
 
-  // The report document ("Odontorisco e Comentários") is chosen.
-  bool ReportChosen() const;
-  // The interpretation document is chosen.
-  bool InterpretationChosen() const;
+  // The document is offered here and ticked.
+  bool Chosen(app::DocumentId document) const;
+  // The check box of a document offered here; nullptr for another.
+  QCheckBox* ChoiceBox(app::DocumentId document) const {
+    EnsureContent();
+    return choiceBox_[app::IndexOf(document)];
+  }
   // RadioButton2 checked means colour, otherwise black and white.
   report::PrintColourMode ColourMode() const;
 
@@ -34,14 +41,9 @@ class TPrintDlg : public platform::DeferredDialog {
     EnsureContent();
     return groupBox1_;
   }
-  QCheckBox* CheckBox1() const {
-    EnsureContent();
-    return checkBox1_;
-  }
-  QCheckBox* CheckBox2() const {
-    EnsureContent();
-    return checkBox2_;
-  }
+  // The first and second documents' check boxes: the report's and the interpretation's.
+  QCheckBox* CheckBox1() const { return ChoiceBox(app::DocumentId::Report); }
+  QCheckBox* CheckBox2() const { return ChoiceBox(app::DocumentId::Interpretation); }
   QRadioButton* RadioButton1() const {
     EnsureContent();
     return radioButton1_;
@@ -68,8 +70,7 @@ class TPrintDlg : public platform::DeferredDialog {
   void UpdateOk();
 
   QGroupBox* groupBox1_ = nullptr;
-  QCheckBox* checkBox1_ = nullptr;
-  QCheckBox* checkBox2_ = nullptr;
+  std::array<QCheckBox*, app::kDocumentCount> choiceBox_{};  // by document; nullptr if not offered
   QRadioButton* radioButton1_ = nullptr;
   QRadioButton* radioButton2_ = nullptr;
   QPushButton* okBtn_ = nullptr;

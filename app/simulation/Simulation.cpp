@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include <QDate>
-
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,10 +12,10 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "advice/PatientMeasures.h"
 #include "app/commands/PatientPageCommand.h"
 #include "app/controls/ChartLines.h"
 #include "app/controls/DiagramPair.h"
+#include "app/session/PatientSession.h"
 #include "app/simulation/LeverBar.h"
 #include "app/simulation/ScoreShown.h"
 #include "chart/PieFlytt.h"
@@ -59,10 +57,6 @@ QString NoTargetNote() {
   return names + QStringLiteral(
                      " não têm meta nem barra: registram a história do paciente e o parecer do "
                      "examinador, que as medidas preventivas não mudam.");
-}
-
-report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
-  return report::DiagramValuesFor(RiskModel::PercentsBySector(result));
 }
 
 QString SummaryText(double todayChance, double goalChance) {
@@ -250,38 +244,33 @@ RiskModel::Scenario TSimulation::Targets() const {
   return goal;
 }
 
-report::PatientPage TSimulation::PatientPage() const {
-  report::PatientPage page;
-  page.name = notes_.name;
-  page.date = notes_.date.trimmed().isEmpty()
-                  ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
-                  : notes_.date;
-  const RiskModel::Scenario goal = Targets();
-  const std::optional<RiskModel::SectorResult> goalResult = RiskModel::ResultFor(goal);
-  if (!today_ || !goalResult)
-    return page;
-  page.today = DiagramValuesOf(*today_);
-  page.goal = DiagramValuesOf(*goalResult);
-  for (const RiskModel::LoweredFactor& lowered : RiskModel::LoweredFactors(now_, goal)) {
-    const std::string_view measure = PatientMeasure(lowered.factor);
-    page.measures << QString::fromUtf8(measure.data(), static_cast<qsizetype>(measure.size()));
+app::DocumentRequest TSimulation::PageRequest() const {
+  app::DocumentRequest request;
+  request.assessment.scores = now_.scores;
+  request.assessment.country = now_.country;
+  request.assessment.group = now_.group;
+  request.assessment.date = RiskModel::VisitDay(notes_.dateText, app::Today());
+  request.notes = notes_;
+  if (today_) {
+    request.result = *today_;
+    request.targets = Targets();
   }
-  return page;
+  return request;
 }
 
 void TSimulation::PrintPatientPageClick() {
   if (today_)
-    app::RunPrintPatientPage(PatientPage(), openPrinter_, this);
+    app::RunPrintPatientPage(PageRequest(), openPrinter_, this);
 }
 
 void TSimulation::SavePatientPageClick() {
   if (today_)
-    app::RunSavePatientPage(PatientPage(), *pdfFolder_, this);
+    app::RunSavePatientPage(PageRequest(), *pdfFolder_, this);
 }
 
 void TSimulation::PreviewPatientPageClick() {
   if (today_)
-    app::RunPreviewPatientPage(PatientPage(), this);
+    app::RunPreviewPatientPage(PageRequest(), this);
 }
 
 void TSimulation::SpinEditChange(int) {

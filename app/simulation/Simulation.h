@@ -6,10 +6,11 @@
 #include <QDialog>
 #include <QString>
 
+#include "app/documents/DocumentRequest.h"
 #include "common/Factors.h"
+#include "model/Patient.h"
 #include "model/Simulation.h"
 #include "platform/PrinterService.h"
-#include "report/PatientNotes.h"
 #include "report/PrintPatientPage.h"
 
 class QBoxLayout;
@@ -45,7 +46,7 @@ class TSimulation : public QDialog {
   void Load(const RiskModel::Scenario& now);
 
   // The patient's notes, for the name and the date on the patient's page.
-  void SetPatient(PatientNotes notes) { notes_ = std::move(notes); }
+  void SetPatient(RiskModel::VisitNotes notes) { notes_ = std::move(notes); }
   // The printer the page is printed on, as the main window's print command opens it.
   void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
   // The folder of the last PDF saved in this run, which saving the page starts in and updates;
@@ -55,9 +56,12 @@ class TSimulation : public QDialog {
   // The scenario of the targets as now set: today's scores with each target in its place.
   RiskModel::Scenario Targets() const;
 
+  // The request the patient's page is drawn from: today's assessment (dated the notes' day, else
+  // today) with its result, the notes, and the targets as now set.
+  app::DocumentRequest PageRequest() const;
   // The patient's page for today and the targets as now set. The date is the notes' date, or
   // today's when the notes have none.
-  report::PatientPage PatientPage() const;
+  report::PatientPage PatientPage() const { return app::PatientPageFor(PageRequest()); }
 
   // The page's commands, as the buttons run them.
   void PrintPatientPageClick();
@@ -101,7 +105,7 @@ class TSimulation : public QDialog {
   QLabel* summary_ = nullptr;
   QPushButton* okBtn_ = nullptr;
   std::array<QPushButton*, 3> pageButton_{};
-  PatientNotes notes_;
+  RiskModel::VisitNotes notes_;
   platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
   QString ownPdfFolder_;
   QString* pdfFolder_ = &ownPdfFolder_;

@@ -11,9 +11,10 @@
 namespace app {
 
 struct FactorRow {
-  int fieldTop;             // top of the score field and of its spin button
-  const char* captionHint;  // what the factor measures
-  const char* scaleHint;    // what each score value means
+  int fieldTop;                // top of the score field and of its spin button
+  const char* scaleLabelName;  // the scale label's objectName (Label11..Label20), its own for good
+  const char* captionHint;     // what the factor measures
+  const char* scaleHint;       // what each score value means
 };
 
 const std::array<FactorRow, kFactorCount>& FactorRows();

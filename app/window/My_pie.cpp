@@ -1,11 +1,10 @@
 #include "app/window/My_pie.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QToolButton>
 
 #include "app/commands/Messages.h"
@@ -53,7 +52,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   platform::SetBlackText(*this);
 
   BuildToolbar();
-  scoreColumn_ = new TScoreColumn(this);
+  scoreColumn_ = new TScoreColumn(this, session_);
   BuildCentralArea();
   SetTabOrder();
 
@@ -79,41 +78,26 @@ void TForm1::ConnectHandlers() {
   connect(scoreColumn_, &TScoreColumn::ScoresChanged, this, &TForm1::PaintPie);
   connect(comboBox1_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox1Change);
   connect(comboBox2_, &TAdjustmentBox::Changed, this, &TForm1::ComboBox2Change);
+  connect(&session_, &app::PatientSession::AssessmentOpened, this, &TForm1::ShowOpenedAssessment);
+  connect(&session_, &app::PatientSession::PreviousChanged, this, &TForm1::ShowPrevious);
 
+  // Each command runs from its action: its button, its shortcut (the window's), or any menu that
+  // shows it. A disabled action (print before there is a chart) ignores its shortcut too.
   for (const app::ToolbarButton& b : app::kToolbarButtons) {
-    QToolButton* button = CommandButton(b.command);
-    connect(button, &QToolButton::clicked, this,
-            [this, button, command = b.command] { RunCommand(command, button); });
+    QAction* action = CommandAction(b.command);
+    addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, command = b.command] { RunCommand(command, CommandButton(command)); });
   }
-
-  // Keyboard shortcuts of the commonest commands. Each one clicks its button, so a disabled
-  // button (print before there is a chart) ignores its shortcut too.
-  const std::pair<QKeySequence, app::Command> shortcuts[] = {
-      {QKeySequence(Qt::Key_F1), app::Command::Help},
-      {QKeySequence(Qt::CTRL | Qt::Key_P), app::Command::Print},
-      {QKeySequence(Qt::CTRL | Qt::Key_O), app::Command::OpenAssessment}};
-  for (const auto& [keys, command] : shortcuts) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, CommandButton(command), &QToolButton::click);
-  }
-  // A key pressed by mistake must not cost the patient's data: the shortcut asks first.
-  auto* newPatient = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-  connect(newPatient, &QShortcut::activated, this, &TForm1::NewPatientShortcut);
 }
 
 void TForm1::NewPatientShortcut() {
-  // The button asks, as a click on it does.
-  CommandButton(app::Command::NewPatient)->click();
-}
-
-TForm1::PatientState TForm1::CurrentPatientState() const {
-  return {FieldTexts(), comboBox1_->ItemIndex(), comboBox2_->ItemIndex(), notes_};
+  // The command asks, as a click on its button does.
+  CommandAction(app::Command::NewPatient)->trigger();
 }
 
 bool TForm1::MayDiscardPatient() {
-  if (!HoldsEnteredData(FieldTexts(), notes_))
-    return true;
-  if (savedAsPdf_ && *savedAsPdf_ == CurrentPatientState())
+  if (!session_.HoldsUnsavedData())
     return true;
   return platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion));
 }
@@ -150,10 +134,9 @@ void TForm1::RunCommand(app::Command command, QObject* sender) {
 void TForm1::FormCreate() {
   // The colour depth is read before anything is shown: the swatches follow it.
   const int bitsPerPixel = platform::DisplayBitsPerPixel();
-  // Both selectors start on the standard sample, in the model and on screen.
-  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-  notes_.Clear();
+  // Both selectors start on the standard sample, in the session and on screen.
+  session_.SetCountryChoice(RiskModel::kStandardSample);
+  session_.SetGroupChoice(RiskModel::kStandardSample);
   comboBox1_->SetText(comboBox1_->itemText(0));
   comboBox2_->SetText(comboBox2_->itemText(0));
   // The preset clinical judgement reaches the model; with nine blanks the notice shows.
@@ -272,19 +255,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::PaintPie(std::uint8_t missingCount) {
   // The model has adjustment values only for the three items; with the empty fourth item or an
   // edited text the results are not recomputed, and the notice says which selector lacks a choice.
+  const RiskModel::FactorStore& store = session_.Store();
   const RiskModel::ChartNotice notice =
-      RiskModel::NoticeFor(missingCount, RiskModel::CountryChoice(), RiskModel::GroupChoice());
+      RiskModel::NoticeFor(missingCount, store.CountryChoice(), store.GroupChoice());
   const bool chart = notice == RiskModel::ChartNotice::None;
   ShowNotice(notice);
   pieFlytt1_->setVisible(chart);
   panel7_->setVisible(!chart);
   for (const app::Command command : app::kChartCommands)
-    CommandButton(command)->setEnabled(chart);
-  CommandButton(app::Command::Compare)->setEnabled(chart && previous_.has_value());
+    CommandAction(command)->setEnabled(chart);
+  CommandAction(app::Command::Compare)->setEnabled(chart && session_.Previous().has_value());
   if (chart)
-    pieFlytt1_->LoadValues(app::ChartLines(RiskModel::SectorPercents()));
+    pieFlytt1_->LoadValues(app::ChartLines(store.SectorPercents()));
   // What the chart shows, for a screen reader; a hidden chart says nothing.
-  pieFlytt1_->setAccessibleName(chart ? app::ChartText(RiskModel::SectorPercents()) : QString());
+  pieFlytt1_->setAccessibleName(chart ? app::ChartText(store.SectorPercents()) : QString());
 }
 
 // --- Toolbar commands ---
@@ -302,9 +286,7 @@ void TForm1::SpeedButton4Click(QObject*) {
     targets.scoreFields[k - 1] = MaskEdit(k);
   targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
   targets.summary = IdentificationLabels();
-  NewPatientCommand(notes_, *dialogs_.patientIdent, targets);
-  SetPrevious(std::nullopt);
-  savedAsPdf_.reset();
+  NewPatientCommand(session_, *dialogs_.patientIdent, targets);
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
@@ -319,7 +301,7 @@ void TForm1::SpeedButton3Click(QObject*) {
 
 void TForm1::SpeedButton8Click(QObject*) {
   if (dialogs_.patientIdent)
-    NotesCommand(*dialogs_.patientIdent, notes_, IdentificationLabels());
+    NotesCommand(*dialogs_.patientIdent, session_, IdentificationLabels());
 }
 
 void TForm1::SpeedButton5Click(QObject*) {
@@ -347,7 +329,7 @@ void TForm1::SpeedButton9Click(QObject*) {
     return;
   const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg);
   if (request && app::RunSavePdfCommand(*request, *dialogs_.printDlg, lastPdfFolder_, this))
-    savedAsPdf_ = CurrentPatientState();
+    session_.MarkSaved();
 }
 
 void TForm1::SpeedButton10Click(QObject*) {
@@ -358,36 +340,26 @@ void TForm1::SpeedButton10Click(QObject*) {
 }
 
 RiskModel::Assessment TForm1::CurrentAssessment() const {
-  RiskModel::Assessment assessment;
-  for (int k = 1; k <= kFactorCount; ++k)
-    assessment.scores[k - 1] = RiskModel::StoredScore(static_cast<std::uint8_t>(k));
-  assessment.country = RiskModel::CountryChoice();
-  assessment.group = RiskModel::GroupChoice();
-  const QDate today = QDate::currentDate();
-  assessment.date = std::chrono::year_month_day{
-      std::chrono::year{today.year()}, std::chrono::month{static_cast<unsigned>(today.month())},
-      std::chrono::day{static_cast<unsigned>(today.day())}};
-  return assessment;
+  return session_.CurrentAssessment(app::Today());
 }
 
 std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
     TAdvice& advice, const TPrintDlg& printDlg) const {
-  app::DocumentRequest request;
-  request.assessment = CurrentAssessment();
-  const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(request.assessment);
+  // The assessment is of the day the notes give, when they give one, else of today.
+  const RiskModel::Visit visit = session_.CurrentVisit(app::Today());
+  const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(visit.assessment);
   if (!result)
     return std::nullopt;
+  app::DocumentRequest request;
+  request.assessment = visit.assessment;
   request.result = *result;
-  request.notes = notes_;
-  // The assessment is of the day the notes give, when they give one, else of today.
-  request.assessment.date =
-      RiskModel::AssessmentDateFrom(notes_.date.toStdString(), request.assessment.date);
+  request.notes = visit.notes;
   const std::vector<std::string> advised = app::AdviceFor(request.assessment, request.result);
   // The advice window holds the advice last composed, printed or not.
   advice.SetAdviceLines(advised);
   request.adviceLines = advice.DisplayedLinesOf(advised);
   request.chosen = app::ChoiceOf(printDlg);
-  request.previous = previous_;
+  request.previous = session_.Previous();
   return request;
 }
 
@@ -403,7 +375,7 @@ void TForm1::SpeedButton11Click(QObject*) {
     simulation_->SharePdfFolder(lastPdfFolder_);
   }
   simulation_->Load(now.Inputs());
-  simulation_->SetPatient(notes_);
+  simulation_->SetPatient(session_.Notes());
   platform::ExecModal(*simulation_);
 }
 
@@ -419,27 +391,28 @@ void TForm1::SpeedButton12Click(QObject*) {
   if (decoded.status != RiskModel::CodeStatus::Valid)
     return;
   if (result == TOpenAssessment::kCompare) {
-    SetPrevious(decoded.assessment);
+    session_.SetPrevious(decoded.assessment);
     SpeedButton13Click();
     return;
   }
-  if (HoldsEnteredData(FieldTexts(), notes_) &&
+  if (app::HoldsEnteredData(session_.Store().StoredScores(), session_.Notes()) &&
       !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
     return;
-  const PatientNotes patient = openAssessment_->PatientOfCode();
+  const RiskModel::VisitNotes patient = openAssessment_->PatientOfCode();
   OpenAssessment(decoded.assessment);
   // The patient the saved report names; the date and the comments stay in the old document.
   if (patient.IsEmpty())
     return;
-  notes_.name = patient.name;
-  notes_.ident = patient.ident;
-  notes_.examiner = patient.examiner;
+  RiskModel::VisitNotes notes = session_.Notes();
+  notes.patient = patient.patient;
+  notes.examiner = patient.examiner;
+  session_.SetNotes(notes);
   SummaryCaptions captions = InitialCaptions();
-  for (const auto& [caption, text] :
-       {std::pair{&captions.name, &notes_.name}, std::pair{&captions.ident, &notes_.ident},
-        std::pair{&captions.examiner, &notes_.examiner}}) {
-    if (!text->isEmpty())
-      *caption = *text;
+  for (const auto& [caption, text] : {std::pair{&captions.name, &notes.patient.name},
+                                      std::pair{&captions.ident, &notes.patient.ident},
+                                      std::pair{&captions.examiner, &notes.examiner}}) {
+    if (!text->empty())
+      *caption = QString::fromStdString(*text);
   }
   ShowCaptions(IdentificationLabels(), captions);
 }
@@ -447,6 +420,10 @@ void TForm1::SpeedButton12Click(QObject*) {
 void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {
   // A new patient first: the notes, the summary and the fields start afresh.
   SpeedButton4Click();
+  session_.Open(opened);
+}
+
+void TForm1::ShowOpenedAssessment(const RiskModel::Assessment& opened) {
   // The choices through the selectors' own change handling, before the scores that they adjust.
   const std::pair<TAdjustmentBox*, std::uint8_t> choices[] = {{comboBox2_, opened.country},
                                                               {comboBox1_, opened.group}};
@@ -460,45 +437,38 @@ void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {
   // Each score as if typed: the field's text goes through its own check and reaches the model.
   for (int k = 1; k <= kFactorCount; ++k)
     MaskEdit(k)->setText(QString::fromStdString(opened.scores[static_cast<std::size_t>(k - 1)]));
-  SetPrevious(opened);
 }
 
 void TForm1::SpeedButton13Click(QObject*) {
   const RiskModel::Assessment now = CurrentAssessment();
-  if (!previous_ || !RiskModel::ResultOf(now) || !RiskModel::ResultOf(*previous_))
+  const std::optional<RiskModel::Assessment>& previous = session_.Previous();
+  if (!previous || !RiskModel::ResultOf(now) || !RiskModel::ResultOf(*previous))
     return;
   if (!comparison_)
     comparison_ = std::make_unique<TComparison>(this);
-  comparison_->Load(*previous_, now);
+  comparison_->Load(*previous, now);
   platform::ExecModal(*comparison_);
 }
 
-void TForm1::SetPrevious(std::optional<RiskModel::Assessment> previous) {
-  previous_ = std::move(previous);
-  if (previous_)
-    previousLabel_->setText(QStringLiteral("Anterior:\n") + DateText(previous_->date));
-  previousLabel_->setVisible(previous_.has_value());
-  CommandButton(app::Command::Compare)
-      ->setEnabled(previous_.has_value() && pieFlytt1_->isVisibleTo(this));
+void TForm1::ShowPrevious() {
+  const std::optional<RiskModel::Assessment>& previous = session_.Previous();
+  if (previous)
+    previousLabel_->setText(QStringLiteral("Anterior:\n") + DateText(previous->date));
+  previousLabel_->setVisible(previous.has_value());
+  CommandAction(app::Command::Compare)
+      ->setEnabled(previous.has_value() && pieFlytt1_->isVisibleTo(this));
 }
 
 SummaryLabels TForm1::IdentificationLabels() const {
   return {identLabel_[0], identLabel_[1], identLabel_[2], identLabel_[3]};
 }
 
-std::array<std::string, kFactorCount> TForm1::FieldTexts() const {
-  std::array<std::string, kFactorCount> texts;
-  for (int k = 1; k <= kFactorCount; ++k)
-    texts[k - 1] = MaskEdit(k)->text().toStdString();
-  return texts;
-}
-
 void TForm1::ComboBox2Change() {
-  RiskModel::SetCountryChoice(static_cast<std::uint8_t>(comboBox2_->ItemIndex() + 1));
+  session_.SetCountryChoice(static_cast<std::uint8_t>(comboBox2_->ItemIndex() + 1));
   scoreColumn_->MaskEdit1Change_Exit();
 }
 
 void TForm1::ComboBox1Change() {
-  RiskModel::SetGroupChoice(static_cast<std::uint8_t>(comboBox1_->ItemIndex() + 1));
+  session_.SetGroupChoice(static_cast<std::uint8_t>(comboBox1_->ItemIndex() + 1));
   scoreColumn_->MaskEdit1Change_Exit();
 }

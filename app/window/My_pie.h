@@ -12,7 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/commands/DocumentRequest.h"
+#include "app/documents/DocumentRequest.h"
+#include "app/session/PatientSession.h"
 #include "app/window/ScoreColumn.h"
 #include "app/window/Toolbar.h"
 #include "common/Factors.h"
@@ -20,8 +21,8 @@
 #include "model/Assessment.h"
 #include "model/ChartNotice.h"
 #include "platform/PrinterService.h"
-#include "report/PatientNotes.h"
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -90,9 +91,14 @@ class TForm1 : public QWidget {
   TComparison* Comparison() const { return comparison_.get(); }
   // The assessment opened to compare with, kept until a new patient; and the label that shows
   // its date on the toolbar (PreviousLabel).
-  const std::optional<RiskModel::Assessment>& PreviousAssessment() const { return previous_; }
+  const std::optional<RiskModel::Assessment>& PreviousAssessment() const {
+    return session_.Previous();
+  }
   QLabel* PreviousLabel() const { return previousLabel_; }
-  // The toolbar button of a command.
+  // The action of a command, and the toolbar button that shows it.
+  QAction* CommandAction(app::Command command) const {
+    return commandAction_[app::IndexOf(command)];
+  }
   QToolButton* CommandButton(app::Command command) const {
     return commandButton_[app::IndexOf(command)];
   }
@@ -114,9 +120,12 @@ class TForm1 : public QWidget {
   // The legend swatches Shape1..Shape5.
   TShape* Shape(int n) const { return shape_[n - 1]; }
 
-  // The patient notes: emptied by FormCreate, live until exit, filled by the notes command and
-  // read by the print command.
-  const PatientNotes& Notes() const { return notes_; }
+  // The patient this window works on: the scores, the notes, the previous assessment and what
+  // was last saved. Each window has its own.
+  app::PatientSession& Session() { return session_; }
+  const app::PatientSession& Session() const { return session_; }
+  // The visit's notes, filled by the notes command and read by the print command.
+  const RiskModel::VisitNotes& Notes() const { return session_.Notes(); }
 
   // The dialogs the toolbar commands show. They are created after the main window (in the
   // start-up order) and handed over here; a command whose dialog is missing does nothing.
@@ -166,9 +175,9 @@ class TForm1 : public QWidget {
   // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one.
   void SpeedButton12Click(QObject* sender = nullptr);
   void SpeedButton13Click(QObject* sender = nullptr);
-  // Makes the assessment the current one: its scores through the score fields and its choices
-  // through the selectors, as if typed and picked; the notes start empty. It becomes the
-  // previous assessment too.
+  // Makes the assessment the current one: the session takes it, and its scores go through the
+  // score fields and its choices through the selectors, as if typed and picked; the notes start
+  // empty. It becomes the previous assessment too.
   void OpenAssessment(const RiskModel::Assessment& opened);
 
  signals:
@@ -189,6 +198,11 @@ class TForm1 : public QWidget {
   QPlainTextEdit* ExplanationBox();
   void SetTabOrder();
   void ConnectHandlers();
+  // The controls follow an assessment the session opened: its choices through the selectors, then
+  // its scores through the score fields.
+  void ShowOpenedAssessment(const RiskModel::Assessment& opened);
+  // The previous assessment's date on the toolbar, and the comparison's button.
+  void ShowPrevious();
 
   // Places the aligned panels in the client area; runs Panel4Resize when the central panel's
   // size changes (once the window has been created).
@@ -200,9 +214,7 @@ class TForm1 : public QWidget {
   void ColourSwatches(int bitsPerPixel);
   // Label33..Label36, for the notes and new-patient commands.
   SummaryLabels IdentificationLabels() const;
-  // The ten score fields' texts, in factor order.
-  std::array<std::string, kFactorCount> FieldTexts() const;
-  // What is assessed now: the scores and choices the model holds (those the chart shows), dated
+  // What is assessed now: the scores and choices the session holds (those the chart shows), dated
   // today.
   RiskModel::Assessment CurrentAssessment() const;
   // The print commands' request for the current assessment, with the notes, the advice (which the
@@ -211,17 +223,8 @@ class TForm1 : public QWidget {
   std::optional<app::DocumentRequest> CurrentDocumentRequest(TAdvice& advice,
                                                              const TPrintDlg& printDlg) const;
 
-  // What a new patient or the exit would discard: the score fields' texts, the two choices and
-  // the notes.
-  struct PatientState {
-    std::array<std::string, kFactorCount> fieldTexts;
-    int groupIndex = 0;
-    int countryIndex = 0;
-    PatientNotes notes;
-
-    friend bool operator==(const PatientState&, const PatientState&) = default;
-  };
-  PatientState CurrentPatientState() const;
+  // First, so that it outlives every control that writes to it.
+  app::PatientSession session_;
 
   TPanel* panel3_ = nullptr;
   TPanel* panel4_ = nullptr;
@@ -230,6 +233,7 @@ class TForm1 : public QWidget {
   TPanel* panel7_ = nullptr;
   TPanel* panel12_ = nullptr;
   TBevel* bevel1_ = nullptr;
+  std::array<QAction*, app::kCommandCount> commandAction_{};      // by command
   std::array<QToolButton*, app::kCommandCount> commandButton_{};  // by command
   QLabel* label21_ = nullptr;
   QLabel* label22_ = nullptr;
@@ -249,15 +253,11 @@ class TForm1 : public QWidget {
   int factorsPanelWidth_ = 224;  // stored; FormCreate widens it
   bool created_ = false;
   QSize lastCentralSize_;
-  PatientNotes notes_;
   Dialogs dialogs_;
   platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
   std::unique_ptr<TSimulation> simulation_;
   std::unique_ptr<TOpenAssessment> openAssessment_;
   std::unique_ptr<TComparison> comparison_;
-  std::optional<RiskModel::Assessment> previous_;
   QLabel* previousLabel_ = nullptr;
-  void SetPrevious(std::optional<RiskModel::Assessment> previous);
-  QString lastPdfFolder_;                   // where the last PDF of this run was saved
-  std::optional<PatientState> savedAsPdf_;  // the patient as last saved as PDF
+  QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

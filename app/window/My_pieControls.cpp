@@ -3,7 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include <QAction>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,21 +135,29 @@ constexpr IdentLine kIdentLines[] = {
 void TForm1::BuildToolbar() {
   panel3_ = Named(new TPanel(this), "Panel3");
   for (const app::ToolbarButton& b : app::kToolbarButtons) {
-    const QString name = QStringLiteral("SpeedButton%1").arg(b.number);
+    const QString hint = QString::fromUtf8(b.hint);
+    auto* action = new QAction(app::ToolbarIcon(b.glyph, b.disabledGlyph),
+                               platform::HintAsOneLine(hint), this);
+    action->setObjectName(QStringLiteral("Action%1").arg(b.number));
+    action->setShortcut(QKeySequence(QString::fromLatin1(b.shortcut), QKeySequence::PortableText));
+    commandAction_[app::IndexOf(b.command)] = action;
+
     auto* button = new TToolbarButton(panel3_);
-    button->setObjectName(name);
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(b.number));
     button->setGeometry(b.left, 5, app::kToolbarButtonSide, app::kToolbarButtonSide);
-    button->setIcon(app::ToolbarIcon(b.glyph, b.disabledGlyph));
+    button->setDefaultAction(action);
     button->setIconSize(QSize(24, 24));
-    platform::SetHint(*button, QString::fromUtf8(b.hint));
+    // The hint facility shows the hint over several lines; the action's one-line text names the
+    // button for a screen reader.
+    platform::SetHint(*button, hint);
     platform::SetShowHint(*button, true);
-    button->setAccessibleName(platform::HintAsOneLine(QString::fromUtf8(b.hint)));
+    button->setAccessibleName(action->text());
     commandButton_[app::IndexOf(b.command)] = button;
   }
   // There is no chart yet.
   for (const app::Command command : app::kChartCommands)
-    CommandButton(command)->setEnabled(false);
-  CommandButton(app::Command::Compare)->setEnabled(false);
+    CommandAction(command)->setEnabled(false);
+  CommandAction(app::Command::Compare)->setEnabled(false);
   // The date of the assessment opened to compare with, beside the buttons; hidden while none.
   previousLabel_ = MakeLabel(panel3_, "PreviousLabel", QString(), 11, 386, 6);
   previousLabel_->resize(62, 30);

@@ -8,8 +8,8 @@
 #include "app/controls/FitText.h"
 #include "app/controls/ScoreField.h"
 #include "app/controls/SpinButton.h"
+#include "app/session/PatientSession.h"
 #include "app/window/FactorRows.h"
-#include "model/RiskModel.h"
 #include "model/ScoreText.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -27,7 +27,8 @@ std::uint8_t Maximum(int k) {
 
 }  // namespace
 
-TScoreColumn::TScoreColumn(QWidget* parent) : TPanel(parent) {
+TScoreColumn::TScoreColumn(QWidget* parent, app::PatientSession& session)
+    : TPanel(parent), session_(session) {
   setObjectName(QStringLiteral("Panel2"));
   setFont(PixelFont(kSansFace, 16));
   BuildRows();
@@ -79,7 +80,7 @@ void TScoreColumn::BuildRows() {
     spinButton_[k - 1] = spin;
 
     auto* scale = new QLabel(app::ScaleText(factor), this);
-    scale->setObjectName(QStringLiteral("Label%1").arg(kFactorCount + k));
+    scale->setObjectName(QString::fromLatin1(row.scaleLabelName));
     scale->setFont(PixelFont(kSansFace, 16));
     scale->setGeometry(187, top + (37 - 20) / 2, 23, 20);
     platform::SetHint(*scale, QString::fromUtf8(row.scaleHint));
@@ -116,7 +117,7 @@ void TScoreColumn::ValidateAndApply(TScoreField& field, std::uint8_t maximum, st
     case RiskModel::ScoreCheck::Acceptable:
       break;
   }
-  emit ScoresChanged(RiskModel::SetScore(factor, text.toStdString()));
+  emit ScoresChanged(session_.SetScore(factor, text.toStdString()));
 }
 
 void TScoreColumn::StepUp(TScoreField& field, std::uint8_t maximum) {

@@ -8,24 +8,28 @@
 
 class QLabel;
 class TScoreField;
+namespace app {
+class PatientSession;
+}
 class TSpinButton;
 
 // The main window's column of factor rows (Panel2): for each factor its caption, its score
 // field, the spin button beside it and its scale. It checks each score the user sets, hands an
-// acceptable one to the model and then reports the change; the window redraws the chart.
+// acceptable one to the patient session's factor store and then reports the change; the window
+// redraws the chart.
 // Factor and row numbers count from 1.
 class TScoreColumn : public TPanel {
   Q_OBJECT
 
  public:
-  explicit TScoreColumn(QWidget* parent);
+  TScoreColumn(QWidget* parent, app::PatientSession& session);
 
   TScoreField* MaskEdit(int k) const { return maskEdit_[k - 1]; }
   TSpinButton* SpinButton(int k) const { return spinButton_[k - 1]; }
   QLabel* CaptionLabel(int k) const { return captionLabel_[k - 1]; }  // Label1..Label10
   QLabel* ScaleLabel(int k) const { return scaleLabel_[k - 1]; }      // Label11..Label20
 
-  // Checks the field's text against 0..maximum; an acceptable text goes to the model as factor
+  // Checks the field's text against 0..maximum; an acceptable text goes to the store as factor
   // `factor` and ScoresChanged follows. A bad text is reported and the focus put back.
   void ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uint8_t factor);
   void StepUp(TScoreField& field, std::uint8_t maximum);
@@ -59,12 +63,14 @@ class TScoreColumn : public TPanel {
 #undef ODONTORISCO_FACTOR_HANDLERS
 
  signals:
-  // A score reached the model; missingCount is the number of factors now without a score.
+  // A score reached the store; missingCount is the number of factors now without a score.
   void ScoresChanged(std::uint8_t missingCount);
 
  private:
   void BuildRows();
   void ConnectHandlers();
+
+  app::PatientSession& session_;
 
   std::array<QLabel*, kFactorCount> captionLabel_{};
   std::array<TScoreField*, kFactorCount> maskEdit_{};

@@ -30,32 +30,35 @@ constexpr std::size_t IndexOf(Command command) {
   return static_cast<std::size_t>(command);
 }
 
+// A command: its action (the text, the shortcut, the hint, the glyph and whether it is enabled),
+// which its toolbar button shows and which a menu or another toolbar may show as well.
 struct ToolbarButton {
   Command command;
   int number;  // the button is SpeedButton<number>
   int left;
   const char* hint;
   Glyph glyph;
-  bool disabledGlyph;  // a greyed glyph of its own for the disabled state
+  bool disabledGlyph;    // a greyed glyph of its own for the disabled state
+  const char* shortcut;  // in QKeySequence's portable text; "" for none
 };
 
-// The buttons, element [IndexOf(command)] for each command.
+// The commands, element [IndexOf(command)] for each command.
 inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
-    {Command::Exit, 1, 7, " Saída ", Glyph::Exit, true},
-    {Command::NewPatient, 4, 38, " Novo ", Glyph::NewPatient, true},
-    {Command::About, 2, 69, " Sobre ", Glyph::About, false},
-    {Command::Help, 3, 100, " Ajuda ", Glyph::Help, true},
-    {Command::Notes, 8, 131, " Notas ", Glyph::Notes, true},
+    {Command::Exit, 1, 7, " Saída ", Glyph::Exit, true, ""},
+    {Command::NewPatient, 4, 38, " Novo ", Glyph::NewPatient, true, "Ctrl+N"},
+    {Command::About, 2, 69, " Sobre ", Glyph::About, false, ""},
+    {Command::Help, 3, 100, " Ajuda ", Glyph::Help, true, "F1"},
+    {Command::Notes, 8, 131, " Notas ", Glyph::Notes, true, ""},
     {Command::Interpretation, 5, 162, " Interpretação preliminar e @ medidas propostas ",
-     Glyph::Advice, true},
-    {Command::Print, 7, 193, " Imprimir ", Glyph::Print, true},
-    {Command::SavePdf, 9, 224, " Salvar o relatório @ como PDF ", Glyph::SavePdf, true},
-    {Command::Preview, 10, 255, " Visualizar a impressão ", Glyph::Preview, true},
+     Glyph::Advice, true, ""},
+    {Command::Print, 7, 193, " Imprimir ", Glyph::Print, true, "Ctrl+P"},
+    {Command::SavePdf, 9, 224, " Salvar o relatório @ como PDF ", Glyph::SavePdf, true, ""},
+    {Command::Preview, 10, 255, " Visualizar a impressão ", Glyph::Preview, true, ""},
     {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas ",
-     Glyph::Simulation, true},
+     Glyph::Simulation, true, ""},
     {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa ",
-     Glyph::OpenAssessment, true},
-    {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true},
+     Glyph::OpenAssessment, true, "Ctrl+O"},
+    {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true, ""},
 }};
 
 static_assert([] {

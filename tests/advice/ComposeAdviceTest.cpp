@@ -137,28 +137,28 @@ TEST(ComposeAdviceTest, CariesExperienceAndRelatedDiseasesNeverChangeTheText) {
   }
 }
 
-// The form without a chance reads the model's current chance percentage.
+// The form with a factor store reads the chance percentage that store computed last.
 TEST(ComposeAdviceTest, ReadsTheChanceFromTheModel) {
-  const auto enter = [](const std::string& pattern) {
-    RiskModel::Reset();
-    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-    RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  RiskModel::FactorStore model;
+  const auto enter = [&model](const std::string& pattern) {
+    model.Reset();
+    model.SetCountryChoice(RiskModel::kStandardSample);
+    model.SetGroupChoice(RiskModel::kStandardSample);
     std::array<std::string, 10> texts;
     for (std::uint8_t factor = 1; factor <= 10; ++factor) {
       texts[factor - 1] = std::string(1, pattern[factor - 1]);
-      RiskModel::SetScore(factor, texts[factor - 1]);
+      model.SetScore(factor, texts[factor - 1]);
     }
     return AdviceScoresFromTexts(texts);
   };
 
   std::vector<std::string> target;
-  ComposeAdvice(enter("1111111111"), target);  // chance about 86.5
+  ComposeAdvice(enter("1111111111"), model, target);  // chance about 86.5
   EXPECT_EQ(target, TextOf(BankFor(ChanceBracket::k80100), {"1.4", "2.1", "6.2", "7.1", "9.1"}));
 
-  ComposeAdvice(enter("2222222221"), target);  // chance about 27.6
+  ComposeAdvice(enter("2222222221"), model, target);  // chance about 27.6
   EXPECT_EQ(target, TextOf(BankFor(ChanceBracket::k2040),
                            {"1.4", "2.1", "3.1", "4.1", "5.2", "6.1", "7.1", "9.1"}));
-  RiskModel::Reset();
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ class ChartUpdateTest : public MainWindowTest {
     return lines.join(QLatin1Char(' '));
   }
   // The lines the chart must hold for the model's present results, in sector order.
-  static QStringList ExpectedLines() {
+  QStringList ExpectedLines() const {
     std::array<double, kSectorCount> percents{};
-    percents[IndexOf(Sector::Chance)] = RiskModel::ChancePercent();
-    percents[IndexOf(Sector::Circumstances)] = RiskModel::CircumstancesPercent();
-    percents[IndexOf(Sector::Susceptibility)] = RiskModel::SusceptibilityPercent();
-    percents[IndexOf(Sector::Bacteria)] = RiskModel::BacteriaPercent();
-    percents[IndexOf(Sector::Diet)] = RiskModel::DietPercent();
+    percents[IndexOf(Sector::Chance)] = Store().ChancePercent();
+    percents[IndexOf(Sector::Circumstances)] = Store().CircumstancesPercent();
+    percents[IndexOf(Sector::Susceptibility)] = Store().SusceptibilityPercent();
+    percents[IndexOf(Sector::Bacteria)] = Store().BacteriaPercent();
+    percents[IndexOf(Sector::Diet)] = Store().DietPercent();
     return app::ChartLines(percents);
   }
   // The user steps a selector to an item with the arrow keys; returns the number of steps,
@@ -116,12 +116,12 @@ TEST_F(ChartUpdateTest, ASelectorChangeStoresTheChoiceAndReappliesField1) {
 
   PickWithKeys(f.ComboBox1(), 2);  // "Grupo": " Alto risco"
   EXPECT_EQ(f.ComboBox1()->currentText(), " Alto risco");
-  EXPECT_EQ(RiskModel::GroupChoice(), RiskModel::kHighRisk);
+  EXPECT_EQ(Store().GroupChoice(), RiskModel::kHighRisk);
   EXPECT_EQ(ChartItems(), ExpectedLines());
   EXPECT_NE(ChartItems(), standard);
 
   PickWithKeys(f.ComboBox2(), 1);  // "País/Área": " Baixo risco"
-  EXPECT_EQ(RiskModel::CountryChoice(), RiskModel::kLowRisk);
+  EXPECT_EQ(Store().CountryChoice(), RiskModel::kLowRisk);
   EXPECT_EQ(ChartItems(), ExpectedLines());
   EXPECT_TRUE(ButtonsEnabled());
 }
@@ -133,7 +133,7 @@ TEST_F(ChartUpdateTest, TheEmptyFourthItemOrAnEditedTextShowsTheNotice) {
   ASSERT_TRUE(ChartShown());
 
   PickWithKeys(f.ComboBox1(), 3);
-  EXPECT_EQ(RiskModel::GroupChoice(), 4);
+  EXPECT_EQ(Store().GroupChoice(), 4);
   EXPECT_TRUE(NoticeShown());
   EXPECT_FALSE(ChartShown());
   EXPECT_TRUE(ButtonsDisabled());
@@ -142,13 +142,13 @@ TEST_F(ChartUpdateTest, TheEmptyFourthItemOrAnEditedTextShowsTheNotice) {
             "\"Grupo\" no alto, à direita");
 
   PickWithKeys(f.ComboBox1(), 0);
-  EXPECT_EQ(RiskModel::GroupChoice(), 1);
+  EXPECT_EQ(Store().GroupChoice(), 1);
   EXPECT_TRUE(ChartShown());
 
   // Typing into a box leaves no item selected.
   f.ComboBox2()->setFocus();
   QTest::keyClicks(f.ComboBox2()->lineEdit(), "Brasil");
-  EXPECT_EQ(RiskModel::CountryChoice(), 0);
+  EXPECT_EQ(Store().CountryChoice(), 0);
   EXPECT_TRUE(NoticeShown());
   EXPECT_TRUE(ButtonsDisabled());
   EXPECT_TRUE(NoticeText().contains("\"País/Área\"")) << NoticeText().toStdString();
@@ -174,7 +174,7 @@ TEST_F(ChartUpdateTest, ABoxChangeStoresTheChoiceEvenWhenField1FailsItsCheck) {
 
   const int steps = PickWithKeys(f.ComboBox1(), 2);
 
-  EXPECT_EQ(RiskModel::GroupChoice(), RiskModel::kHighRisk);
+  EXPECT_EQ(Store().GroupChoice(), RiskModel::kHighRisk);
   // Every change of the box re-applies field 1, which fails each time.
   ASSERT_EQ(messages.size(), steps);
   for (const QString& message : messages)

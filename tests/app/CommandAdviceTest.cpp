@@ -68,7 +68,7 @@ class CommandAdviceTest : public CommandTest, public ::testing::WithParamInterfa
 TEST_P(CommandAdviceTest, ShowsTheComposedTextForTheScoresAndChanceOnceEachTime) {
   SpinAll(GetParam().scores);
   ASSERT_TRUE(form().SpeedButton(5)->isEnabled());
-  const double chance = RiskModel::ChancePercent();
+  const double chance = Store().ChancePercent();
   ASSERT_EQ(BracketOf(chance), GetParam().bracket) << "chance " << chance;
   std::vector<std::string> expected;
   ComposeAdvice(Entered(GetParam().scores), chance, expected);
@@ -106,7 +106,7 @@ TEST_F(CommandAdviceAgainTest, FollowsAScoreChangedBetweenTwoOpenings) {
   Spin(7, QStringLiteral("3"));
   Spin(8, QStringLiteral("3"));
   std::vector<std::string> expected;
-  ComposeAdvice(Entered("21 2113311"), RiskModel::ChancePercent(), expected);
+  ComposeAdvice(Entered("21 2113311"), Store().ChancePercent(), expected);
   QString second;
   answer = [&](QDialog&) {
     second = windows->Advice->MemoAdvice()->toPlainText();

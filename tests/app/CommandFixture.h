@@ -39,7 +39,6 @@ class CommandTest : public ::testing::Test {
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
 
   void SetUp() override {
-    RiskModel::Reset();
     platform::OverrideScreenWidth(1280);
     platform::SetMessageHandler([this](const QString& text) { messages << text; });
     // The questions before discarding the patient or edited notes are answered Yes.
@@ -65,6 +64,8 @@ class CommandTest : public ::testing::Test {
   void TearDown() override { windows.reset(); }
 
   TForm1& form() const { return *windows->Form1; }
+  // The factor store of the main window's patient session.
+  const RiskModel::FactorStore& Store() const { return form().Session().Store(); }
 
   // The user clicks toolbar button n.
   void Click(int n) const { QTest::mouseClick(form().SpeedButton(n), Qt::LeftButton); }

@@ -13,7 +13,9 @@
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Tsmcode.h"
+#include "app/documents/DocumentRequest.h"
 #include "chart/PieFlytt.h"
+#include "model/Patient.h"
 #include "odontorisco/Version.h"
 
 namespace {
@@ -89,8 +91,8 @@ TEST_F(CommandNotesTest, OkWithEmptyFieldsGivesTheEnglishFallbacks) {
   EditNotes(Notes{}, true);
   EXPECT_EQ(Summary(), QStringList({QStringLiteral("Name"), QStringLiteral("Ident.No."),
                                     QStringLiteral("Date"), QStringLiteral("Examiner")}));
-  EXPECT_TRUE(form().Notes().name.isEmpty());
-  EXPECT_TRUE(form().Notes().lines.isEmpty());
+  EXPECT_TRUE(form().Notes().patient.name.empty());
+  EXPECT_TRUE(form().Notes().comments.empty());
   EXPECT_EQ(opened, QStringList(2, QStringLiteral("PatientIdent")));
 }
 
@@ -104,9 +106,9 @@ TEST_F(CommandNotesTest, CancelKeepsTheStoredNotesAndTheNextOpeningShowsThem) {
                     {QStringLiteral("texto perdido")}};
   EditNotes(other, false);
   EXPECT_EQ(Summary(), summary);
-  EXPECT_EQ(form().Notes().name, kPatient.name);
-  EXPECT_EQ(form().Notes().examiner, kPatient.examiner);
-  EXPECT_EQ(form().Notes().lines, kPatient.lines);
+  EXPECT_EQ(form().Notes().patient.name, kPatient.name.toStdString());
+  EXPECT_EQ(form().Notes().examiner, kPatient.examiner.toStdString());
+  EXPECT_EQ(app::CommentLines(form().Notes()), kPatient.lines);
 
   Seen seen;
   EditNotes(kPatient, false, &seen);
@@ -124,8 +126,8 @@ TEST_F(CommandNotesTest, NewPatientResetsScoresNotesAndGroupButKeepsTheCountry) 
     QTest::keyClick(box, Qt::Key_Down);
     ASSERT_EQ(box->currentText(), QStringLiteral(" Alto risco"));
   }
-  ASSERT_EQ(RiskModel::GroupChoice(), 3);
-  ASSERT_EQ(RiskModel::CountryChoice(), 3);
+  ASSERT_EQ(Store().GroupChoice(), 3);
+  ASSERT_EQ(Store().CountryChoice(), 3);
   EditNotes(kPatient, true);
   answer = [](QDialog&) { return int(QDialog::Accepted); };
   Click(5);  // composes the advice text, which the new patient leaves alone
@@ -137,21 +139,21 @@ TEST_F(CommandNotesTest, NewPatientResetsScoresNotesAndGroupButKeepsTheCountry) 
   Click(4);
 
   EXPECT_EQ(FieldTexts(), QStringList(9, QStringLiteral(" ")) << QStringLiteral("1"));
-  EXPECT_EQ(RiskModel::StoredScore(3), " ");
-  EXPECT_EQ(RiskModel::StoredScore(10), "1");
+  EXPECT_EQ(Store().StoredScore(3), " ");
+  EXPECT_EQ(Store().StoredScore(10), "1");
   EXPECT_FALSE(form().PieFlytt1()->isVisible());
   EXPECT_TRUE(form().Panel7()->isVisible());
   EXPECT_FALSE(form().SpeedButton(5)->isEnabled());
   EXPECT_FALSE(form().SpeedButton(7)->isEnabled());
   EXPECT_EQ(Summary(), QStringList({QStringLiteral("Nome"), QStringLiteral("Nº. de Ident"),
                                     QStringLiteral("Data"), QStringLiteral("Examinador")}));
-  const PatientNotes& notes = form().Notes();
-  EXPECT_TRUE(notes.name.isEmpty() && notes.ident.isEmpty() && notes.date.isEmpty() &&
-              notes.examiner.isEmpty() && notes.lines.isEmpty());
+  const RiskModel::VisitNotes& notes = form().Notes();
+  EXPECT_TRUE(notes.patient.name.empty() && notes.patient.ident.empty() && notes.dateText.empty() &&
+              notes.examiner.empty() && notes.comments.empty());
   EXPECT_EQ(form().ComboBox1()->currentText(), QStringLiteral(" Amostra padrão"));
-  EXPECT_EQ(RiskModel::GroupChoice(), 1);
+  EXPECT_EQ(Store().GroupChoice(), 1);
   EXPECT_EQ(form().ComboBox2()->currentText(), QStringLiteral(" Alto risco"));
-  EXPECT_EQ(RiskModel::CountryChoice(), 3);
+  EXPECT_EQ(Store().CountryChoice(), 3);
   EXPECT_EQ(windows->Advice->MemoAdvice()->toPlainText(), advice);
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 

@@ -24,6 +24,7 @@
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "app/documents/DocumentRequest.h"
 #include "chart/PieFlytt.h"
 #include "support/cups_scheduler.h"
 #include "support/pdf_pages.h"
@@ -70,7 +71,7 @@ class CommandPrintTest : public CommandTest {
     form().ComboBox1()->setFocus();
     QTest::keyClick(form().ComboBox1(), Qt::Key_Down);
     QTest::keyClick(form().ComboBox1(), Qt::Key_Down);
-    ASSERT_EQ(RiskModel::GroupChoice(), 3);
+    ASSERT_EQ(Store().GroupChoice(), 3);
     EnterNotes();
   }
 
@@ -91,7 +92,7 @@ class CommandPrintTest : public CommandTest {
       return dialog.result();
     };
     Click(8);
-    ASSERT_EQ(form().Notes().lines.size(), kCommentLines);
+    ASSERT_EQ(form().Notes().comments.size(), static_cast<std::size_t>(kCommentLines));
   }
 
   TPrintDlg& printDlg() const { return *windows->PrintDlg; }
@@ -125,11 +126,14 @@ class CommandPrintTest : public CommandTest {
     Snapshot s;
     s.fields = FieldTexts();
     for (int k = 1; k <= 10; ++k)
-      s.stored << QString::fromStdString(RiskModel::StoredScore(static_cast<std::uint8_t>(k)));
+      s.stored << QString::fromStdString(Store().StoredScore(static_cast<std::uint8_t>(k)));
     s.group = form().ComboBox1()->currentText();
     s.country = form().ComboBox2()->currentText();
-    const PatientNotes& n = form().Notes();
-    s.notes = QStringList{n.name, n.ident, n.date, n.examiner} + n.lines;
+    const RiskModel::VisitNotes& n = form().Notes();
+    s.notes =
+        QStringList{QString::fromStdString(n.patient.name), QString::fromStdString(n.patient.ident),
+                    QString::fromStdString(n.dateText), QString::fromStdString(n.examiner)} +
+        app::CommentLines(n);
     s.summary = {form().Label33()->text(), form().Label34()->text(), form().Label35()->text(),
                  form().Label36()->text()};
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(printDlg().CheckBox1()),
@@ -193,7 +197,7 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
       scores.Set(FactorNumbered(k), static_cast<std::int16_t>(kScores[k - 1] - '0'));
   }
   std::vector<std::string> composed;
-  ComposeAdvice(scores, RiskModel::ChancePercent(), composed);
+  ComposeAdvice(scores, Store().ChancePercent(), composed);
   ASSERT_FALSE(composed.empty());
   QStringList composedText;
   for (const std::string& line : composed)

@@ -76,7 +76,10 @@ class DiscardQuestionTest : public MainWindowTest {
     bool operator==(const Seen&) const = default;
   };
   Seen Now() const {
-    Seen seen{{}, ChartItems(), form->Notes().name, form->Label33()->text()};
+    Seen seen{{},
+              ChartItems(),
+              QString::fromStdString(form->Notes().patient.name),
+              form->Label33()->text()};
     for (int k = 1; k <= kFactorCount; ++k)
       seen.fields << form->MaskEdit(k)->text();
     return seen;
@@ -126,7 +129,7 @@ TEST_F(DiscardQuestionTest, RefusingKeepsScoresChartAndNotesAndAcceptingGoesOn) 
   for (const Trigger& trigger : kTriggers) {
     TForm1& f = OpenWithDialogs();
     EnterScoresAndName();
-    ASSERT_EQ(f.Notes().name, kName);
+    ASSERT_EQ(QString::fromStdString(f.Notes().patient.name), kName);
     const Seen before = Now();
     QSignalSpy closed(&f, &TForm1::Closed);
 

@@ -1,5 +1,6 @@
 // The documents' request: what the report takes of it, the advice rows it carries, and what the
-// drawing reports as finished when a printer fails on the way.
+// drawing reports as finished when a printer fails on the way; the table of documents' file-name
+// stems and the message of a print that stopped after some of them.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,10 +9,11 @@
 
 #include <QPlainTextEdit>
 
-#include "app/commands/DocumentRequest.h"
 #include "app/commands/PrintSteps.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/dialogs/Advicedl.h"
+#include "app/documents/DocumentRequest.h"
+#include "app/documents/Documents.h"
 #include "model/Assessment.h"
 #include "model/AssessmentCode.h"
 #include "model/Comparison.h"
@@ -37,8 +39,8 @@ TEST(DocumentRequestTest, TheReportTakesTheAssessmentsTextsAndTheResultsRoundedP
   app::DocumentRequest request;
   request.assessment = AssessmentOf("2_13021011", RiskModel::kLowRisk, RiskModel::kHighRisk);
   request.result = {44.5, 7.0, 20.5, 13.2, 14.8};
-  request.notes.name = QStringLiteral("Paciente Exemplo");
-  request.notes.lines = {QStringLiteral("Comentário 1"), QStringLiteral("Comentário 2")};
+  request.notes.patient.name = "Paciente Exemplo";
+  request.notes.comments = {"Comentário 1", "Comentário 2"};
 
   const report::ReportData data = app::ReportDataFor(request, report::PageScaleFor(6000, 8610));
   EXPECT_EQ(data.scoreText[0], QStringLiteral("2"));
@@ -56,8 +58,9 @@ TEST(DocumentRequestTest, TheReportTakesTheAssessmentsTextsAndTheResultsRoundedP
   EXPECT_EQ(data.percentText[IndexOf(Sector::Chance)], QStringLiteral("44"));
   EXPECT_EQ(data.percentText[IndexOf(Sector::Bacteria)], QStringLiteral("20"));
   EXPECT_EQ(data.percentText[IndexOf(Sector::Circumstances)], QStringLiteral("15"));
-  EXPECT_EQ(data.name, request.notes.name);
-  EXPECT_EQ(data.lines, request.notes.lines);
+  EXPECT_EQ(data.name, QStringLiteral("Paciente Exemplo"));
+  EXPECT_EQ(data.lines,
+            (QStringList{QStringLiteral("Comentário 1"), QStringLiteral("Comentário 2")}));
 }
 
 TEST(DocumentRequestTest, TheReportCarriesTheCodeOfTheAssessmentAndOnlyOfIt) {
@@ -65,7 +68,7 @@ TEST(DocumentRequestTest, TheReportCarriesTheCodeOfTheAssessmentAndOnlyOfIt) {
   request.assessment = AssessmentOf("2_13021011", RiskModel::kLowRisk, RiskModel::kHighRisk);
   request.assessment.date = std::chrono::year{2026} / 3 / 12;
   request.result = RiskModel::ResultOf(request.assessment).value();
-  request.notes.name = QStringLiteral("Paciente Exemplo");
+  request.notes.patient.name = "Paciente Exemplo";
   const QString code = app::ReportDataFor(request, report::PageScaleFor(4800, 6900)).assessmentCode;
   ASSERT_FALSE(code.isEmpty());
   EXPECT_EQ(code, app::AssessmentCodeOf(request));
@@ -95,37 +98,103 @@ TEST(DocumentRequestTest, AdviceRowsAreTheLinesTheAdviceWindowDisplays) {
   }
 }
 
+// Which document a recorded one is, by its heading; nothing for none of the three.
+std::optional<app::DocumentId> DrawnDocument(const QStringList& ops) {
+  for (const QString& op : ops) {
+    if (!op.startsWith(QStringLiteral("text ")))
+      continue;
+    const QString text = op.section(QLatin1Char(' '), 3);
+    if (text == QStringLiteral("Odontorisco"))
+      return app::DocumentId::Report;
+    if (text == QStringLiteral("Interpretação preliminar e medidas propostas"))
+      return app::DocumentId::Interpretation;
+    if (text == QStringLiteral("Orientações para o paciente"))
+      return app::DocumentId::PatientPage;
+  }
+  return std::nullopt;
+}
+
 TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsIt) {
+  using app::DocumentId;
   app::DocumentRequest request;
   request.assessment = AssessmentOf("2113121__1", 1, 1);
   request.result = *RiskModel::ResultOf(request.assessment);
-  for (int i = 1; i <= 30; ++i)
-    request.notes.lines.append(QStringLiteral("Comentário %1").arg(i));  // the report's 2 pages
+  for (int i = 1; i <= 30; ++i)  // the report's 2 pages
+    request.notes.comments.push_back(QStringLiteral("Comentário %1").arg(i).toStdString());
   request.adviceLines = {QStringLiteral("Uma linha de conselho.")};
+  // Targets for the patient's page: the plaque down to 0.
+  request.targets = RiskModel::WithScore(request.assessment.Inputs(), RiskFactor::PlaqueAmount, 0);
 
   const struct Case {
     const char* name;
-    bool report, interpretation;
+    app::DocumentSet chosen;
     std::optional<RecordingPrinter::Step> failing;
     int occurrence;
     bool stopped;
     app::FinishedDocuments finished;
+    // The documents begun, in the order drawn; each must be ended.
+    std::vector<DocumentId> drawn;
   } cases[] = {
-      {"both", true, true, std::nullopt, 0, false, {true, true}},
-      {"interpretation only", false, true, std::nullopt, 0, false, {false, true}},
-      {"report's page feed", true, true, RecordingPrinter::Step::NewPage, 1, true, {false, false}},
+      {"report and interpretation",
+       {DocumentId::Report, DocumentId::Interpretation},
+       std::nullopt,
+       0,
+       false,
+       {DocumentId::Report, DocumentId::Interpretation},
+       {DocumentId::Report, DocumentId::Interpretation}},
+      {"interpretation only",
+       {DocumentId::Interpretation},
+       std::nullopt,
+       0,
+       false,
+       {DocumentId::Interpretation},
+       {DocumentId::Interpretation}},
+      {"all three, in the table's order",
+       {DocumentId::PatientPage, DocumentId::Interpretation, DocumentId::Report},
+       std::nullopt,
+       0,
+       false,
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage},
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage}},
+      {"report's page feed",
+       {DocumentId::Report, DocumentId::Interpretation},
+       RecordingPrinter::Step::NewPage,
+       1,
+       true,
+       {},
+       {DocumentId::Report}},
       {"interpretation's begin",
-       true,
-       true,
+       {DocumentId::Report, DocumentId::Interpretation},
        RecordingPrinter::Step::BeginDoc,
        2,
        true,
-       {true, false}},
-      {"interpretation's end", true, true, RecordingPrinter::Step::EndDoc, 2, true, {true, false}},
+       {DocumentId::Report},
+       {DocumentId::Report}},
+      {"interpretation's end",
+       {DocumentId::Report, DocumentId::Interpretation},
+       RecordingPrinter::Step::EndDoc,
+       2,
+       true,
+       {DocumentId::Report},
+       {DocumentId::Report, DocumentId::Interpretation}},
+      {"patient page's begin after the other two",
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage},
+       RecordingPrinter::Step::BeginDoc,
+       3,
+       true,
+       {DocumentId::Report, DocumentId::Interpretation},
+       {DocumentId::Report, DocumentId::Interpretation}},
+      {"patient page's end after the interpretation",
+       {DocumentId::Interpretation, DocumentId::PatientPage},
+       RecordingPrinter::Step::EndDoc,
+       2,
+       true,
+       {DocumentId::Interpretation},
+       {DocumentId::Interpretation, DocumentId::PatientPage}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    request.chosen = {c.report, c.interpretation, report::PrintColourMode::BlackAndWhite};
+    request.chosen = {c.chosen, report::PrintColourMode::BlackAndWhite};
     RecordingPrinter printer(6000, 8610);
     if (c.failing)
       printer.FailAt(*c.failing, c.occurrence);
@@ -139,6 +208,25 @@ TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsI
       EXPECT_FALSE(std::string(stopped.what()).empty());  // the printer's own cause
     }
     EXPECT_FALSE(printer.InDocument()) << "a document was left open";
+
+    // Each document of its own: begun, drawn and ended before the next begins.
+    std::vector<QStringList> documents;
+    for (const QString& op : printer.Ops()) {
+      if (op == QStringLiteral("begindoc"))
+        documents.emplace_back();
+      ASSERT_FALSE(documents.empty()) << "drawn outside a document: " << op.toStdString();
+      documents.back().append(op);
+    }
+    std::vector<DocumentId> drawn;
+    for (const QStringList& document : documents) {
+      EXPECT_EQ(document.count(QStringLiteral("begindoc")), 1);
+      EXPECT_EQ(document.count(QStringLiteral("enddoc")), 1);
+      EXPECT_EQ(document.last(), QStringLiteral("enddoc"));
+      const std::optional<DocumentId> id = DrawnDocument(document);
+      ASSERT_TRUE(id.has_value()) << document.join(QLatin1Char('\n')).toStdString();
+      drawn.push_back(*id);
+    }
+    EXPECT_EQ(drawn, c.drawn);
   }
 }
 
@@ -164,11 +252,11 @@ app::DocumentRequest RequestComparedWith(const char* thenPattern, const char* no
   request.assessment = AssessmentOf(nowPattern, 1, 1);
   request.assessment.date = year_month_day{year{2026}, month{9}, day{14}};
   request.result = *RiskModel::ResultOf(request.assessment);
-  request.notes.name = QStringLiteral("Paciente Exemplo");
-  request.notes.ident = QStringLiteral("A-17");
-  request.notes.date = QStringLiteral("14/09/2026");
-  request.notes.examiner = QStringLiteral("Examinador Exemplo");
-  request.chosen = {true, false, report::PrintColourMode::BlackAndWhite};
+  request.notes.patient.name = "Paciente Exemplo";
+  request.notes.patient.ident = "A-17";
+  request.notes.dateText = "14/09/2026";
+  request.notes.examiner = "Examinador Exemplo";
+  request.chosen = {{app::DocumentId::Report}, report::PrintColourMode::BlackAndWhite};
   RiskModel::Assessment then = AssessmentOf(thenPattern, 1, 1);
   then.date = year_month_day{year{2026}, month{3}, day{5}};
   request.previous = then;
@@ -223,3 +311,95 @@ TEST(DocumentRequestTest, APreviousAssessmentWithoutAResultAddsNoPage) {
 }
 
 }  // namespace comparison_page
+
+namespace documents_table {
+
+using app::DocumentId;
+
+TEST(DocumentsTest, EachDocumentIsAtItsIndexInTheTable) {
+  for (const DocumentId id :
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage}) {
+    EXPECT_EQ(app::DocumentOf(id).id, id);
+  }
+}
+
+// The patient's page alone is saved under its own name; documents without one, or with
+// different ones, under none.
+TEST(DocumentsTest, TheFileStemIsTheOneTheDocumentsShareElseNone) {
+  EXPECT_EQ(app::FileStemOf({DocumentId::PatientPage}), QStringLiteral("Orientações"));
+  for (const app::DocumentSet& documents :
+       {app::DocumentSet{DocumentId::Report}, app::DocumentSet{DocumentId::Interpretation},
+        app::DocumentSet{DocumentId::Report, DocumentId::Interpretation},
+        app::DocumentSet{DocumentId::Report, DocumentId::PatientPage},
+        app::DocumentSet{DocumentId::Interpretation, DocumentId::PatientPage},
+        app::DocumentSet{DocumentId::Report, DocumentId::Interpretation,
+                         DocumentId::PatientPage}}) {
+    EXPECT_TRUE(app::FileStemOf(documents).isEmpty()) << app::FileStemOf(documents).toStdString();
+  }
+}
+
+const QString kCause = QStringLiteral("A impressora falhou ao receber a página.");
+
+// Which documents were printed and which not, the nouns agreeing in gender and number, and what
+// to untick so that only what is missing is printed again.
+TEST(DocumentsTest, APartlyPrintedMessageSaysWhatWasPrintedAndWhatToPrintAgain) {
+  const struct {
+    const char* name;
+    app::DocumentSet chosen;
+    app::DocumentSet finished;
+    QString message;
+  } cases[] = {
+      {"report printed, interpretation not",
+       {DocumentId::Report, DocumentId::Interpretation},
+       {DocumentId::Report},
+       QStringLiteral("O relatório foi impresso, mas a interpretação não.\n\n") + kCause +
+           QStringLiteral("\n\nSó a interpretação precisa ser impressa de novo: na janela de "
+                          "impressão, desmarque “Odontorisco e Comentários”.")},
+      {"report and interpretation printed, patient page not",
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage},
+       {DocumentId::Report, DocumentId::Interpretation},
+       QStringLiteral("O relatório e a interpretação foram impressos, mas a página do paciente "
+                      "não.\n\n") +
+           kCause +
+           QStringLiteral("\n\nSó a página do paciente precisa ser impressa de novo: na janela "
+                          "de impressão, desmarque “Odontorisco e Comentários” e “Interpretação "
+                          "preliminar e medidas propostas”.")},
+      {"report printed, the other two not",
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage},
+       {DocumentId::Report},
+       QStringLiteral("O relatório foi impresso, mas a interpretação e a página do paciente "
+                      "não.\n\n") +
+           kCause +
+           QStringLiteral("\n\nSó a interpretação e a página do paciente precisam ser impressas "
+                          "de novo: na janela de impressão, desmarque “Odontorisco e "
+                          "Comentários”.")},
+      {"interpretation printed, patient page not",
+       {DocumentId::Interpretation, DocumentId::PatientPage},
+       {DocumentId::Interpretation},
+       QStringLiteral("A interpretação foi impressa, mas a página do paciente não.\n\n") + kCause +
+           QStringLiteral("\n\nSó a página do paciente precisa ser impressa de novo: na janela "
+                          "de impressão, desmarque “Interpretação preliminar e medidas "
+                          "propostas”.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(app::PartlyPrintedMessage(c.chosen, c.finished, kCause), c.message);
+  }
+}
+
+// With nothing printed the failure is reported alone; with everything printed there is nothing
+// to say.
+TEST(DocumentsTest, NothingOrEverythingPrintedMakesNoPartlyPrintedMessage) {
+  const app::DocumentSet both{DocumentId::Report, DocumentId::Interpretation};
+  const app::DocumentSet all{DocumentId::Report, DocumentId::Interpretation,
+                             DocumentId::PatientPage};
+  EXPECT_TRUE(app::PartlyPrintedMessage(both, {}, kCause).isEmpty());
+  EXPECT_TRUE(app::PartlyPrintedMessage(all, {}, kCause).isEmpty());
+  EXPECT_TRUE(app::PartlyPrintedMessage(both, both, kCause).isEmpty());
+  EXPECT_TRUE(app::PartlyPrintedMessage(all, all, kCause).isEmpty());
+  EXPECT_TRUE(
+      app::PartlyPrintedMessage({DocumentId::PatientPage}, {DocumentId::PatientPage}, kCause)
+          .isEmpty());
+}
+
+}  // namespace documents_table

@@ -179,10 +179,10 @@ TEST_F(KeyboardTest, CtrlNAsksBeforeDiscardingScoresOrNotesAndNoKeepsEverything)
     return int(QDialog::Accepted);
   });
   QTest::mouseClick(f.SpeedButton(8), Qt::LeftButton);
-  ASSERT_EQ(f.Notes().name, QStringLiteral("Maria"));
+  ASSERT_EQ(f.Notes().patient.name, "Maria");
   pressCtrlN();
   EXPECT_EQ(questions, QStringList{question});
-  EXPECT_EQ(f.Notes().name, QStringLiteral("Maria"));
+  EXPECT_EQ(f.Notes().patient.name, "Maria");
   EXPECT_EQ(f.Label33()->text(), QStringLiteral("Maria"));
 
   // Scores and notes: No keeps every score, the chart and the notes.
@@ -195,7 +195,7 @@ TEST_F(KeyboardTest, CtrlNAsksBeforeDiscardingScoresOrNotesAndNoKeepsEverything)
     EXPECT_EQ(f.MaskEdit(k)->text(), QStringLiteral("0")) << k;
   EXPECT_TRUE(ChartShown());
   EXPECT_EQ(ChartItems(), chart);
-  EXPECT_EQ(f.Notes().name, QStringLiteral("Maria"));
+  EXPECT_EQ(f.Notes().patient.name, "Maria");
 
   // Yes discards them.
   answer = true;
@@ -214,7 +214,7 @@ TEST_F(KeyboardTest, ArrowKeysStepAScoreAgainAndAgainWhereverTheFocusGoes) {
   for (int i = 0; i < 3; ++i)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral("2"));
-  EXPECT_EQ(RiskModel::StoredScore(3), "2");
+  EXPECT_EQ(Store().StoredScore(3), "2");
   for (int i = 0; i < 5; ++i)  // held at the top of the scale, then down again
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral("3"));
@@ -223,7 +223,7 @@ TEST_F(KeyboardTest, ArrowKeysStepAScoreAgainAndAgainWhereverTheFocusGoes) {
   EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral("0"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_EQ(f.MaskEdit(3)->text(), QStringLiteral(" "));
-  EXPECT_EQ(RiskModel::StoredScore(3), " ");
+  EXPECT_EQ(Store().StoredScore(3), " ");
 
   // From the field itself, reached by Tab.
   f.MaskEdit(9)->setFocus(Qt::TabFocusReason);
@@ -345,7 +345,7 @@ TEST_F(DialogKeysTest, PrintChoicesAreReachableAndChangeableByKeyboard) {
   // Space clears the check box; an arrow key moves the colour choice.
   dialog.CheckBox2()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(dialog.CheckBox2(), Qt::Key_Space);
-  EXPECT_FALSE(dialog.InterpretationChosen());
+  EXPECT_FALSE(dialog.Chosen(app::DocumentId::Interpretation));
   dialog.RadioButton1()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(dialog.RadioButton1(), Qt::Key_Right);
   EXPECT_EQ(dialog.ColourMode(), report::PrintColourMode::Colour);

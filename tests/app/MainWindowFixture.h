@@ -25,13 +25,15 @@ class MainWindowTest : public ::testing::Test {
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
 
   void SetUp() override {
-    RiskModel::Reset();
     // A wide screen unless a test says otherwise.
     platform::OverrideScreenWidth(1280);
     platform::SetMessageHandler([this](const QString& text) { messages << text; });
   }
 
   void TearDown() override { form.reset(); }
+
+  // The factor store of the window's patient session.
+  const RiskModel::FactorStore& Store() const { return form->Session().Store(); }
 
   // Builds the window (after any screen overrides the test set) and shows it.
   TForm1& Open() {

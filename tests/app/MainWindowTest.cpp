@@ -18,9 +18,9 @@ namespace {
 TEST_F(MainWindowTest, FormCreateLeavesTheWindowInItsStartState) {
   TForm1& f = Open();
   EXPECT_EQ(f.windowTitle(), " Odontorisco - Avaliação do Risco de Cárie");
-  EXPECT_EQ(RiskModel::CountryChoice(), RiskModel::kStandardSample);
-  EXPECT_EQ(RiskModel::GroupChoice(), RiskModel::kStandardSample);
-  EXPECT_EQ(RiskModel::StoredScore(10), "1");
+  EXPECT_EQ(Store().CountryChoice(), RiskModel::kStandardSample);
+  EXPECT_EQ(Store().GroupChoice(), RiskModel::kStandardSample);
+  EXPECT_EQ(Store().StoredScore(10), "1");
   for (int k = 1; k <= 9; ++k)
     EXPECT_EQ(f.MaskEdit(k)->text(), " ") << k;
   EXPECT_EQ(f.MaskEdit(10)->text(), "1");
@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, FormCreateLeavesTheWindowInItsStartState) {
     EXPECT_EQ(box->itemText(3), "");
   }
   EXPECT_TRUE(f.Memo1()->isHidden());
-  EXPECT_TRUE(f.Notes().lines.isEmpty());
+  EXPECT_TRUE(f.Notes().comments.empty());
   for (const int n : {5, 7, 9, 10})
     EXPECT_FALSE(f.SpeedButton(n)->isEnabled()) << n;
   EXPECT_TRUE(messages.isEmpty());

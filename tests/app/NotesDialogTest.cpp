@@ -1,6 +1,7 @@
 // The notes command on the real dialog: what OK stores, what Cancel keeps, the summary captions,
 // the maximum lengths and the page label of the comment memo.
 #include <functional>
+#include <string>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,12 @@
 #include "NotesTestSupport.h"
 #include "app/commands/NotesCommand.h"
 #include "app/dialogs/Tsmcode.h"
+#include "app/documents/DocumentRequest.h"
+#include "app/session/PatientSession.h"
+#include "model/Patient.h"
 #include "platform/DisplayedLineCounter.h"
+#include "platform/EnteredText.h"
+#include "report/CommentPages.h"
 #include "support/Timers.h"
 
 namespace {
@@ -27,13 +33,13 @@ struct SummaryFixture {
   }
 };
 
-PatientNotes SampleNotes() {
-  PatientNotes notes;
-  notes.name = QStringLiteral("Joana Exemplo");
-  notes.ident = QStringLiteral("A-17");
-  notes.date = QStringLiteral("3 de março");
-  notes.examiner = QStringLiteral("Examinadora");
-  notes.lines = {QStringLiteral("primeira linha"), QString(), QStringLiteral("terceira")};
+RiskModel::VisitNotes SampleNotes() {
+  RiskModel::VisitNotes notes;
+  notes.patient.name = "Joana Exemplo";
+  notes.patient.ident = "A-17";
+  notes.dateText = "3 de março";
+  notes.examiner = "Examinadora";
+  notes.comments = {"primeira linha", "", "terceira"};
   return notes;
 }
 
@@ -43,19 +49,20 @@ void ClearAndType(QLineEdit* edit, const QString& text) {
   TypeText(edit, text);
 }
 
-void ExpectDialogShows(const TPatientIdent& dialog, const PatientNotes& notes) {
-  EXPECT_EQ(dialog.Edit1()->text(), notes.name);
-  EXPECT_EQ(dialog.Edit2()->text(), notes.ident);
-  EXPECT_EQ(dialog.Edit3()->text(), notes.date);
-  EXPECT_EQ(dialog.Edit4()->text(), notes.examiner);
-  EXPECT_EQ(dialog.SMemo1()->Lines(), notes.lines);
+void ExpectDialogShows(const TPatientIdent& dialog, const RiskModel::VisitNotes& notes) {
+  EXPECT_EQ(dialog.Edit1()->text().toStdString(), notes.patient.name);
+  EXPECT_EQ(dialog.Edit2()->text().toStdString(), notes.patient.ident);
+  EXPECT_EQ(dialog.Edit3()->text().toStdString(), notes.dateText);
+  EXPECT_EQ(dialog.Edit4()->text().toStdString(), notes.examiner);
+  EXPECT_EQ(dialog.SMemo1()->Lines(), app::CommentLines(notes));
 }
 
 }  // namespace
 
 TEST_F(NotesDialogTest, OkStoresWhatWasTypedAndShowsItInTheSummary) {
   TPatientIdent dialog;
-  PatientNotes notes;
+  app::PatientSession session;
+  const RiskModel::VisitNotes& notes = session.Notes();
   SummaryFixture summary;
   Answer(
       [](TPatientIdent& d) {
@@ -70,32 +77,32 @@ TEST_F(NotesDialogTest, OkStoresWhatWasTypedAndShowsItInTheSummary) {
         TypeText(d.SMemo1(), QStringLiteral("retorno em 6 meses"));
       },
       Close::Ok);
-  NotesCommand(dialog, notes, summary.labels());
+  NotesCommand(dialog, session, summary.labels());
 
-  const PatientNotes expected{
-      QStringLiteral("Zé Conceição"),
-      QStringLiteral("123/4"),
-      QStringLiteral("1º de abril"),
-      QStringLiteral("Dra. Exemplo"),
-      {QStringLiteral("dor ao frio"), QString(), QStringLiteral("retorno em 6 meses")}};
-  EXPECT_EQ(notes.name, expected.name);
-  EXPECT_EQ(notes.ident, expected.ident);
-  EXPECT_EQ(notes.date, expected.date);
+  const RiskModel::VisitNotes expected{.patient = {.name = "Zé Conceição", .ident = "123/4"},
+                                       .dateText = "1º de abril",
+                                       .examiner = "Dra. Exemplo",
+                                       .comments = {"dor ao frio", "", "retorno em 6 meses"}};
+  EXPECT_EQ(notes.patient.name, expected.patient.name);
+  EXPECT_EQ(notes.patient.ident, expected.patient.ident);
+  EXPECT_EQ(notes.dateText, expected.dateText);
   EXPECT_EQ(notes.examiner, expected.examiner);
-  EXPECT_EQ(notes.lines, expected.lines);
+  EXPECT_EQ(notes.comments, expected.comments);
   EXPECT_EQ(summary.shown(), CaptionsFor(expected));
   EXPECT_EQ(summary.name.text(), QStringLiteral("Zé Conceição"));
 
   // The next opening shows the stored notes; OK without changes stores the same again.
   Answer([&](TPatientIdent& d) { ExpectDialogShows(d, expected); }, Close::Ok);
-  NotesCommand(dialog, notes, summary.labels());
-  EXPECT_EQ(notes.lines, expected.lines);
-  EXPECT_EQ(notes.name, expected.name);
+  NotesCommand(dialog, session, summary.labels());
+  EXPECT_EQ(notes.comments, expected.comments);
+  EXPECT_EQ(notes.patient.name, expected.patient.name);
 }
 
 TEST_F(NotesDialogTest, OkWithFourEmptyFieldsGivesTheEnglishFallbacks) {
   TPatientIdent dialog;
-  PatientNotes notes = SampleNotes();
+  app::PatientSession session;
+  session.SetNotes(SampleNotes());
+  const RiskModel::VisitNotes& notes = session.Notes();
   SummaryFixture summary;
   Answer(
       [](TPatientIdent& d) {
@@ -103,19 +110,21 @@ TEST_F(NotesDialogTest, OkWithFourEmptyFieldsGivesTheEnglishFallbacks) {
           ClearAndType(edit, QString());
       },
       Close::Ok);
-  NotesCommand(dialog, notes, summary.labels());
+  NotesCommand(dialog, session, summary.labels());
 
   EXPECT_EQ(summary.shown(), (SummaryCaptions{QStringLiteral("Name"), QStringLiteral("Ident.No."),
                                               QStringLiteral("Date"), QStringLiteral("Examiner")}));
-  EXPECT_TRUE(notes.name.isEmpty() && notes.ident.isEmpty() && notes.date.isEmpty() &&
-              notes.examiner.isEmpty());
-  EXPECT_EQ(notes.lines, SampleNotes().lines);
+  EXPECT_TRUE(notes.patient.name.empty() && notes.patient.ident.empty() && notes.dateText.empty() &&
+              notes.examiner.empty());
+  EXPECT_EQ(notes.comments, SampleNotes().comments);
 }
 
 TEST_F(NotesDialogTest, CancelAfterEditingKeepsTheStoredNotes) {
   platform::SetQuestionHandler([](const QString&) { return true; });  // discard the edits
   TPatientIdent dialog;
-  PatientNotes notes = SampleNotes();
+  app::PatientSession session;
+  session.SetNotes(SampleNotes());
+  const RiskModel::VisitNotes& notes = session.Notes();
   SummaryFixture summary;
   SummaryCaptions captions;
   Answer(
@@ -127,22 +136,23 @@ TEST_F(NotesDialogTest, CancelAfterEditingKeepsTheStoredNotes) {
         TypeText(d.SMemo1(), QStringLiteral("tudo novo"));
       },
       Close::Cancel);
-  EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
-  NotesCommand(dialog, notes, summary.labels());  // a second Cancel through the label variant
+  EXPECT_FALSE(RunNotesDialog(dialog, session, captions));
+  NotesCommand(dialog, session, summary.labels());  // a second Cancel through the label variant
 
-  EXPECT_EQ(notes.name, SampleNotes().name);
+  EXPECT_EQ(notes.patient.name, SampleNotes().patient.name);
   EXPECT_EQ(notes.examiner, SampleNotes().examiner);
-  EXPECT_EQ(notes.lines, SampleNotes().lines);
+  EXPECT_EQ(notes.comments, SampleNotes().comments);
   EXPECT_EQ(summary.shown(), InitialCaptions());
 
   Answer([](TPatientIdent& d) { ExpectDialogShows(d, SampleNotes()); }, Close::Cancel);
-  NotesCommand(dialog, notes, summary.labels());
+  NotesCommand(dialog, session, summary.labels());
 }
 
 TEST_F(NotesDialogTest, EscapeClosesLikeCancel) {
   platform::SetQuestionHandler([](const QString&) { return true; });
   TPatientIdent dialog;
-  PatientNotes notes = SampleNotes();
+  app::PatientSession session;
+  session.SetNotes(SampleNotes());
   platform::SetModalHandler([](QDialog& d) {
     auto& notesDialog = dynamic_cast<TPatientIdent&>(d);
     d.show();
@@ -152,8 +162,8 @@ TEST_F(NotesDialogTest, EscapeClosesLikeCancel) {
     return d.result();
   });
   SummaryCaptions captions;
-  EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
-  EXPECT_EQ(notes.name, SampleNotes().name);
+  EXPECT_FALSE(RunNotesDialog(dialog, session, captions));
+  EXPECT_EQ(session.Notes().patient.name, SampleNotes().patient.name);
 }
 
 // Escape or Cancel after changing a text asks before the change is thrown away; "Não" keeps the
@@ -166,7 +176,8 @@ TEST_F(NotesDialogTest, ClosingWithChangedTextAsksFirst) {
       [](TPatientIdent& d) { d.close(); }};
   for (const auto& closeDialog : closers) {
     TPatientIdent dialog;
-    PatientNotes notes = SampleNotes();
+    app::PatientSession session;
+    session.SetNotes(SampleNotes());
     QStringList questions;
     bool answer = false;
     platform::SetQuestionHandler([&](const QString& text) {
@@ -194,8 +205,8 @@ TEST_F(NotesDialogTest, ClosingWithChangedTextAsksFirst) {
       return d.result();
     });
     SummaryCaptions captions;
-    EXPECT_FALSE(RunNotesDialog(dialog, notes, captions));
-    EXPECT_EQ(notes.lines, SampleNotes().lines);
+    EXPECT_FALSE(RunNotesDialog(dialog, session, captions));
+    EXPECT_EQ(session.Notes().comments, SampleNotes().comments);
   }
 }
 
@@ -203,7 +214,7 @@ TEST_F(NotesDialogTest, ClosingWithChangedTextAsksFirst) {
 struct LengthCase {
   const char* field;
   int max;
-  QString PatientNotes::*stored;
+  std::string (*stored)(const RiskModel::VisitNotes&);
 };
 
 class NotesMaxLengthTest : public NotesDialogTest,
@@ -221,14 +232,16 @@ TEST_P(NotesMaxLengthTest, TypingStopsAtTheMaximumInCharacters) {
   edit->setCursorPosition(0);
   TypeText(edit, QStringLiteral("x"));
   EXPECT_EQ(edit->text(), full);
-  EXPECT_EQ(dialog.EnteredNotes().*GetParam().stored, full);
+  EXPECT_EQ(GetParam().stored(dialog.EnteredNotes()), full.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, NotesMaxLengthTest,
-                         ::testing::Values(LengthCase{"Edit1", 70, &PatientNotes::name},
-                                           LengthCase{"Edit2", 31, &PatientNotes::ident},
-                                           LengthCase{"Edit3", 23, &PatientNotes::date},
-                                           LengthCase{"Edit4", 70, &PatientNotes::examiner}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NotesMaxLengthTest,
+    ::testing::Values(
+        LengthCase{"Edit1", 70, [](const RiskModel::VisitNotes& n) { return n.patient.name; }},
+        LengthCase{"Edit2", 31, [](const RiskModel::VisitNotes& n) { return n.patient.ident; }},
+        LengthCase{"Edit3", 23, [](const RiskModel::VisitNotes& n) { return n.dateText; }},
+        LengthCase{"Edit4", 70, [](const RiskModel::VisitNotes& n) { return n.examiner; }}));
 
 TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   TPatientIdent dialog;
@@ -247,18 +260,18 @@ TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   date->clear();
   for (int i = 0; i < 12; ++i)
     date->insert(decomposed + tooth);
-  EXPECT_EQ(CharacterCount(date->text()), 23);
+  EXPECT_EQ(platform::CharacterCount(date->text()), 23);
   EXPECT_EQ(date->text(), (decomposed + tooth).repeated(11) + decomposed);
-  EXPECT_EQ(dialog.EnteredNotes().date, date->text());
+  EXPECT_EQ(dialog.EnteredNotes().dateText, date->text().toStdString());
 
   // A full text put in by the program is kept the same way when the user types into it.
-  PatientNotes stored;
-  stored.date = QStringLiteral("22 de dezembro de 2026.");
-  ASSERT_EQ(stored.date.size(), 23);
+  RiskModel::VisitNotes stored;
+  stored.dateText = "22 de dezembro de 2026.";
+  ASSERT_EQ(stored.dateText.size(), 23U);
   dialog.LoadNotes(stored);
   date->setCursorPosition(3);
   TypeText(date, QStringLiteral("x"));
-  EXPECT_EQ(date->text(), stored.date);
+  EXPECT_EQ(date->text().toStdString(), stored.dateText);
 }
 
 // The page label after a key release with the caret on a given line of a memo of given lines.
@@ -273,10 +286,10 @@ class NotesPageLabelTest : public NotesDialogTest,
 
 TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
   TPatientIdent dialog;
-  QStringList lines;
+  RiskModel::VisitNotes notes;
   for (int i = 0; i < GetParam().lines; ++i)
-    lines.append(QStringLiteral("linha %1").arg(i + 1));
-  dialog.LoadNotes(PatientNotes{{}, {}, {}, {}, lines});
+    notes.comments.push_back("linha " + std::to_string(i + 1));
+  dialog.LoadNotes(notes);
   dialog.show();
   TSMemo* memo = dialog.SMemo1();
   QTextCursor cursor(memo->document()->findBlockByNumber(GetParam().caretLine - 1));
@@ -295,14 +308,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A comment of about 1 MB, every paragraph a different text wrapped into several lines: more than
 // a key release counts before it leaves the rest to the counting while the program waits.
-PatientNotes LongComment() {
-  PatientNotes notes;
+RiskModel::VisitNotes LongComment() {
+  RiskModel::VisitNotes notes;
   for (int i = 0; i < 2000; ++i)
-    notes.lines << QStringLiteral("%1: dente %2 com mancha branca, placa visível na face %3; ")
-                       .arg(i)
-                       .arg(11 + i % 38)
-                       .arg(i * 7919 % 1000)
-                       .repeated(7);
+    notes.comments.push_back(
+        QStringLiteral("%1: dente %2 com mancha branca, placa visível na face %3; ")
+            .arg(i)
+            .arg(11 + i % 38)
+            .arg(i * 7919 % 1000)
+            .repeated(7)
+            .toStdString());
   return notes;
 }
 
@@ -378,7 +393,8 @@ TEST_F(NotesDialogTest, LabelWaitingForTheCountIsSettledByALoadAndYieldsToANewCa
 
 TEST_F(NotesDialogTest, WrappedParagraphCountsAsItsDisplayedLines) {
   TPatientIdent dialog;
-  PatientNotes notes;
+  app::PatientSession session;
+  const RiskModel::VisitNotes& notes = session.Notes();
   SummaryCaptions captions;
   const QString paragraph = QStringLiteral(
       "Paciente relata sensibilidade ao frio nos molares inferiores, sangramento gengival "
@@ -407,11 +423,12 @@ TEST_F(NotesDialogTest, WrappedParagraphCountsAsItsDisplayedLines) {
         }
       },
       Close::Ok);
-  ASSERT_TRUE(RunNotesDialog(dialog, notes, captions));
+  ASSERT_TRUE(RunNotesDialog(dialog, session, captions));
 
-  ASSERT_EQ(notes.lines.size(), 26);
-  EXPECT_EQ(notes.lines[22], QStringLiteral("l23"));
-  EXPECT_EQ((notes.lines[23] + notes.lines[24] + notes.lines[25]), paragraph);
+  ASSERT_EQ(notes.comments.size(), 26U);
+  EXPECT_EQ(notes.comments[22], "l23");
+  EXPECT_EQ((notes.comments[23] + notes.comments[24] + notes.comments[25]),
+            paragraph.toStdString());
 }
 
 TEST_F(NotesDialogTest, ControlsAsPlaced) {

@@ -16,8 +16,10 @@
 #include "app/controls/ScoreField.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Tsmcode.h"
+#include "app/session/PatientSession.h"
 #include "app/window/My_pie.h"
 #include "chart/PieFlytt.h"
+#include "model/Patient.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -47,7 +49,6 @@ void Pick(TAdjustmentBox* box, int index) {
 class NotesNewPatientTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { platform::InstallFontSubstitutions(); }
-  void SetUp() override { RiskModel::Reset(); }
   TestHooksGuard hooks_;
 };
 
@@ -56,7 +57,9 @@ class NotesNewPatientTest : public ::testing::Test {
 TEST_F(NotesNewPatientTest, ResetsScoresNotesAndGroupButKeepsCountry) {
   TForm1 form;
   TPatientIdent dialog;
-  PatientNotes notes;
+  app::PatientSession& session = form.Session();
+  const RiskModel::VisitNotes& notes = session.Notes();
+  const RiskModel::FactorStore& store = session.Store();
   form.show();
 
   // A full set of scores, " Alto risco" in both boxes, and confirmed notes.
@@ -75,7 +78,7 @@ TEST_F(NotesNewPatientTest, ResetsScoresNotesAndGroupButKeepsCountry) {
     QTest::keyClick(notesDialog.SMemo1(), Qt::Key_End);  // the page label now reads "Página"
     return static_cast<int>(QDialog::Accepted);
   });
-  NotesCommand(dialog, notes, SummaryOf(form));
+  NotesCommand(dialog, session, SummaryOf(form));
   ASSERT_EQ(form.Label33()->text(), QStringLiteral("Paciente Teste"));
   EXPECT_GE(form.Label33()->width(), form.Label33()->sizeHint().width());
   ASSERT_EQ(form.Label34()->text(), QStringLiteral("Ident.No."));
@@ -85,10 +88,11 @@ TEST_F(NotesNewPatientTest, ResetsScoresNotesAndGroupButKeepsCountry) {
   std::vector<QString> namesSeenByFieldChanges;
   for (int k = 1; k <= 10; ++k)
     QObject::connect(form.MaskEdit(k), &QLineEdit::textChanged, [&] {
-      namesSeenByFieldChanges.push_back(notes.name + form.Label33()->text());
+      namesSeenByFieldChanges.push_back(QString::fromStdString(notes.patient.name) +
+                                        form.Label33()->text());
     });
 
-  NewPatientCommand(notes, dialog, TargetsOf(form));
+  NewPatientCommand(session, dialog, TargetsOf(form));
 
   for (int k = 1; k <= 9; ++k)
     EXPECT_EQ(form.MaskEdit(k)->text(), QStringLiteral(" ")) << "MaskEdit" << k;
@@ -100,17 +104,17 @@ TEST_F(NotesNewPatientTest, ResetsScoresNotesAndGroupButKeepsCountry) {
   EXPECT_EQ(SummaryCaptions({form.Label33()->text(), form.Label34()->text(), form.Label35()->text(),
                              form.Label36()->text()}),
             InitialCaptions());
-  EXPECT_TRUE(notes.name.isEmpty() && notes.ident.isEmpty() && notes.date.isEmpty() &&
-              notes.examiner.isEmpty() && notes.lines.isEmpty());
+  EXPECT_TRUE(notes.patient.name.empty() && notes.patient.ident.empty() && notes.dateText.empty() &&
+              notes.examiner.empty() && notes.comments.empty());
   ASSERT_FALSE(namesSeenByFieldChanges.empty());
   for (const QString& seen : namesSeenByFieldChanges)
     EXPECT_EQ(seen, QStringLiteral("Nome"));
 
   EXPECT_EQ(form.ComboBox1()->currentText(), QStringLiteral(" Amostra padrão"));
   EXPECT_EQ(form.ComboBox1()->ItemIndex(), 0);
-  EXPECT_EQ(RiskModel::GroupChoice(), 1);
+  EXPECT_EQ(store.GroupChoice(), 1);
   EXPECT_EQ(form.ComboBox2()->currentText(), QStringLiteral(" Alto risco"));
-  EXPECT_EQ(RiskModel::CountryChoice(), 3);
+  EXPECT_EQ(store.CountryChoice(), 3);
 
   // The next opening shows empty fields and text; the page label reads in English until the
   // first key release in the memo.
@@ -125,5 +129,5 @@ TEST_F(NotesNewPatientTest, ResetsScoresNotesAndGroupButKeepsCountry) {
     EXPECT_EQ(notesDialog.Label6()->text(), QStringLiteral("Página 1/1"));
     return static_cast<int>(QDialog::Rejected);
   });
-  NotesCommand(dialog, notes, SummaryOf(form));
+  NotesCommand(dialog, session, SummaryOf(form));
 }

@@ -93,17 +93,17 @@ class OpenAssessmentTest : public CommandTest {
   struct State {
     std::array<std::string, kFactorCount> stored;
     QStringList chart;
-    QString name;
+    std::string name;
     friend bool operator==(const State&, const State&) = default;
   };
   State Now() const {
     State s;
     for (int k = 1; k <= kFactorCount; ++k)
-      s.stored[k - 1] = RiskModel::StoredScore(static_cast<std::uint8_t>(k));
+      s.stored[k - 1] = Store().StoredScore(static_cast<std::uint8_t>(k));
     const TStringListWithDouble& list = form().PieFlytt1()->ValueList();
     for (int i = 0; i < list.Count(); ++i)
       s.chart << list.Strings(i);
-    s.name = form().Notes().name;
+    s.name = form().Notes().patient.name;
     return s;
   }
 
@@ -143,11 +143,11 @@ TEST_F(OpenAssessmentTest, OpenByCodeGoesThroughTheFieldsAndSelectorsAndSetsTheP
     return TypeAndClick(d, CodeOf(Earlier()), d.OpenButton());
   });
   EXPECT_EQ(Fields(), FieldsOf(Earlier()));
-  EXPECT_EQ(RiskModel::CountryChoice(), 3);
-  EXPECT_EQ(RiskModel::GroupChoice(), 3);
+  EXPECT_EQ(Store().CountryChoice(), 3);
+  EXPECT_EQ(Store().GroupChoice(), 3);
   const std::optional<RiskModel::SectorResult> expected = RiskModel::ResultOf(Earlier());
   ASSERT_TRUE(expected);
-  EXPECT_EQ(RiskModel::SectorPercents(), RiskModel::PercentsBySector(*expected));
+  EXPECT_EQ(Store().SectorPercents(), RiskModel::PercentsBySector(*expected));
   ASSERT_TRUE(form().PreviousAssessment());
   EXPECT_EQ(*form().PreviousAssessment(), Earlier());
   EXPECT_TRUE(form().PreviousLabel()->isVisible());
@@ -224,7 +224,7 @@ TEST_F(OpenAssessmentTest, CompareKeepsTheCurrentScoresAndShowsTheChanges) {
   const auto now = RiskModel::ResultOf(form().PreviousAssessment().value());
   ASSERT_TRUE(then && now);
   const long long was = RoundHalfEven(then->Chance);
-  const long long is = RoundHalfEven(RiskModel::SectorPercents()[0]);
+  const long long is = RoundHalfEven(Store().SectorPercents()[0]);
   EXPECT_GT(is, was);
   EXPECT_EQ(summary, QStringLiteral("Chance de evitar novas cavidades: %1% em 12/03/2026, %2% "
                                     "hoje (+%3 p.p.)")
@@ -272,8 +272,8 @@ TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
       return int(QDialog::Accepted);
     };
     Click(8);
-    const PatientNotes entered = form().Notes();
-    ASSERT_FALSE(entered.name.isEmpty());
+    const RiskModel::VisitNotes entered = form().Notes();
+    ASSERT_FALSE(entered.patient.name.empty());
     platform::SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
     answer = [](QDialog& dialog) {
       if (auto* print = qobject_cast<TPrintDlg*>(&dialog))
@@ -297,12 +297,12 @@ TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
       return TypeAndClick(d, d.CodeEdit()->text(), d.OpenButton());
     });
     EXPECT_EQ(Fields(), saved);
-    const PatientNotes reopened = form().Notes();
-    EXPECT_EQ(reopened.name, entered.name);
-    EXPECT_EQ(reopened.ident, entered.ident);
+    const RiskModel::VisitNotes reopened = form().Notes();
+    EXPECT_EQ(reopened.patient.name, entered.patient.name);
+    EXPECT_EQ(reopened.patient.ident, entered.patient.ident);
     EXPECT_EQ(reopened.examiner, entered.examiner);
-    EXPECT_TRUE(reopened.date.isEmpty());
-    EXPECT_TRUE(reopened.lines.isEmpty());
+    EXPECT_TRUE(reopened.dateText.empty());
+    EXPECT_TRUE(reopened.comments.empty());
   }
 }
 

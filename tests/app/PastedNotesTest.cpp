@@ -12,8 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/InputId.h"
+#include "model/Patient.h"
+#include "platform/EnteredText.h"
 #include "platform/PrinterService.h"
-#include "report/PatientNotes.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintReport.h"
 #include "support/ReportFixture.h"
@@ -40,7 +41,7 @@ const QString kDevanagari = QString::fromUtf8("नमस्ते");  // "न", 
 const QString kTamil = QString::fromUtf8("தமிழ்");       // "த", "மி", "ழ்"
 
 // The name field's limit, which the cases fill.
-constexpr int kLimit = PatientNotes::kNameMax;
+constexpr int kLimit = RiskModel::Patient::kNameMax;
 
 QString As(int count) {
   return QString(count, QLatin1Char('a'));
@@ -106,7 +107,8 @@ TEST(PastedNotes, StoredAndPrintedWithoutControlsAndWithWholeCharacters) {
     SCOPED_TRACE(c.what);
     // The rule itself.
     const QString edited = c.before.left(c.cursor) + c.pasted + c.before.mid(c.cursor);
-    const LimitedEdit rule = SingleLineEdit(c.before, edited, c.cursor + c.pasted.size(), kLimit);
+    const platform::LimitedEdit rule =
+        platform::SingleLineEdit(c.before, edited, c.cursor + c.pasted.size(), kLimit);
     EXPECT_EQ(rule.text, c.stored);
 
     // The real field, pasted into from the clipboard.
@@ -115,16 +117,17 @@ TEST(PastedNotes, StoredAndPrintedWithoutControlsAndWithWholeCharacters) {
     QGuiApplication::clipboard()->setText(c.pasted);
     field->paste();
     EXPECT_EQ(field->text(), c.stored);
-    EXPECT_LE(CharacterCount(field->text()), kLimit);
+    EXPECT_LE(platform::CharacterCount(field->text()), kLimit);
     EXPECT_TRUE(field->text().isValidUtf16()) << "no half of a surrogate pair";
-    const PatientNotes notes = dialog.EnteredNotes();
-    EXPECT_EQ(notes.name, c.stored);
+    const QString name = QString::fromStdString(dialog.EnteredNotes().patient.name);
+    EXPECT_EQ(name, c.stored);
 
     // As printed: once in the report and once in the interpretation, each on one line.
-    const QStringList ops = PrintedLines(notes.name);
+    const QStringList ops = PrintedLines(name);
     EXPECT_EQ(TimesPrinted(ops, c.stored), 2);
     for (const QString& op : ops)
-      EXPECT_FALSE(std::any_of(op.begin(), op.end(), BreaksASingleLine)) << op.toStdString();
+      EXPECT_FALSE(std::any_of(op.begin(), op.end(), platform::BreaksASingleLine))
+          << op.toStdString();
   }
   QGuiApplication::clipboard()->clear();
 }
@@ -132,10 +135,10 @@ TEST(PastedNotes, StoredAndPrintedWithoutControlsAndWithWholeCharacters) {
 TEST(PastedNotes, TypedCharactersArePassedThroughUntouched) {
   // Letters of every script, punctuation and blanks are kept as they are.
   const QString text = QString::fromUtf8("Zoë O'Brien-Ñúñez, ") + kThai + kTooth;
-  EXPECT_EQ(SingleLineText(text), text);
+  EXPECT_EQ(platform::SingleLineText(text), text);
   for (const char16_t u : {u'\t', u'\n', u'\r', u'\0', u'\x1b', u'\x7f', u'\x85', u'\u2028',
                            u'\u2029', u'\u202a', u'\u202e', u'\u2066', u'\u2069'})
-    EXPECT_TRUE(BreaksASingleLine(QChar(u))) << int(u);
+    EXPECT_TRUE(platform::BreaksASingleLine(QChar(u))) << int(u);
   for (const char16_t u : {u' ', u'a', u'\u00e7', u'\u200d', u'\u0e35', u'\u2065', u'\u206a'})
-    EXPECT_FALSE(BreaksASingleLine(QChar(u))) << int(u);
+    EXPECT_FALSE(platform::BreaksASingleLine(QChar(u))) << int(u);
 }

@@ -9,32 +9,31 @@
 
 #include <QString>
 
-#include "app/commands/DocumentRequest.h"
 #include "app/commands/PrintCommand.h"
+#include "app/documents/DocumentRequest.h"
 #include "common/Factors.h"
 #include "model/Assessment.h"
+#include "model/Patient.h"
 #include "model/RiskModel.h"
-#include "report/PatientNotes.h"
 
 // What the print command tests share: the scores entered as the main window enters them, into
-// the model and into the assessment the window takes of it, the request the window builds from
-// that.
+// a factor store and into the assessment taken of it, the request the window builds from that.
 namespace print_test {
 
 inline void EnterScores(const std::array<const char*, kFactorCount>& scores,
-                        RiskModel::Assessment& assessment) {
+                        RiskModel::FactorStore& store, RiskModel::Assessment& assessment) {
   for (int f = 1; f <= kFactorCount; ++f) {
     assessment.scores[f - 1] = scores[f - 1];
-    RiskModel::SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
+    store.SetScore(static_cast<std::uint8_t>(f), scores[f - 1]);
   }
-  assessment.country = RiskModel::CountryChoice();
-  assessment.group = RiskModel::GroupChoice();
+  assessment.country = store.CountryChoice();
+  assessment.group = store.GroupChoice();
 }
 
 // The documents' request for the assessment and the notes, with the advice composed into
 // `advice` and printed as composed, one row per line.
 inline app::DocumentRequest RequestFor(const RiskModel::Assessment& assessment,
-                                       const PatientNotes& notes,
+                                       const RiskModel::VisitNotes& notes,
                                        std::vector<std::string>& advice) {
   app::DocumentRequest request;
   request.assessment = assessment;
@@ -52,15 +51,16 @@ inline app::DocumentRequest RequestFor(const RiskModel::Assessment& assessment,
 // The example patient of the print tests: the standard sample in a high-risk group, the scores,
 // and all four identification texts.
 inline void EnterExamplePatient(const std::array<const char*, kFactorCount>& scores,
-                                RiskModel::Assessment& assessment, PatientNotes& notes) {
-  RiskModel::Reset();
-  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-  RiskModel::SetGroupChoice(RiskModel::kHighRisk);
-  EnterScores(scores, assessment);
-  notes.name = QStringLiteral("Paciente Exemplo");
-  notes.ident = QStringLiteral("0042");
-  notes.date = QStringLiteral("22/12/2026");
-  notes.examiner = QStringLiteral("Examinador Exemplo");
+                                RiskModel::FactorStore& store, RiskModel::Assessment& assessment,
+                                RiskModel::VisitNotes& notes) {
+  store.Reset();
+  store.SetCountryChoice(RiskModel::kStandardSample);
+  store.SetGroupChoice(RiskModel::kHighRisk);
+  EnterScores(scores, store, assessment);
+  notes.patient.name = "Paciente Exemplo";
+  notes.patient.ident = "0042";
+  notes.dateText = "22/12/2026";
+  notes.examiner = "Examinador Exemplo";
 }
 
 }  // namespace print_test

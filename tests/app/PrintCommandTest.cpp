@@ -48,14 +48,14 @@ struct Memo {
 class PrintCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RiskModel::Reset();
-    RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-    RiskModel::SetGroupChoice(RiskModel::kStandardSample);
-    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment_);
-    notes_.name = QStringLiteral("Paciente Exemplo");
-    notes_.examiner = QStringLiteral("Examinador Exemplo");
+    store_.SetCountryChoice(RiskModel::kStandardSample);
+    store_.SetGroupChoice(RiskModel::kStandardSample);
+    print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, store_,
+                            assessment_);
+    notes_.patient.name = "Paciente Exemplo";
+    notes_.examiner = "Examinador Exemplo";
     for (int i = 1; i <= 30; ++i)
-      notes_.lines.append(QStringLiteral("Comentário %1").arg(i));
+      notes_.comments.push_back(QStringLiteral("Comentário %1").arg(i).toStdString());
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
   }
 
@@ -84,8 +84,9 @@ class PrintCommandTest : public ::testing::Test {
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
   TestHooksGuard hooks_;
+  RiskModel::FactorStore store_;
   RiskModel::Assessment assessment_;
-  PatientNotes notes_;
+  RiskModel::VisitNotes notes_;
   TPrintDlg dialog_;
   Memo memo_;
   QStringList messages_;
@@ -134,7 +135,7 @@ TEST_F(PrintCommandTest, BothDocumentsPrintAsTwoJobsReportFirstUnderTheHourglass
 
 TEST_F(PrintCommandTest, ReportCarriesTheModelsRoundedPercentages) {
   const PrintLog log = Run(Ok);
-  const QString chance = QString::fromStdString(RoundedPercentText(RiskModel::ChancePercent()));
+  const QString chance = QString::fromStdString(RoundedPercentText(store_.ChancePercent()));
   const QStringList report = Documents(log.ops).at(0);
   const qsizetype at = report.indexOf(QStringLiteral("font times new roman;12;bold"));
   ASSERT_GE(at, 0);
@@ -154,7 +155,7 @@ TEST_F(PrintCommandTest, ChoicesStayForTheNextCommandAndOnlyTheChosenDocumentPri
   bool reportChosen = true;
   report::PrintColourMode mode = report::PrintColourMode::BlackAndWhite;
   log = Run([&](TPrintDlg& dialog) {
-    reportChosen = dialog.ReportChosen();
+    reportChosen = dialog.Chosen(app::DocumentId::Report);
     mode = dialog.ColourMode();
     dialog.CheckBox1()->setChecked(true);
     dialog.CheckBox2()->setChecked(false);
@@ -188,18 +189,18 @@ TEST_F(PrintCommandTest, CancelOrNothingChosenPrintsNothingButComposesTheAdvice)
 
 TEST_F(PrintCommandTest, NoPrinterGivesAMessageBeforeTheDialogAndLosesNothing) {
   dialog_.RadioButton2()->setChecked(true);
-  const PatientNotes before = notes_;
+  const RiskModel::VisitNotes before = notes_;
   const PrintLog log =
       Run(Ok, [](LoggedPrinter& printer) { printer.FailAt(RecordingPrinter::Step::PageSize); });
   EXPECT_EQ(dialogOpenings_, 0);
   EXPECT_TRUE(log.ops.isEmpty());
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível imprimir.")));
-  EXPECT_EQ(notes_.lines, before.lines);
-  EXPECT_EQ(notes_.name, before.name);
+  EXPECT_EQ(notes_.comments, before.comments);
+  EXPECT_EQ(notes_.patient.name, before.patient.name);
   EXPECT_TRUE(dialog_.RadioButton2()->isChecked());
   EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
-  EXPECT_EQ(RiskModel::StoredScore(1), "2");
+  EXPECT_EQ(store_.StoredScore(1), "2");
 }
 
 TEST_F(PrintCommandTest, PrinterFailingInTheReportEndsItAndSkipsTheInterpretation) {

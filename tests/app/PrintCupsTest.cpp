@@ -25,6 +25,7 @@
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"
 #include "app/dialogs/Printval.h"
+#include "common/Rounding.h"
 #include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
 #include "platform/Dialogs.h"
@@ -55,10 +56,10 @@ class PrintCupsTest : public ::testing::Test {
   void SetUp() override {
     PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
     ASSERT_TRUE(cups.Running()) << cups.StartLog();
-    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, assessment_,
-                                    notes_);
+    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", " "}, store_,
+                                    assessment_, notes_);
     for (int i = 1; i <= 81; ++i)
-      notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
+      notes_.comments.push_back(QStringLiteral("Comentário número %1").arg(i).toStdString());
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
   }
 
@@ -106,8 +107,9 @@ class PrintCupsTest : public ::testing::Test {
   static int Ok(TPrintDlg&) { return QDialog::Accepted; }
 
   TestHooksGuard hooks_;
+  RiskModel::FactorStore store_;
   RiskModel::Assessment assessment_;
-  PatientNotes notes_;
+  RiskModel::VisitNotes notes_;
   TPrintDlg dialog_;
   std::vector<std::string> advice_;
   QStringList messages_;
@@ -233,14 +235,19 @@ TEST_F(PrintCupsTest, ColourModeReachesThePaper) {
 TEST_F(PrintCupsTest, ThePatientPageIsOneJobOfOnePageInColour) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   const std::size_t before = cups.Jobs().size();
-  report::PatientPage page;
-  page.name = notes_.name;
-  page.date = QStringLiteral("22/12/2026");
-  page.today = {{45.2, 10.1, 20.3, 14.4, 10.0}, {"45", "10", "20", "14", "10"}};
-  page.goal = {{62.4, 8.1, 12.3, 9.2, 8.0}, {"62", "8", "12", "9", "8"}};
-  page.measures = {QStringLiteral("Primeira medida de exemplo."),
-                   QStringLiteral("Segunda medida de exemplo.")};
-  app::RunPrintPatientPage(page, platform::OpenDefaultPrinter, nullptr);
+  // Targets: the diet contents and the plaque down to 0.
+  app::DocumentRequest request = Request();
+  RiskModel::Scenario targets = assessment_.Inputs();
+  targets = RiskModel::WithScore(targets, RiskFactor::DietContents, 0);
+  targets = RiskModel::WithScore(targets, RiskFactor::PlaqueAmount, 0);
+  request.targets = targets;
+  const report::PatientPage page = app::PatientPageFor(request);
+  ASSERT_EQ(page.measures.size(), 2);
+  const QString todayChance = page.today.percentText[IndexOf(Sector::Chance)];
+  const QString goalChance = page.goal.percentText[IndexOf(Sector::Chance)];
+  EXPECT_EQ(todayChance.toStdString(), RoundedPercentText(store_.ChancePercent()));
+  ASSERT_GT(goalChance.toInt(), todayChance.toInt());
+  app::RunPrintPatientPage(request, platform::OpenDefaultPrinter, nullptr);
   EXPECT_TRUE(messages_.isEmpty());
   const std::vector<fs::path> jobs = cups.WaitForJobs(before + 1);
   ASSERT_EQ(jobs.size(), before + 1);
@@ -248,9 +255,10 @@ TEST_F(PrintCupsTest, ThePatientPageIsOneJobOfOnePageInColour) {
   EXPECT_EQ(PageCount(jobs.back()), 1);
   const QString text = PageText(jobs.back(), 1).simplified();
   for (const QString& expected :
-       {QStringLiteral("Orientações para o paciente"), notes_.name,
-        QStringLiteral("Sua chance de evitar novas cáries: 45% hoje, 62% com as metas"),
-        QStringLiteral("Primeira medida de exemplo."), QStringLiteral("Próxima consulta")})
+       {QStringLiteral("Orientações para o paciente"), QStringLiteral("Paciente Exemplo"),
+        QStringLiteral("Sua chance de evitar novas cáries: %1% hoje, %2% com as metas")
+            .arg(todayChance, goalChance),
+        page.measures.front().simplified().left(30), QStringLiteral("Próxima consulta")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
   EXPECT_GT(CountColour(jobs.back(), qRgb(100, 169, 50)).near, 200);  // the chance sectors
 }
@@ -276,7 +284,7 @@ TEST_F(PrintCupsTest, NoDefaultPrinterGivesTheMessageAndLosesNothing) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   ASSERT_TRUE(cups.RemoveQueue()) << cups.StartLog();
   dialog_.CheckBox2()->setChecked(false);
-  const PatientNotes before = notes_;
+  const RiskModel::VisitNotes before = notes_;
   Print(Ok);
   const bool added = cups.AddQueue();
 
@@ -284,11 +292,11 @@ TEST_F(PrintCupsTest, NoDefaultPrinterGivesTheMessageAndLosesNothing) {
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("Nenhuma impressora padrão")))
       << messages_[0].toStdString();
   EXPECT_EQ(dialogOpenings_, 0);
-  EXPECT_EQ(notes_.lines, before.lines);
-  EXPECT_EQ(notes_.name, before.name);
+  EXPECT_EQ(notes_.comments, before.comments);
+  EXPECT_EQ(notes_.patient.name, before.patient.name);
   EXPECT_FALSE(dialog_.CheckBox2()->isChecked());
   EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
-  EXPECT_EQ(RiskModel::StoredScore(3), "3");
+  EXPECT_EQ(store_.StoredScore(3), "3");
   ASSERT_TRUE(added);
   // With the printer back, the same command prints.
   messages_.clear();
@@ -323,7 +331,7 @@ TEST_F(PrintCupsTest, PrintFileThatCannotBeWrittenNamesTheFolderNotThePrinter) {
   cups.PrintMarker();  // nothing of the failed command arrives before it
   EXPECT_EQ(cups.Jobs().size(), before + 1);
   EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
-  EXPECT_EQ(notes_.name, QStringLiteral("Paciente Exemplo"));
+  EXPECT_EQ(notes_.patient.name, "Paciente Exemplo");
 }
 
 TEST_F(PrintCupsTest, QueueRefusingTheJobGivesTheMessageAndSkipsTheInterpretation) {
@@ -422,7 +430,7 @@ TEST_F(PrintCupsTest, PreviewShowsThePagesPrintingMakesAndClosingChangesNothing)
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   dialog_.RadioButton2()->setChecked(true);
   const std::size_t before = cups.Jobs().size();
-  const PatientNotes notes = notes_;
+  const RiskModel::VisitNotes notes = notes_;
   QImage shown;
   EXPECT_EQ(Preview([&](QPrintPreviewWidget& widget) {
               widget.setCurrentPage(4);
@@ -434,10 +442,10 @@ TEST_F(PrintCupsTest, PreviewShowsThePagesPrintingMakesAndClosingChangesNothing)
   EXPECT_FALSE(shown.isNull());
   cups.PrintMarker();  // nothing of the preview arrives before it
   EXPECT_EQ(cups.Jobs().size(), before + 1);
-  EXPECT_EQ(notes_.lines, notes.lines);
+  EXPECT_EQ(notes_.comments, notes.comments);
   EXPECT_TRUE(dialog_.RadioButton2()->isChecked());
   EXPECT_TRUE(dialog_.CheckBox1()->isChecked() && dialog_.CheckBox2()->isChecked());
-  EXPECT_EQ(RiskModel::StoredScore(1), "2");
+  EXPECT_EQ(store_.StoredScore(1), "2");
 
   // Only the interpretation chosen: its one page.
   dialog_.CheckBox1()->setChecked(false);

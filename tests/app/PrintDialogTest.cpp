@@ -13,8 +13,11 @@ namespace {
 
 TEST(PrintDialogTest, StartsWithBothDocumentsInBlackAndWhiteAndTheRadioButtonsExcludeEachOther) {
   TPrintDlg dialog;
-  EXPECT_TRUE(dialog.ReportChosen());
-  EXPECT_TRUE(dialog.InterpretationChosen());
+  EXPECT_TRUE(dialog.Chosen(app::DocumentId::Report));
+  EXPECT_TRUE(dialog.Chosen(app::DocumentId::Interpretation));
+  // The patient's page is the simulation's: not offered here.
+  EXPECT_EQ(dialog.ChoiceBox(app::DocumentId::PatientPage), nullptr);
+  EXPECT_FALSE(dialog.Chosen(app::DocumentId::PatientPage));
   EXPECT_EQ(dialog.ColourMode(), report::PrintColourMode::BlackAndWhite);
 
   dialog.show();
@@ -46,11 +49,11 @@ TEST(PrintDialogTest, OkAcceptsCancelAndClosingRejectAndTheChoicesStay) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), dialog.OKBtn());
     QTest::mouseClick(dialog.CheckBox1(), Qt::LeftButton);  // toggles it each round
-    const bool reportChosen = dialog.ReportChosen();
+    const bool reportChosen = dialog.Chosen(app::DocumentId::Report);
     c.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), c.result);
-    EXPECT_EQ(dialog.ReportChosen(), reportChosen);
+    EXPECT_EQ(dialog.Chosen(app::DocumentId::Report), reportChosen);
   }
 }
 

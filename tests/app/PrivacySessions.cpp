@@ -21,7 +21,11 @@
 #include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
+#include "app/documents/DocumentRequest.h"
+#include "app/session/PatientSession.h"
 #include "model/AssessmentCode.h"
+#include "model/Patient.h"
+#include "model/RiskModel.h"
 #include "platform/FileNames.h"
 #include "platform/PrintPreview.h"
 #include "platform/QPrinterService.h"
@@ -61,7 +65,8 @@ TEST_F(PrivacySession, Notes) {
   const QString token = qEnvironmentVariable(kTokenVariable);
   ASSERT_FALSE(token.isEmpty());
   TPatientIdent dialog;
-  PatientNotes notes;
+  app::PatientSession session;
+  const RiskModel::VisitNotes& notes = session.Notes();
   QLabel name, ident, date, examiner;
   const SummaryLabels labels{&name, &ident, &date, &examiner};
   Answer(
@@ -73,15 +78,15 @@ TEST_F(PrivacySession, Notes) {
         TypeText(d.SMemo1(), Comment(token));
       },
       Close::Ok);
-  NotesCommand(dialog, notes, labels);
+  NotesCommand(dialog, session, labels);
   // Compared without printing: a failure message must not carry the texts either.
-  EXPECT_TRUE(notes.name == PatientName(token));
+  EXPECT_TRUE(notes.patient.name == PatientName(token).toStdString());
   EXPECT_TRUE(name.text() == PatientName(token));
-  EXPECT_TRUE(notes.lines == QStringList({Comment(token), Comment(token)}));
+  EXPECT_TRUE(app::CommentLines(notes) == QStringList({Comment(token), Comment(token)}));
 
   platform::SetQuestionHandler([](const QString&) { return true; });  // discard the edit
   Answer([&](TPatientIdent& d) { TypeText(d.Edit2(), token); }, Close::Cancel);
-  NotesCommand(dialog, notes, labels);
+  NotesCommand(dialog, session, labels);
 
   std::array<QLineEdit, 10> fields;
   QLineEdit groupText;
@@ -90,8 +95,8 @@ TEST_F(PrivacySession, Notes) {
     targets.scoreFields[i] = &fields[i];
   targets.setGroupText = [&](const QString& text) { groupText.setText(text); };
   targets.summary = labels;
-  NewPatientCommand(notes, dialog, targets);
-  EXPECT_TRUE(notes.name.isEmpty() && notes.lines.isEmpty());
+  NewPatientCommand(session, dialog, targets);
+  EXPECT_TRUE(notes.patient.name.empty() && notes.comments.empty());
 }
 
 // Saves a patient's documents as a PDF through the real save dialog, typing the chosen folder and
@@ -104,16 +109,16 @@ TEST_F(PrivacySession, SavePdf) {
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString chosen = folder + QLatin1Char('/') + ChosenFileName(token);
 
-  RiskModel::Reset();
-  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  RiskModel::FactorStore store;
+  store.SetCountryChoice(RiskModel::kStandardSample);
+  store.SetGroupChoice(RiskModel::kStandardSample);
   RiskModel::Assessment assessment;
-  print_test::EnterScores(kSavedScores, assessment);
+  print_test::EnterScores(kSavedScores, store, assessment);
   // Dated as the window dates an assessment, so that the report prints its code.
   assessment.date = kSavedDate;
-  PatientNotes notes;
-  notes.name = PatientName(token);
-  notes.lines = QStringList{Comment(token)};
+  RiskModel::VisitNotes notes;
+  notes.patient.name = PatientName(token).toStdString();
+  notes.comments = {Comment(token).toStdString()};
   TPrintDlg printDialog;
   bool saveDialogShown = false;
   platform::SetModalHandler([&](QDialog& dialog) {
@@ -172,7 +177,7 @@ TEST_F(PrivacySessionInWindow, OpenPdf) {
   EXPECT_TRUE(fileDialogShown);
   EXPECT_TRUE(messages.isEmpty());  // not printed: a message names the file
   // Compared without printing: a failure message must not carry the texts either.
-  EXPECT_TRUE(form().Notes().name == PatientName(token));
+  EXPECT_TRUE(form().Notes().patient.name == PatientName(token).toStdString());
   for (int k = 1; k <= kFactorCount; ++k)
     EXPECT_EQ(form().MaskEdit(k)->text().toStdString(),
               std::string(kSavedScores[static_cast<std::size_t>(k - 1)]))
@@ -206,26 +211,27 @@ TEST_F(PrivacySession, PreviewPrintToFile) {
   ASSERT_TRUE(QDir().mkpath(folder));
   const QString chosen = folder + QLatin1Char('/') + ChosenFileName(token);
 
-  RiskModel::Reset();
-  RiskModel::SetCountryChoice(RiskModel::kStandardSample);
-  RiskModel::SetGroupChoice(RiskModel::kStandardSample);
+  RiskModel::FactorStore store;
+  store.SetCountryChoice(RiskModel::kStandardSample);
+  store.SetGroupChoice(RiskModel::kStandardSample);
   RiskModel::Assessment assessment;
-  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment);
-  PatientNotes notes;
-  notes.name = PatientName(token);
-  notes.lines = QStringList{Comment(token)};
+  print_test::EnterScores({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, store, assessment);
+  RiskModel::VisitNotes notes;
+  notes.patient.name = PatientName(token).toStdString();
+  notes.comments = {Comment(token).toStdString()};
   std::vector<std::string> advice;
   app::DocumentRequest request = print_test::RequestFor(assessment, notes, advice);
-  request.chosen.report = true;
-  request.chosen.interpretation = true;
+  request.chosen.documents.Add(app::DocumentId::Report);
+  request.chosen.documents.Add(app::DocumentId::Interpretation);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(chosen);
-  const auto service = platform::PreviewRequestService(printer, platform::PdfTitle(notes.name));
+  const auto service = platform::PreviewRequestService(
+      printer, platform::PdfTitle(QString::fromStdString(notes.patient.name)));
   const app::FinishedDocuments finished = app::DrawChosenDocuments(
       request, report::PageScaleFor(service->PageWidth(), service->PageHeight()), *service);
   service->Finish();
-  EXPECT_TRUE(finished.report);
+  EXPECT_TRUE(finished.Has(app::DocumentId::Report));
   EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
 }

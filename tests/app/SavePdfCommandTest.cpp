@@ -51,8 +51,8 @@ class SavePdfCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, assessment_,
-                                    notes_);
+    print_test::EnterExamplePatient({"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"}, store_,
+                                    assessment_, notes_);
     SetComments(30);
     platform::SetMessageHandler([this](const QString& text) { messages_.append(text); });
     platform::SetModalHandler([this](QDialog& dialog) {
@@ -69,9 +69,9 @@ class SavePdfCommandTest : public ::testing::Test {
   }
 
   void SetComments(int count) {
-    notes_.lines.clear();
+    notes_.comments.clear();
     for (int i = 1; i <= count; ++i)
-      notes_.lines.append(QStringLiteral("Comentário número %1").arg(i));
+      notes_.comments.push_back(QStringLiteral("Comentário número %1").arg(i).toStdString());
   }
 
   QString InFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
@@ -88,8 +88,9 @@ class SavePdfCommandTest : public ::testing::Test {
 
   TestHooksGuard hooks_;
   QTemporaryDir folder_;
+  RiskModel::FactorStore store_;
   RiskModel::Assessment assessment_;
-  PatientNotes notes_;
+  RiskModel::VisitNotes notes_;
   TPrintDlg dialog_;
   std::vector<std::string> advice_;
   QStringList messages_;
@@ -143,12 +144,11 @@ TEST_P(SavePdfModeTest, OnePdfHoldsTheReportThenTheInterpretationAsEmbeddedText)
   EXPECT_EQ(pdf_pages::InfoField(pdf, QStringLiteral("Encrypted")), QStringLiteral("no"));
 
   const QString first = pdf_pages::PageText(pdf, 1, false);
-  const QString chance = QString::fromStdString(RoundedPercentText(RiskModel::ChancePercent()));
+  const QString chance = QString::fromStdString(RoundedPercentText(store_.ChancePercent()));
   for (const QString& expected :
        {QStringLiteral("Paciente Exemplo"), QStringLiteral("Comentários"),
         QStringLiteral("Comentário número 25"), chance + QStringLiteral(" %"),
-        QString::fromStdString(RoundedPercentText(RiskModel::DietPercent())) +
-            QStringLiteral(" %")}) {
+        QString::fromStdString(RoundedPercentText(store_.DietPercent())) + QStringLiteral(" %")}) {
     EXPECT_TRUE(first.contains(expected)) << expected.toStdString();
   }
   EXPECT_TRUE(pdf_pages::PageText(pdf, 2, false).contains(QStringLiteral("Comentário número 30")));
@@ -187,7 +187,7 @@ TEST_F(SavePdfCommandTest, LongCommentsStillBreakIntoTheirPages) {
 }
 
 TEST_F(SavePdfCommandTest, ProposesTheNameInTheHomeFolderThenTheLastFolderUsed) {
-  notes_.name = QStringLiteral("Zé: da/Silva <\"filho\">?");
+  notes_.patient.name = QStringLiteral("Zé: da/Silva <\"filho\">?").toStdString();
   const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
   Save();
   ASSERT_EQ(asked_.size(), 1u);
@@ -196,9 +196,9 @@ TEST_F(SavePdfCommandTest, ProposesTheNameInTheHomeFolderThenTheLastFolderUsed) 
             QDir::home().filePath(QStringLiteral("Odontorisco - Zé da Silva filho - ") + today +
                                   QStringLiteral(".pdf")));
   EXPECT_EQ(pdf_pages::InfoField(PathOf(chosen_), QStringLiteral("Title")),
-            QStringLiteral("Odontorisco - ") + notes_.name);
+            QStringLiteral("Odontorisco - ") + QString::fromStdString(notes_.patient.name));
 
-  notes_.name.clear();
+  notes_.patient.name.clear();
   Save();
   ASSERT_EQ(asked_.size(), 2u);
   EXPECT_EQ(asked_[1].second,
@@ -240,7 +240,7 @@ TEST_F(SavePdfCommandTest, AFailedWriteLeavesNoFileAndTheExistingOneAsItWas) {
     d.CheckBox1()->setChecked(false);
     d.RadioButton2()->setChecked(true);
   };
-  const PatientNotes before = notes_;
+  const RiskModel::VisitNotes before = notes_;
 
   struct Failure {
     const char* what;
@@ -275,9 +275,9 @@ TEST_F(SavePdfCommandTest, AFailedWriteLeavesNoFileAndTheExistingOneAsItWas) {
   }
   // Scores, notes and the dialog's choices as they were; the last folder not taken from a
   // failure.
-  EXPECT_EQ(RiskModel::StoredScore(1), "2");
-  EXPECT_EQ(notes_.lines, before.lines);
-  EXPECT_EQ(notes_.name, before.name);
+  EXPECT_EQ(store_.StoredScore(1), "2");
+  EXPECT_EQ(notes_.comments, before.comments);
+  EXPECT_EQ(notes_.patient.name, before.patient.name);
   EXPECT_FALSE(dialog_.CheckBox1()->isChecked());
   EXPECT_TRUE(dialog_.RadioButton2()->isChecked());
   EXPECT_TRUE(lastFolder_.isEmpty());

@@ -37,14 +37,14 @@ TEST_P(StepTest, SetsTheTextAndAppliesItOnlyWhenItChanges) {
   messages.clear();
   const QString expected = QString::fromLatin1(c.expected);
   const std::string marker = Marker(field->text(), expected);
-  RiskModel::SetScore(c.factor, marker);
+  f.Session().SetScore(c.factor, marker);
 
   c.step == Step::Up ? ClickUp(c.factor) : ClickDown(c.factor);
 
   EXPECT_EQ(field->text(), expected);
   EXPECT_EQ(QApplication::focusWidget(), field);
   EXPECT_TRUE(messages.isEmpty());
-  const std::string stored = RiskModel::StoredScore(c.factor);
+  const std::string stored = Store().StoredScore(c.factor);
   if (c.handler == Handler::Runs) {
     EXPECT_EQ(stored, expected.toStdString());
   } else if (c.handler == Handler::DoesNotRun) {
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ArrowKeysStepTheFieldWhileTheSpinButtonHasTheFocus) {
   EXPECT_EQ(f.MaskEdit(4)->text(), "1");
   QTest::keyClick(f.SpinButton(4), Qt::Key_Down);
   EXPECT_EQ(f.MaskEdit(4)->text(), "0");
-  EXPECT_EQ(RiskModel::StoredScore(4), "0");
+  EXPECT_EQ(Store().StoredScore(4), "0");
 }
 
 TEST_F(MainWindowTest, HoldingAnArrowRepeatsOnlyAfterTheFirstDelay) {
@@ -129,15 +129,15 @@ TEST_P(BadTextTest, IsReportedAndLeavesModelAndChartUntouched) {
   ClickUp(c.factor);
   ASSERT_TRUE(ChartShown());
   const QStringList chartBefore = ChartItems();
-  const std::string storedBefore = RiskModel::StoredScore(c.factor);
-  const double chanceBefore = RiskModel::ChancePercent();
+  const std::string storedBefore = Store().StoredScore(c.factor);
+  const double chanceBefore = Store().ChancePercent();
   f.MaskEdit(7)->setFocus();
 
   f.MaskEdit(c.factor)->setText(QString::fromLatin1(c.text));
 
   EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.message)});
-  EXPECT_EQ(RiskModel::StoredScore(c.factor), storedBefore);
-  EXPECT_EQ(RiskModel::ChancePercent(), chanceBefore);
+  EXPECT_EQ(Store().StoredScore(c.factor), storedBefore);
+  EXPECT_EQ(Store().ChancePercent(), chanceBefore);
   EXPECT_EQ(ChartItems(), chartBefore);
   EXPECT_TRUE(ChartShown());
   EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit(c.factor));
@@ -156,9 +156,9 @@ TEST_F(MainWindowTest, LeavingAFieldReappliesItsText) {
   for (int k = 1; k <= 6; ++k)
     ClickUp(k);
   f.MaskEdit(2)->setFocus();
-  RiskModel::SetScore(2, " ");  // the model's copy drifts; leaving the field restores it
+  f.Session().SetScore(2, " ");  // the model's copy drifts; leaving the field restores it
   f.MaskEdit(5)->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(RiskModel::StoredScore(2), "0");
+  EXPECT_EQ(Store().StoredScore(2), "0");
   EXPECT_TRUE(ChartShown());
 }
 

@@ -247,11 +247,11 @@ TEST_F(SimulationTest, KeyboardReachesEveryTargetInFactorOrderThenThePageAndOKAn
 TEST_F(SimulationTest, WhateverTheTargetsClosingLeavesThePatientAsItWas) {
   SpinAll("2122222111");
   const QStringList fields = FieldTexts();
-  const std::array<double, kSectorCount> percents = RiskModel::SectorPercents();
+  const std::array<double, kSectorCount> percents = Store().SectorPercents();
   const QStringList chart = Items(*form().PieFlytt1());
   const QString advice = AdviceText();
   ASSERT_FALSE(advice.isEmpty());
-  const PatientNotes notes = form().Notes();
+  const RiskModel::VisitNotes notes = form().Notes();
 
   // Every target to 0, then some to the top, closed with OK; then others, closed with Escape.
   Simulate([](TSimulation& s) {
@@ -267,13 +267,15 @@ TEST_F(SimulationTest, WhateverTheTargetsClosingLeavesThePatientAsItWas) {
 
   EXPECT_EQ(FieldTexts(), fields);
   for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(QString::fromStdString(RiskModel::StoredScore(k)), fields[k - 1]) << k;
-  EXPECT_EQ(RiskModel::SectorPercents(), percents);
+    EXPECT_EQ(QString::fromStdString(Store().StoredScore(static_cast<std::uint8_t>(k))),
+              fields[k - 1])
+        << k;
+  EXPECT_EQ(Store().SectorPercents(), percents);
   EXPECT_EQ(Items(*form().PieFlytt1()), chart);
   EXPECT_EQ(windows->Advice->MemoAdvice()->toPlainText(), advice) << "the memo is untouched";
   EXPECT_EQ(AdviceText(), advice) << "and composes as before";
-  EXPECT_EQ(form().Notes().name, notes.name);
-  EXPECT_EQ(form().Notes().lines, notes.lines);
+  EXPECT_EQ(form().Notes().patient.name, notes.patient.name);
+  EXPECT_EQ(form().Notes().comments, notes.comments);
   EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -393,7 +395,7 @@ class KeptPrinter : public platform::RecordingPrinter {
 TEST_F(SimulationTest, ThePageGoesToTheMainWindowsPrinterAndAFailureChangesNothing) {
   SpinAll("2122222111");
   const QStringList fields = FieldTexts();
-  const std::array<double, kSectorCount> percents = RiskModel::SectorPercents();
+  const std::array<double, kSectorCount> percents = Store().SectorPercents();
   using Printing = platform::RecordingPrinter::Step;
   for (const auto failing : {Printing::BeginDoc, Printing::Draw, Printing::EndDoc}) {
     KeptPrinter::Kept kept;
@@ -417,7 +419,7 @@ TEST_F(SimulationTest, ThePageGoesToTheMainWindowsPrinterAndAFailureChangesNothi
         << messages[0].toStdString();
   }
   EXPECT_EQ(FieldTexts(), fields);
-  EXPECT_EQ(RiskModel::SectorPercents(), percents);
+  EXPECT_EQ(Store().SectorPercents(), percents);
 
   // A working printer gets one page: its heading and the plaque's measure.
   KeptPrinter::Kept kept;

@@ -61,9 +61,10 @@ TEST_F(MainWindowTest, CreateWindowsBuildsEveryWindowOnceWithTheMainWindowReady)
   EXPECT_EQ(w->Dlg6080, &BankFor(ChanceBracket::k6080));
   EXPECT_EQ(w->Dlg80100, &BankFor(ChanceBracket::k80100));
   // Creating the main window ran FormCreate: both choices set, the preset judgement stored.
-  EXPECT_EQ(RiskModel::CountryChoice(), 1);
-  EXPECT_EQ(RiskModel::GroupChoice(), 1);
-  EXPECT_EQ(RiskModel::StoredScore(10), "1");
+  const RiskModel::FactorStore& store = w->Form1->Session().Store();
+  EXPECT_EQ(store.CountryChoice(), 1);
+  EXPECT_EQ(store.GroupChoice(), 1);
+  EXPECT_EQ(store.StoredScore(10), "1");
   EXPECT_FALSE(w->Form1->PieFlytt1()->isVisibleTo(w->Form1.get()));
 }
 

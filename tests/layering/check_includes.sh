@@ -18,11 +18,13 @@ declare -A allowed=(
   [report]="common platform report"
   [app/pictures]="common platform odontorisco app/pictures"
   [app/controls]="common model platform chart app/controls"
-  [app/dialogs]="common model advice platform report odontorisco app/pictures app/controls app/dialogs"
-  [app/commands]="common model advice platform report app/dialogs app/commands"
-  [app/simulation]="common model advice platform chart report app/controls app/dialogs app/commands app/simulation"
-  [app/window]="common model advice platform chart report app/pictures app/controls app/dialogs app/commands app/simulation app/window"
-  [app/startup]="common model advice platform chart report odontorisco app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
+  [app/dialogs]="common model advice platform report odontorisco app/documents app/pictures app/controls app/dialogs"
+  [app/session]="common model app/session"
+  [app/documents]="common model advice platform report app/documents"
+  [app/commands]="common model advice platform report app/session app/documents app/dialogs app/commands"
+  [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
+  [app/window]="common model advice platform chart report app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window"
+  [app/startup]="common model advice platform chart report odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
 )
 pure="common model advice"
 

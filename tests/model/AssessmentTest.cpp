@@ -10,12 +10,12 @@
 namespace {
 
 // The assessment of what the store holds, as the main window takes it.
-RiskModel::Assessment StoredAssessment() {
+RiskModel::Assessment StoredAssessment(const RiskModel::FactorStore& store) {
   RiskModel::Assessment assessment;
   for (std::uint8_t factor = 1; factor <= kFactorCount; ++factor)
-    assessment.scores[factor - 1] = RiskModel::StoredScore(factor);
-  assessment.country = RiskModel::CountryChoice();
-  assessment.group = RiskModel::GroupChoice();
+    assessment.scores[factor - 1] = store.StoredScore(factor);
+  assessment.country = store.CountryChoice();
+  assessment.group = store.GroupChoice();
   return assessment;
 }
 
@@ -29,15 +29,17 @@ TEST(AssessmentTest, ResultOfIsTheStoresResultAndNothingWhereTheStoreShowsNoChar
       {"1111111111", 1, 4},                        // the empty fourth item: no chart
       {"1111111111", 0, 1},                        // an edited box text: no chart
   };
+  RiskModel::FactorStore store;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pattern);
-    const std::uint8_t missing = model_test::EnterScores(c.pattern, c.country, c.group);
-    const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(StoredAssessment());
-    ASSERT_EQ(result.has_value(), RiskModel::ChartShown(missing));
+    const std::uint8_t missing = model_test::EnterScores(store, c.pattern, c.country, c.group);
+    const std::optional<RiskModel::SectorResult> result =
+        RiskModel::ResultOf(StoredAssessment(store));
+    ASSERT_EQ(result.has_value(), store.ChartShown(missing));
     if (!result)
       continue;
     // Bit for bit, every sector.
-    EXPECT_EQ(RiskModel::PercentsBySector(*result), RiskModel::SectorPercents());
+    EXPECT_EQ(RiskModel::PercentsBySector(*result), store.SectorPercents());
   }
 }
 

@@ -43,15 +43,14 @@ TEST(ComputeSectors, PublishedScoreSetsToFourDecimals) {
       {"1111111111", 2, 3, 88.4794, 2.7765, 2.7765, 4.1647, 1.8029},
       {"1111111111", 3, 2, 89.2705, 2.5858, 2.5858, 3.8787, 1.6791},
   };
+  RiskModel::FactorStore store;
   for (const Row& r : rows) {
-    EnterScores(r.scores, r.country, r.group);
-    ExpectFourDecimals(RiskModel::ChancePercent(), r.chance, "chance", r.scores);
-    ExpectFourDecimals(RiskModel::DietPercent(), r.diet, "diet", r.scores);
-    ExpectFourDecimals(RiskModel::BacteriaPercent(), r.bacteria, "bacteria", r.scores);
-    ExpectFourDecimals(RiskModel::SusceptibilityPercent(), r.susceptibility, "susceptibility",
-                       r.scores);
-    ExpectFourDecimals(RiskModel::CircumstancesPercent(), r.circumstances, "circumstances",
-                       r.scores);
+    EnterScores(store, r.scores, r.country, r.group);
+    ExpectFourDecimals(store.ChancePercent(), r.chance, "chance", r.scores);
+    ExpectFourDecimals(store.DietPercent(), r.diet, "diet", r.scores);
+    ExpectFourDecimals(store.BacteriaPercent(), r.bacteria, "bacteria", r.scores);
+    ExpectFourDecimals(store.SusceptibilityPercent(), r.susceptibility, "susceptibility", r.scores);
+    ExpectFourDecimals(store.CircumstancesPercent(), r.circumstances, "circumstances", r.scores);
   }
 }
 
@@ -61,8 +60,9 @@ void ExpectSix(SixByteReal actual, double expected, const char* what) {
 }
 
 TEST(ComputeSectors, IntermediatesWithEveryScoreOne) {
-  EnterScores("1111111111", 1, 1);
-  const RiskModel::SectorQuantities& q = RiskModel::LastQuantities();
+  RiskModel::FactorStore store;
+  EnterScores(store, "1111111111", 1, 1);
+  const RiskModel::SectorQuantities& q = store.LastQuantities();
   ExpectSix(q.CircumstancesBase, 1.298701, "CircumstancesBase");
   ExpectSix(q.BiologicalSum, 7, "BiologicalSum");
   ExpectSix(q.LevelTwoPoints, 8, "LevelTwoPoints");
@@ -89,8 +89,9 @@ TEST(ComputeSectors, IntermediatesWithEveryScoreOne) {
 }
 
 TEST(ComputeSectors, IntermediatesWithEveryFactorAtItsMaximum) {
-  EnterScores("3233333323", 1, 1);
-  const RiskModel::SectorQuantities& q = RiskModel::LastQuantities();
+  RiskModel::FactorStore store;
+  EnterScores(store, "3233333323", 1, 1);
+  const RiskModel::SectorQuantities& q = store.LastQuantities();
   ExpectSix(q.CircumstancesBase, 3.246753, "CircumstancesBase");
   ExpectSix(q.BiologicalSum, 20, "BiologicalSum");
   ExpectSix(q.LevelTwoPoints, 6, "LevelTwoPoints");
@@ -114,8 +115,9 @@ TEST(ComputeSectors, IntermediatesWithEveryFactorAtItsMaximum) {
 }
 
 TEST(ComputeSectors, IntermediatesWithEveryScoreZero) {
-  EnterScores("0000000000", 1, 1);
-  const RiskModel::SectorQuantities& q = RiskModel::LastQuantities();
+  RiskModel::FactorStore store;
+  EnterScores(store, "0000000000", 1, 1);
+  const RiskModel::SectorQuantities& q = store.LastQuantities();
   ExpectSix(q.GroupPoints, -10, "GroupPoints");
   ExpectSix(q.CombinedPoints, 1, "CombinedPoints");
   ExpectSix(q.FluorideCredit, 0.8823, "FluorideCredit");

@@ -86,15 +86,16 @@ TEST(Simulation, TargetsGiveThePublishedRowTheyMake) {
 }
 
 TEST(Simulation, ComputesExactlyAsTheStoreAndOnlyWhereTheStoreDoes) {
+  RiskModel::FactorStore store;
   for (const char* pattern : {"1111111111", "111111___1", "000000___1", "3233333323"}) {
     for (std::uint8_t choice = 1; choice <= 3; ++choice) {
-      model_test::EnterScores(pattern, choice, 4 - choice);
+      model_test::EnterScores(store, pattern, choice, 4 - choice);
       const std::optional<RiskModel::SectorResult> r =
           RiskModel::ResultFor(ScenarioOf(pattern, choice, static_cast<std::uint8_t>(4 - choice)));
       ASSERT_TRUE(r.has_value()) << pattern;
       // Bit for bit: the same normalisation, the same six-byte computation.
-      EXPECT_EQ(r->Chance, RiskModel::ChancePercent()) << pattern;
-      EXPECT_EQ(r->Circumstances, RiskModel::CircumstancesPercent()) << pattern;
+      EXPECT_EQ(r->Chance, store.ChancePercent()) << pattern;
+      EXPECT_EQ(r->Circumstances, store.CircumstancesPercent()) << pattern;
     }
   }
   // Every lever at 0, as the store computes the same scores entered in its fields.
@@ -102,9 +103,9 @@ TEST(Simulation, ComputesExactlyAsTheStoreAndOnlyWhereTheStoreDoes) {
   for (const FactorFacts& facts : kFactors)
     if (facts.changeableByPrevention)
       allAtZero = RiskModel::WithScore(allAtZero, facts.factor, 0);
-  model_test::EnterScores("2200000002", 1, 1);
-  EXPECT_EQ(RiskModel::ResultFor(allAtZero)->Chance, RiskModel::ChancePercent());
-  EXPECT_EQ(RiskModel::ResultFor(allAtZero)->Susceptibility, RiskModel::SusceptibilityPercent());
+  model_test::EnterScores(store, "2200000002", 1, 1);
+  EXPECT_EQ(RiskModel::ResultFor(allAtZero)->Chance, store.ChancePercent());
+  EXPECT_EQ(RiskModel::ResultFor(allAtZero)->Susceptibility, store.SusceptibilityPercent());
 
   // Four not given, or a choice without adjustment value: no result, as the chart shows none.
   EXPECT_FALSE(RiskModel::ResultFor(ScenarioOf("11111____1")).has_value());

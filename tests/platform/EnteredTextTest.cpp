@@ -1,9 +1,11 @@
-// The notes' pure rules: characters, comment pages and the character limit of an edit.
+// What a limited text field keeps of an edit: characters as the user sees them, and the limit.
 #include <gtest/gtest.h>
 
-#include "report/PatientNotes.h"
+#include "platform/EnteredText.h"
 
 namespace {
+
+using namespace platform;
 
 TEST(NotesCharacters, CountAndCutByCharacters) {
   const QString accented = QStringLiteral("Conceição");
@@ -40,13 +42,6 @@ TEST(NotesCharacters, AnEmojiBesideAComplexScriptStaysOneCharacter) {
     for (int n = 0; n <= c.characters; ++n)
       EXPECT_TRUE(LeftCharacters(c.text, n).isValidUtf16()) << n;
   }
-}
-
-TEST(NotesPages, CommentPageOfLine) {
-  const std::pair<int, int> cases[] = {{0, 1},  {24, 1},  {25, 2},  {79, 2},
-                                       {80, 3}, {134, 3}, {135, 4}, {32767, 597}};
-  for (const auto& [index, page] : cases)
-    EXPECT_EQ(CommentPageOfLine(index), page) << "line index " << index;
 }
 
 struct LimitCase {

@@ -1,40 +1,11 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
-#include <QStringList>
 
-// What the user confirmed in the notes dialog about the current patient. One instance lives from
-// the main window's creation to exit; nothing of it is ever written to disk or logged.
-struct PatientNotes {
-  // Longest texts, in characters (an accented letter is one character).
-  // Brazilian full names of four to six words are common: name and examiner take 70.
-  static constexpr int kNameMax = 70;
-  static constexpr int kIdentMax = 31;
-  static constexpr int kDateMax = 23;
-  static constexpr int kExaminerMax = 70;
-
-  QString name;       // patient's name
-  QString ident;      // identification number
-  QString date;       // free text, not checked
-  QString examiner;   // examiner
-  QStringList lines;  // the comments, one entry per line as the notes memo displays them
-
-  // Empties the four texts and the comment lines.
-  void Clear();
-  // True when no text holds a character: the four texts and every comment line empty.
-  bool IsEmpty() const;
-
-  friend bool operator==(const PatientNotes&, const PatientNotes&) = default;
-};
-
-// How many comment lines the report prints on its first page, and on each further page.
-inline constexpr int kFirstCommentPageLines = 25;
-inline constexpr int kFurtherCommentPageLines = 55;
-
-// The page of the printed comments on which the comment line with the 0-based index lies: page 1
-// holds the first kFirstCommentPageLines lines, every further page kFurtherCommentPageLines. Given
-// a line count instead of an index it yields the number of pages the notes dialog reports.
-int CommentPageOfLine(int lineIndex);
+// The rules of what the user types into a limited text field: characters counted as the user
+// sees them, insertions cut to what fits, and the characters a single line refuses.
+namespace platform {
 
 // Number of characters (user-perceived: a letter with its accents, a surrogate pair) in the text.
 int CharacterCount(const QString& text);
@@ -65,3 +36,5 @@ QString SingleLineText(const QString& text);
 // characters.
 LimitedEdit SingleLineEdit(const QString& previous, const QString& edited, qsizetype cursor,
                            int maxCharacters);
+
+}  // namespace platform

@@ -1,29 +1,12 @@
-#include "report/PatientNotes.h"
+#include "platform/EnteredText.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
-void PatientNotes::Clear() {
-  name.clear();
-  ident.clear();
-  date.clear();
-  examiner.clear();
-  lines.clear();
-}
-
-bool PatientNotes::IsEmpty() const {
-  return name.isEmpty() && ident.isEmpty() && date.isEmpty() && examiner.isEmpty() &&
-         std::all_of(lines.begin(), lines.end(),
-                     [](const QString& line) { return line.isEmpty(); });
-}
-
-int CommentPageOfLine(int lineIndex) {
-  if (lineIndex < kFirstCommentPageLines)
-    return 1;
-  return (lineIndex - kFirstCommentPageLines) / kFurtherCommentPageLines + 2;
-}
+namespace platform {
 
 namespace {
 
@@ -163,3 +146,5 @@ LimitedEdit SingleLineEdit(const QString& previous, const QString& edited, qsize
     return {cleaned, cleanedCursor};
   return LimitInsertion(previous, cleaned, maxCharacters);
 }
+
+}  // namespace platform

@@ -1,7 +1,8 @@
-#include "app/commands/DocumentRequest.h"
+#include "app/documents/DocumentRequest.h"
 
 #include "advice/AdviceScores.h"
 #include "advice/ComposeAdvice.h"
+#include "advice/PatientMeasures.h"
 #include "model/AssessmentCode.h"
 #include "model/Comparison.h"
 #include "model/RiskModel.h"
@@ -72,15 +73,51 @@ report::ReportData ReportDataFor(const DocumentRequest& request, const report::P
   const report::DiagramValues diagram = DiagramValuesOf(request.result);
   data.sector = diagram.percent;
   data.percentText = diagram.percentText;
-  data.name = request.notes.name;
-  data.ident = request.notes.ident;
-  data.date = request.notes.date;
-  data.examiner = request.notes.examiner;
-  data.lines = request.notes.lines;
+  data.name = QString::fromStdString(request.notes.patient.name);
+  data.ident = QString::fromStdString(request.notes.patient.ident);
+  data.date = QString::fromStdString(request.notes.dateText);
+  data.examiner = QString::fromStdString(request.notes.examiner);
+  data.lines = CommentLines(request.notes);
   data.assessmentCode = AssessmentCodeOf(request);
   data.scale = scale;
   data.comparison = ComparisonPageOf(request);
   return data;
+}
+
+report::PatientPage PatientPageFor(const DocumentRequest& request) {
+  report::PatientPage page;
+  page.name = QString::fromStdString(request.notes.patient.name);
+  const QString typed = QString::fromStdString(request.notes.dateText);
+  page.date = typed.trimmed().isEmpty()
+                  ? QString::fromStdString(RiskModel::DateText(request.assessment.date))
+                  : typed;
+  if (!request.targets)
+    return page;
+  const RiskModel::Scenario now = request.assessment.Inputs();
+  const std::optional<RiskModel::SectorResult> goal = RiskModel::ResultFor(*request.targets);
+  if (!goal)
+    return page;
+  page.today = DiagramValuesOf(request.result);
+  page.goal = DiagramValuesOf(*goal);
+  for (const RiskModel::LoweredFactor& lowered : RiskModel::LoweredFactors(now, *request.targets))
+    page.measures << Utf8(PatientMeasure(lowered.factor));
+  return page;
+}
+
+QStringList CommentLines(const RiskModel::VisitNotes& notes) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(notes.comments.size()));
+  for (const std::string& line : notes.comments)
+    lines << QString::fromStdString(line);
+  return lines;
+}
+
+std::vector<std::string> CommentsOf(const QStringList& lines) {
+  std::vector<std::string> comments;
+  comments.reserve(static_cast<std::size_t>(lines.size()));
+  for (const QString& line : lines)
+    comments.push_back(line.toStdString());
+  return comments;
 }
 
 }  // namespace app
