@@ -15,24 +15,6 @@ constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 static_assert(kAlphabet.size() == 32);
 
 constexpr int kBitsPerSymbol = 5;
-constexpr std::size_t kDataSymbols = kAssessmentCodeSymbols - 2;  // less the version and check
-constexpr int kDayBits = 16;
-constexpr int kInputBits = 26;  // the scores and the choices as one number, below kInputCount
-
-// Each factor's states: not given, then its scores 0..maximum.
-constexpr std::uint64_t StatesOf(const FactorFacts& factor) {
-  return static_cast<std::uint64_t>(factor.maximum) + 2;
-}
-
-constexpr std::uint64_t kInputCount = [] {
-  std::uint64_t count = 9;  // the two choices
-  for (const FactorFacts& factor : kFactors)
-    count *= StatesOf(factor);
-  return count;
-}();
-static_assert(kInputCount <= (std::uint64_t{1} << kInputBits));
-static_assert(kDataSymbols * kBitsPerSymbol >= kInputBits + kDayBits);
-static_assert((sys_days{kLastCodeDay} - sys_days{kFirstCodeDay}).count() == (1 << kDayBits) - 1);
 
 // The symbol's value 0..31 for a typed character, the look-alikes read as the digits they
 // resemble; -1 for any other character.
@@ -89,45 +71,155 @@ int Syndrome(const Symbols& symbols, std::size_t count) {
   return sum;
 }
 
-bool InCodeRange(const year_month_day& date) {
-  return date.ok() && sys_days{date} >= sys_days{kFirstCodeDay} &&
-         sys_days{date} <= sys_days{kLastCodeDay};
+// Version 1's layout, fixed when its first codes were printed: the factors and scales below are
+// version 1's own, not the program's factor facts, so that every version 1 code reads as it did
+// whatever the factors become. Factors that no longer agree with this table (an eleventh factor,
+// another scale, another order) need a new version beside this one; the check below the table
+// stops the build until there is one.
+namespace version1 {
+
+struct Factor {
+  RiskFactor factor;  // the factor of the score field at this place, fields 1 to 10
+  int maximum;        // the top of its scale 0..maximum
+};
+
+constexpr std::array<Factor, 10> kFactorsOfCode = {{
+    {RiskFactor::CariesExperience, 3},
+    {RiskFactor::RelatedDiseases, 2},
+    {RiskFactor::DietContents, 3},
+    {RiskFactor::DietFrequency, 3},
+    {RiskFactor::PlaqueAmount, 3},
+    {RiskFactor::MutansStreptococci, 3},
+    {RiskFactor::FluorideProgramme, 3},
+    {RiskFactor::SalivaSecretion, 3},
+    {RiskFactor::BufferCapacity, 2},
+    {RiskFactor::ClinicalJudgement, 3},
+}};
+constexpr unsigned kChoices = 3;  // each adjustment choice 1..3
+
+constexpr int kVersion = 1;                         // the first symbol
+constexpr std::size_t kSymbols = 12;                // the check symbol included
+constexpr std::size_t kDataSymbols = kSymbols - 2;  // less the version and check
+constexpr int kDayBits = 16;
+constexpr int kInputBits = 26;  // the scores and the choices as one number, below kInputCount
+constexpr sys_days kFirstDay{2000y / January / 1d};
+
+// Each factor's states: not given, then its scores 0..maximum.
+constexpr std::uint64_t StatesOf(const Factor& factor) {
+  return static_cast<std::uint64_t>(factor.maximum) + 2;
+}
+
+constexpr std::uint64_t kInputCount = [] {
+  std::uint64_t count = std::uint64_t{kChoices} * kChoices;
+  for (const Factor& factor : kFactorsOfCode)
+    count *= StatesOf(factor);
+  return count;
+}();
+static_assert(kInputCount == 56'250'000);
+static_assert(kInputCount <= (std::uint64_t{1} << kInputBits));
+static_assert(kDataSymbols * kBitsPerSymbol >= kInputBits + kDayBits);
+
+// The length and the days the header names are version 1's, the version this program writes.
+static_assert(kAssessmentCodeVersion == kVersion && kAssessmentCodeSymbols == kSymbols);
+static_assert(sys_days{kFirstCodeDay} == kFirstDay);
+static_assert((sys_days{kLastCodeDay} - kFirstDay).count() == (1 << kDayBits) - 1);
+
+// The program's factors must be version 1's, field by field, for the program to write version 1.
+static_assert(
+    [] {
+      if (kFactorCount != static_cast<int>(kFactorsOfCode.size()))
+        return false;
+      for (std::size_t i = 0; i < kFactorsOfCode.size(); ++i) {
+        if (NumberOf(kFactorsOfCode[i].factor) != static_cast<int>(i) + 1 ||
+            kFactors[i].factor != kFactorsOfCode[i].factor ||
+            kFactors[i].maximum != kFactorsOfCode[i].maximum)
+          return false;
+      }
+      return true;
+    }(),
+    "the factors are no longer those of version 1 of the assessment code: make a new version "
+    "for them and keep version 1 reading as it does");
+
+bool InRange(const year_month_day& date) {
+  return date.ok() && sys_days{date} >= kFirstDay &&
+         sys_days{date} - kFirstDay < days{std::int64_t{1} << kDayBits};
 }
 
 // The scores and choices as one number: the country choice in the lowest place, then the
-// group choice, then factor 1 to factor 10, each factor's place holding 0 for not given and
+// group choice, then field 1 to field 10, each field's place holding 0 for not given and
 // score + 1 otherwise. Nothing when a value has no place.
 std::optional<std::uint64_t> InputNumber(const Assessment& a) {
-  if (!ChoiceDefined(a.country) || !ChoiceDefined(a.group))
+  if (a.country < 1 || a.country > kChoices || a.group < 1 || a.group > kChoices)
     return std::nullopt;
   std::uint64_t number = 0;
-  for (auto factor = kFactors.rbegin(); factor != kFactors.rend(); ++factor) {
-    const std::string& text = a.scores[static_cast<std::size_t>(NumberOf(factor->factor) - 1)];
+  for (std::size_t field = kFactorsOfCode.size(); field-- > 0;) {
+    const std::string& text = a.scores[field];
     std::uint64_t state = 0;
     if (text != kBlankScore) {
       const std::optional<int> score = ReadWholeNumber(text);
-      if (!score || CheckScoreText(text, factor->maximum) != ScoreCheck::Acceptable)
+      if (!score || CheckScoreText(text, kFactorsOfCode[field].maximum) != ScoreCheck::Acceptable)
         return std::nullopt;
       state = static_cast<std::uint64_t>(*score) + 1;
     }
-    number = number * StatesOf(*factor) + state;
+    number = number * StatesOf(kFactorsOfCode[field]) + state;
   }
-  number = number * 3 + (a.group - 1u);
-  return number * 3 + (a.country - 1u);
+  number = number * kChoices + (a.group - 1u);
+  return number * kChoices + (a.country - 1u);
 }
 
 // The inverse of InputNumber for a number below kInputCount.
 void ReadInputNumber(std::uint64_t number, Assessment& a) {
-  a.country = static_cast<std::uint8_t>(number % 3 + 1);
-  number /= 3;
-  a.group = static_cast<std::uint8_t>(number % 3 + 1);
-  number /= 3;
-  for (const FactorFacts& factor : kFactors) {
-    const std::uint64_t state = number % StatesOf(factor);
-    number /= StatesOf(factor);
-    a.scores[static_cast<std::size_t>(NumberOf(factor.factor) - 1)] =
-        state == 0 ? std::string(kBlankScore) : std::to_string(state - 1);
+  a.country = static_cast<std::uint8_t>(number % kChoices + 1);
+  number /= kChoices;
+  a.group = static_cast<std::uint8_t>(number % kChoices + 1);
+  number /= kChoices;
+  for (std::size_t field = 0; field < kFactorsOfCode.size(); ++field) {
+    const std::uint64_t state = number % StatesOf(kFactorsOfCode[field]);
+    number /= StatesOf(kFactorsOfCode[field]);
+    a.scores[field] = state == 0 ? std::string(kBlankScore) : std::to_string(state - 1);
   }
+}
+
+// The code's symbols before the check symbol (the version, then the data bits I * 2^16 + D,
+// most significant first), or nothing when the assessment has a value no code holds.
+std::optional<std::array<int, kSymbols>> SymbolsOf(const Assessment& assessment) {
+  const std::optional<std::uint64_t> inputs = InputNumber(assessment);
+  if (!inputs || !InRange(assessment.date))
+    return std::nullopt;
+  const auto dayNumber =
+      static_cast<std::uint64_t>((sys_days{assessment.date} - kFirstDay).count());
+  const std::uint64_t data = *inputs << kDayBits | dayNumber;
+
+  std::array<int, kSymbols> symbols{};
+  symbols[0] = kVersion;
+  for (std::size_t i = 0; i < kDataSymbols; ++i) {
+    const int shift = static_cast<int>(kDataSymbols - 1 - i) * kBitsPerSymbol;
+    symbols[1 + i] = static_cast<int>(data >> shift & 31u);
+  }
+  return symbols;
+}
+
+// The assessment of a sound version 1 code's symbols; nothing when a field holds a value no
+// assessment has.
+template <typename Symbols>
+std::optional<Assessment> AssessmentOf(const Symbols& symbols) {
+  std::uint64_t data = 0;
+  for (std::size_t i = 0; i < kDataSymbols; ++i)
+    data = data << kBitsPerSymbol | static_cast<std::uint64_t>(symbols[1 + i]);
+  const std::uint64_t inputs = data >> kDayBits;  // the reserved bits above must be 0 too
+  if (inputs >= kInputCount)
+    return std::nullopt;
+  Assessment assessment;
+  ReadInputNumber(inputs, assessment);
+  assessment.date = year_month_day{kFirstDay + days{data & ((1u << kDayBits) - 1)}};
+  return assessment;
+}
+
+}  // namespace version1
+
+bool InCodeRange(const year_month_day& date) {
+  return date.ok() && sys_days{date} >= sys_days{kFirstCodeDay} &&
+         sys_days{date} <= sys_days{kLastCodeDay};
 }
 
 // A number of one or two digits (day, month) or of exactly four (year).
@@ -160,26 +252,17 @@ std::optional<year_month_day> ReadDayMonthYear(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> EncodeAssessment(const Assessment& assessment) {
-  const std::optional<std::uint64_t> inputs = InputNumber(assessment);
-  if (!inputs || !InCodeRange(assessment.date))
+  // The version this program writes.
+  auto symbols = version1::SymbolsOf(assessment);
+  if (!symbols)
     return std::nullopt;
-  const auto dayNumber =
-      static_cast<std::uint64_t>((sys_days{assessment.date} - sys_days{kFirstCodeDay}).count());
-  const std::uint64_t data = *inputs << kDayBits | dayNumber;
-
-  std::array<int, kAssessmentCodeSymbols> symbols{};
-  symbols[0] = kAssessmentCodeVersion;
-  for (std::size_t i = 0; i < kDataSymbols; ++i) {
-    const int shift = static_cast<int>(kDataSymbols - 1 - i) * kBitsPerSymbol;
-    symbols[1 + i] = static_cast<int>(data >> shift & 31u);
-  }
-  symbols.back() = TimesX(Syndrome(symbols, kAssessmentCodeSymbols - 1));
+  symbols->back() = TimesX(Syndrome(*symbols, symbols->size() - 1));
 
   std::string code;
-  for (std::size_t i = 0; i < symbols.size(); ++i) {
+  for (std::size_t i = 0; i < symbols->size(); ++i) {
     if (i > 0 && i % 4 == 0)
       code += '-';
-    code += kAlphabet[static_cast<std::size_t>(symbols[i])];
+    code += kAlphabet[static_cast<std::size_t>((*symbols)[i])];
   }
   return code;
 }
@@ -206,7 +289,7 @@ DecodeResult DecodeAssessment(std::string_view typed) {
     return result;  // Empty
   // A version 1 code of another length is told by its length, before the check would fail.
   if (count < 2 || count > kAssessmentCodeMaxSymbols ||
-      (symbols[0] == kAssessmentCodeVersion && count != kAssessmentCodeSymbols)) {
+      (symbols[0] == version1::kVersion && count != version1::kSymbols)) {
     result.status = CodeStatus::WrongLength;
     return result;
   }
@@ -219,23 +302,15 @@ DecodeResult DecodeAssessment(std::string_view typed) {
     result.version = symbols[0];
     return result;
   }
-  if (symbols[0] != kAssessmentCodeVersion) {
-    result.status = CodeStatus::OutOfRange;  // version 0 is not used
-    return result;
-  }
-
-  std::uint64_t data = 0;
-  for (std::size_t i = 0; i < kDataSymbols; ++i)
-    data = data << kBitsPerSymbol | static_cast<std::uint64_t>(symbols[1 + i]);
-  const std::uint64_t inputs = data >> kDayBits;  // the reserved bits above must be 0 too
-  if (inputs >= kInputCount) {
+  // Version 0 is not used.
+  const std::optional<Assessment> assessment =
+      symbols[0] == version1::kVersion ? version1::AssessmentOf(symbols) : std::nullopt;
+  if (!assessment) {
     result.status = CodeStatus::OutOfRange;
     return result;
   }
-  ReadInputNumber(inputs, result.assessment);
-  result.assessment.date =
-      year_month_day{sys_days{kFirstCodeDay} + days{data & ((1u << kDayBits) - 1)}};
-  result.version = kAssessmentCodeVersion;
+  result.assessment = *assessment;
+  result.version = version1::kVersion;
   result.status = CodeStatus::Valid;
   return result;
 }

@@ -9,6 +9,7 @@
 
 #include "common/Factors.h"
 #include "model/AssessmentCode.h"
+#include "model/Normalisation.h"
 
 namespace {
 
@@ -107,6 +108,21 @@ TEST(AssessmentCodeTest, EveryDayOfTheRangeAndOnlyThoseAreWritten) {
   };
   for (const Assessment& a : refused)
     EXPECT_FALSE(EncodeAssessment(a)) << *EncodeAssessment(good);
+}
+
+// Version 1 holds the choices 1..3 of its own table; the model's choices must be those, or the
+// program needs a new version of the code to write the others.
+TEST(AssessmentCodeTest, WritesExactlyTheChoicesTheModelDefines) {
+  const Assessment good = AssessmentNumbered(777, 2026y / December / 22d);
+  for (int choice = 0; choice <= 255; ++choice) {
+    Assessment country = good;
+    Assessment group = good;
+    country.country = static_cast<std::uint8_t>(choice);
+    group.group = static_cast<std::uint8_t>(choice);
+    const bool defined = ChoiceDefined(static_cast<std::uint8_t>(choice));
+    EXPECT_EQ(EncodeAssessment(country).has_value(), defined) << "country " << choice;
+    EXPECT_EQ(EncodeAssessment(group).has_value(), defined) << "group " << choice;
+  }
 }
 
 // The worked example of model/AssessmentCode.md.
