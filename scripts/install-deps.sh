@@ -5,11 +5,11 @@
 # present.
 set -euo pipefail
 
-# To build the program and its modules and to run it. lld lays out the program's start-up code
-# (see the top CMakeLists.txt); the fonts are also read at build time, when the splash's title
-# picture is drawn.
+# To build the program and its modules and to run it. The scripts build with Ninja, a plain
+# `cmake -S . -B build` with make; lld lays out the program's start-up code (see the top
+# CMakeLists.txt); the fonts are also read at build time, when the splash's title picture is drawn.
 PROGRAM_PACKAGES=(
-  g++ lld cmake ninja-build pkg-config
+  g++ lld cmake make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
   fonts-liberation2
 )
@@ -19,7 +19,7 @@ PROGRAM_PACKAGES=(
 # that read its output, the Debian package's tools, the format, tidy and spelling checks, and
 # callgrind for the start-up order list (bench/make_startup_order.sh).
 TEST_PACKAGES=(
-  make dpkg-dev file valgrind
+  dpkg-dev file valgrind
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   cups cups-client cups-bsd poppler-utils
