@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Odontorisco needs to build, test and run.
-# This is the only list of packages in the project. Does nothing when all are present.
+# Installs the Debian packages Odontorisco needs: with --program only those to build and run the
+# program (scripts/run.sh), otherwise those the tests, benchmarks and checks add too
+# (scripts/test.sh). This is the only list of packages in the project. Does nothing when all are
+# present.
 set -euo pipefail
 
-PACKAGES=(
-  g++ lld cmake make ninja-build pkg-config dpkg-dev file valgrind
+# To build the program and its modules and to run it. The scripts build with Ninja, a plain
+# `cmake -S . -B build` with make; lld lays out the program's start-up code (see the top
+# CMakeLists.txt); the fonts are also read at build time, when the splash's title picture is drawn.
+PROGRAM_PACKAGES=(
+  g++ lld cmake make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+)
+
+# What the tests, the benchmarks and the checks add: the test and benchmark libraries, the X
+# server and the tools that drive and photograph it, a private CUPS scheduler and the PDF tools
+# that read its output, the Debian package's tools, the format, tidy and spelling checks, and
+# callgrind for the start-up order list (bench/make_startup_order.sh).
+TEST_PACKAGES=(
+  dpkg-dev file valgrind
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   cups cups-client cups-bsd poppler-utils
   clang-format clang-tidy-19 locales desktop-file-utils appstream
   hunspell hunspell-pt-br
 )
+
+case "${1:-}" in
+  --program) PACKAGES=("${PROGRAM_PACKAGES[@]}") ;;
+  "") PACKAGES=("${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [--program]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
