@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QChar>
 #include <QTextBoundaryFinder>
 
 void PatientNotes::Clear() {

@@ -7,6 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 
 // The print dialog: which of the two documents to print and whether the diagram is printed in
 // black and white or in colour. It is made once and keeps the user's last choices for the whole

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QDate>
+#include <QShowEvent>
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -16,6 +16,7 @@ class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QSpinBox;
 class TLeverBar;
 class TPieFlytt;

@@ -22,8 +22,10 @@
 #include "platform/PrinterService.h"
 #include "report/PatientNotes.h"
 
+class QCloseEvent;
 class QLabel;
 class QPlainTextEdit;
+class QResizeEvent;
 class QToolButton;
 class TAboutBox;
 class TAdjustmentBox;

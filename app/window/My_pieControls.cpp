@@ -5,8 +5,15 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QToolButton>
 
 #include "app/controls/AdjustmentBox.h"

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <QLatin1Char>
 #include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
 
 #include "app/commands/DocumentRequest.h"
 #include "app/commands/PrintSteps.h"

@@ -2,9 +2,20 @@
 // the maximum lengths and the page label of the comment memo.
 #include <functional>
 
+#include <QApplication>
+#include <QChar>
+#include <QDialog>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
 

@@ -1,4 +1,6 @@
 // The notes' pure rules: characters, comment pages and the character limit of an edit.
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include "report/PatientNotes.h"
