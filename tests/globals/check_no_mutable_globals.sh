@@ -245,7 +245,8 @@ for my $library (@libraries) {
 die "mutable globals: no source file found under $root\n" unless @files;
 if (@reports) {
   print STDERR "mutable globals: $_\n" for @reports;
-  printf STDERR "mutable globals: %d mutable variables of static storage\n", scalar @reports;
+  printf STDERR "mutable globals: %d mutable variable%s of static storage\n", scalar @reports,
+    @reports == 1 ? '' : 's';
   exit 1;
 }
 printf "mutable globals: %d files%s, no mutable variable of static storage\n", scalar @files,

@@ -267,7 +267,8 @@ for my $path (@files) {
 
 die "qt includes: no source file found under $root\n" unless $checked;
 if ($failures) {
-  print STDERR "qt includes: $failures names used without their header\n";
+  printf STDERR "qt includes: %d name%s used without a header declaring it\n", $failures,
+    $failures == 1 ? '' : 's';
   exit 1;
 }
 print "qt includes: $checked files, each includes the toolkit headers it uses\n";
