@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFont>
+#include <QLatin1Char>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "WidgetBenchmarks.h"

@@ -4,6 +4,7 @@
 // alone (the result for the targets, the levers when the window opens).
 //
 // Run under the display to measure (e.g. xvfb-run -a -s "-screen 0 1280x1024x24").
+#include <QCoreApplication>
 #include <QSpinBox>
 #include <QTest>
 

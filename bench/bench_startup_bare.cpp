@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
+#include <QString>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

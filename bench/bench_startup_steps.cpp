@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLatin1String>
 #include <QTimer>
 #include <QWidget>
 

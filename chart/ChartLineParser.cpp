@@ -6,6 +6,9 @@
 
 #include <locale.h>
 
+#include <QChar>
+#include <QLatin1Char>
+
 namespace chart {
 namespace {
 

@@ -1,9 +1,12 @@
 #include "chart/PieFlytt.h"
 
 #include <QAccessibleWidget>
+#include <QFont>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPoint>
+#include <QSize>
 #include <QVariant>
 
 #include "chart/ChartLineParser.h"

@@ -13,6 +13,8 @@
 #include "platform/Canvas.h"
 
 class QListWidget;
+class QMouseEvent;
+class QPaintEvent;
 
 // One input line of LoadValues with its optional attachment (an untyped reference the chart
 // hands back through ClickedObject and the list box mirror, never owns).

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QMessageLogContext>
 #include <QScreen>
+#include <QString>
 
 #include "platform/FontListReading.h"
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSize>
+#include <QStringList>
 #include <QTranslator>
 #include <QTreeView>
 

@@ -5,10 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QString>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 #include "platform/MemoLines.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QChar>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 

@@ -1,7 +1,9 @@
 #include "platform/FileNames.h"
 
+#include <QChar>
 #include <QDir>
 #include <QFileInfo>
+#include <QLatin1Char>
 #include <QStringList>
 
 namespace platform {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLatin1Char>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QToolTip>

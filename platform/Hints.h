@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QEvent;
 class QWidget;
 
 // Hints of the windows' controls and the application's current hint text.

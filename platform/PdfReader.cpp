@@ -9,6 +9,7 @@
 
 #include <poppler-qt6.h>
 
+#include <QLatin1Char>
 #include <QRectF>
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLatin1Char>
 #include <QLibrary>
 
 #include "platform/ProgramModules.h"

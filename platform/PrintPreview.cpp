@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRect>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>

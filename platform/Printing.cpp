@@ -1,6 +1,8 @@
 // The doors to the toolkit's printing (PrintingModule.h): into the printing linked into this
 // program where it is (the tests), else into the module, loaded once on first use.
 #include <QLibrary>
+#include <QString>
+#include <QWidget>
 
 #include "platform/PrintPreview.h"
 #include "platform/PrinterService.h"

@@ -1,4 +1,5 @@
 // The printing module's entry point (PrintingModule.h).
+#include <QString>
 #include <QtGlobal>
 
 #include "platform/PrintingModule.h"

@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <numbers>
 
+#include <QColor>
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QString>
 
 #include "platform/HatchPattern.h"
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPoint>
+#include <QString>
 
 #include "platform/Canvas.h"
 

@@ -1,5 +1,7 @@
 #include "platform/RecordingCanvas.h"
 
+#include <QLatin1Char>
+
 namespace platform {
 
 void RecordingCanvas::SetTextExtent(int width, int height) {

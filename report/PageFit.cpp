@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QChar>
+#include <QLatin1Char>
+
 namespace report {
 
 int LegendPercentLeft(int left, int width, int dividerRight, int frameInside, int clearance) {

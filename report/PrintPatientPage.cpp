@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QLatin1Char>
+
 #include "common/Rounding.h"
 #include "common/Sectors.h"
 #include "platform/Fonts.h"

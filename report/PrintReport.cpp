@@ -6,6 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include <QChar>
+#include <QLatin1Char>
+#include <QStringList>
+
 #include "common/Factors.h"
 #include "common/Rounding.h"
 #include "common/Sectors.h"

@@ -1,5 +1,7 @@
 #include "app/commands/PatientPageCommand.h"
 
+#include <QWidget>
+
 #include "app/commands/PreviewCommand.h"
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"

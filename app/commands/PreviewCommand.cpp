@@ -1,5 +1,7 @@
 #include "app/commands/PreviewCommand.h"
 
+#include <QWidget>
+
 #include "app/commands/PrintCommand.h"
 #include "app/commands/PrintSteps.h"
 #include "platform/Dialogs.h"

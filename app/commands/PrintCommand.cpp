@@ -1,5 +1,7 @@
 #include "app/commands/PrintCommand.h"
 
+#include <QWidget>
+
 #include "app/commands/PrintSteps.h"
 #include "app/documents/Documents.h"
 #include "platform/Dialogs.h"

@@ -1,5 +1,6 @@
 #include "app/commands/SavePdfCommand.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
 #include "app/controls/AdjustmentBox.h"
 
 #include <QLineEdit>
+#include <QString>
 
 #include "model/RiskModel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QString>
 
 // An adjustment selector: an editable drop-down box with the captions of the choices 1..3
 // (RiskModel::ChoiceCaption: " Amostra padrão", " Baixo risco", " Alto risco") and an empty

@@ -1,5 +1,7 @@
 #include "app/controls/ChartLines.h"
 
+#include <QLatin1Char>
+
 #include "chart/PieFlytt.h"
 #include "common/Rounding.h"
 #include "platform/Fonts.h"

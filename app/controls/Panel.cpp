@@ -1,6 +1,9 @@
 #include "app/controls/Panel.h"
 
+#include <QColor>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
 
 #include "common/Colour.h"
 #include "platform/Canvas.h"

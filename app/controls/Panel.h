@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPaintEvent;
+
 // A panel: a filled rectangle with an optional one-pixel bevel, the container of the main
 // window's regions and rows. Children are placed relative to its top-left corner.
 class TPanel : public QWidget {

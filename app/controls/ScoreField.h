@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 
+class QFocusEvent;
+class QKeyEvent;
+
 // A one-character score field. Typing cannot change it (scores change through its spin button,
 // whose steps the up and down arrow keys ask for here too, raising StepUpKey and StepDownKey);
 // Exited is raised when the focus moves to another control of the same window, not when the

@@ -1,6 +1,8 @@
 #include "app/controls/Shape.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
 
 TShape::TShape(QWidget* parent, const QColor& colour)
     : QWidget(parent), penColour_(colour), brushColour_(colour) {}

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPaintEvent;
+
 // A square swatch drawn as a rectangle: an outline of the pen's width in the pen's colour around
 // a fill in the brush's colour. The outline is centred on the rectangle's edge, so a pen as wide
 // as half the square covers the square entirely. The swatch is under the pointer like any control

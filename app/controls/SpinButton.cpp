@@ -1,8 +1,12 @@
 #include "app/controls/SpinButton.h"
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
+#include <QRect>
+#include <QString>
 
 #include "common/Colour.h"
 #include "platform/Canvas.h"

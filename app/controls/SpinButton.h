@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+class QFocusEvent;
 class QKeyEvent;
+class QPaintEvent;
+class QResizeEvent;
 
 // One arrow half of a spin button: repeats its click while held down.
 class TSpinArrow : public QAbstractButton {

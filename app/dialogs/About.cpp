@@ -5,7 +5,10 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QShowEvent>
+#include <QString>
 #include <QStyle>
 
 #include "app/pictures/TitlePicture.h"

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QShowEvent;
 
 // The about window: the product, its edition and version, credits, conditions of use and contact.
 // Its controls and the emblem are built at once or on first use (platform::DeferredDialog).

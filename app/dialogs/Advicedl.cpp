@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLatin1Char>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include "platform/Fonts.h"
 #include "platform/MemoLines.h"

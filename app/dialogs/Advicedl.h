@@ -9,6 +9,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QShowEvent;
 
 // The advice display: a fixed-size dialog whose read-only memo holds the composed preliminary
 // interpretation and proposed measures until the next composition. Its controls are built at

@@ -1,12 +1,16 @@
 #include "app/dialogs/Helpbox.h"
 
 #include <QFrame>
+#include <QLatin1Char>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"

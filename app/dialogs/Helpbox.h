@@ -6,6 +6,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QShowEvent;
 
 // The help window: a short guide to entering the scores and reading the diagram, then to the
 // commands and the keyboard. Its controls

@@ -8,7 +8,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
+#include <QTextOption>
 #include <QValidator>
 
 #include "app/dialogs/Tsmcode.h"

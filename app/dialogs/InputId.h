@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class TSMemo;
 
 // The notes dialog: the patient's name, identification number, date and examiner, and the comment

@@ -3,8 +3,11 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
 
 #include "platform/Dialogs.h"
 #include "platform/EnteredText.h"

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 
 // What a code's status says under the code field: the assessment's date when it is valid
 // ("Avaliação de 12/03/2026"), else what is wrong with it.

@@ -8,7 +8,10 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScreen>
+#include <QShowEvent>
+#include <QString>
 #include <QStyle>
 
 #include "app/documents/Documents.h"

@@ -10,6 +10,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 
 // The print dialog: which of the documents the table offers in the print choices to print (the
 // report and the interpretation), and whether the diagram is printed in black and white or in

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <QKeyEvent>
+#include <QLatin1Char>
 #include <QTextBlock>
 #include <QTextCursor>
 

@@ -7,6 +7,8 @@
 
 #include "platform/DisplayedLineCounter.h"
 
+class QKeyEvent;
+
 // The notes memo: the toolkit's memo with notifications after each scroll of its view and with
 // the index of the displayed line that holds the caret.
 class TSMemo : public QPlainTextEdit {

@@ -1,5 +1,7 @@
 // The module odontorisco_glyphs: the toolbar glyphs drawn from their SVG art at a size the build
 // did not draw ahead, so that the program loads QtSvg only on such a display.
+#include <QByteArray>
+#include <QImage>
 #include <QtGlobal>
 
 #include "app/pictures/GlyphDrawing.h"

@@ -8,12 +8,18 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
 #include <QStyle>
 #include <QStyleOption>
 

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+#include <QString>
 
 #include "app/pictures/StoredPixels.h"
 #include "app/pictures/TitlePicture.h"

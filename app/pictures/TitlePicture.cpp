@@ -2,10 +2,18 @@
 
 #include <array>
 
+#include <QColor>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPointF>
 #include <QRadialGradient>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
 
 #include "common/Sectors.h"
 #include "odontorisco/Version.h"

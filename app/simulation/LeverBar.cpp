@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <QColor>
+#include <QFont>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPoint>
 
 #include "common/Rounding.h"
 #include "common/Sectors.h"

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPaintEvent;
+
 // One preventive lever's bar in the simulation window: how many percentage points the green
 // sector would gain if only this factor went to 0. The whole track is what is left to gain, up
 // to 100 %; a rank disc marks the three largest gains. A factor not given has no gain to show:

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <QShowEvent>
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>

@@ -17,6 +17,7 @@ class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QSpinBox;
 class TLeverBar;
 class TPieFlytt;

@@ -1,7 +1,11 @@
 #include "app/startup/Splash.h"
 
 #include <QKeyEvent>
+#include <QLatin1String>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <QSize>
+#include <QString>
 
 #include <QBackingStore>
 #include <QFrame>

@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
+class QEvent;
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
+class QShowEvent;
 class QTimer;
 
 // The start-up picture: borderless, above the other windows, centred on the screen; it closes

@@ -23,8 +23,10 @@
 #include "platform/PrinterService.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QPlainTextEdit;
+class QResizeEvent;
 class QToolButton;
 class TAboutBox;
 class TAdjustmentBox;

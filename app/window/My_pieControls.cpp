@@ -7,8 +7,15 @@
 #include <QFont>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QToolButton>
 
 #include "app/controls/AdjustmentBox.h"

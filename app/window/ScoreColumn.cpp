@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QFont>
 #include <QLabel>
 #include <QStringList>
 

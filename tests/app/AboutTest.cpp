@@ -1,8 +1,14 @@
 // The about window: every label in its place, legible in its box, and reopening it.
 #include <QApplication>
 #include <QLabel>
+#include <QLatin1Char>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QRegularExpression>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -4,6 +4,10 @@
 // as text that follows every change.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QLatin1Char>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"

@@ -1,8 +1,15 @@
 // The application's current hint text following the pointer, the explanation box of the
 // circumstances row, and the multi-line pop-ups.
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLatin1String>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>

@@ -1,4 +1,7 @@
 // The chart's input lines: two decimals, the half-to-even integer label, the chance floor.
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "app/controls/ChartLines.h"

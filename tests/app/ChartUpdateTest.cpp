@@ -2,7 +2,15 @@
 // adjustment selectors re-applying field 1.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QLineEdit>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"

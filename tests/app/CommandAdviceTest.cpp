@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QLatin1Char>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include "CommandFixture.h"
 #include "advice/ChanceBracket.h"

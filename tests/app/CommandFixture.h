@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLatin1Char>
 #include <QStringList>
 #include <QTest>
 #include <QToolButton>

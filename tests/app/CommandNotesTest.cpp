@@ -1,9 +1,14 @@
 // The notes, new-patient, help and about buttons of the real main window, with the dialogs that
 // start-up attached to it.
+#include <QApplication>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include "CommandFixture.h"
 #include "app/controls/AdjustmentBox.h"

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <QLatin1Char>
 #include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
 
 #include "app/commands/PrintSteps.h"
 #include "app/controls/AdjustmentBox.h"

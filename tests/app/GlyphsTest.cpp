@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <QSize>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>

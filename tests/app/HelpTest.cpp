@@ -1,7 +1,12 @@
 // The help window: its text and reopening it.
 #include <QApplication>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>

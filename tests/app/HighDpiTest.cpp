@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QRgb>
+#include <QSize>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>

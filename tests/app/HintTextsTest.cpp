@@ -2,6 +2,10 @@
 // and "@" breaks as the user reads them, with the corrected spellings "mesmo que", "especialmente"
 // and "remoção de placa".
 #include <QLabel>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
 
 #include <QToolButton>
 

@@ -8,8 +8,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QString>
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,11 @@
 // Placement of the chart, the legend, the notice and the explanation box: the rules on their own,
 // and the real window resized.
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTest>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"

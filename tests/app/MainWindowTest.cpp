@@ -1,10 +1,20 @@
 // The main window as created: its state after FormCreate, the toolbar, the factor rows, the focus
 // order, the legend swatches by colour depth, and captions that fit their room.
+#include <QApplication>
+#include <QColor>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QLatin1String>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QSignalSpy>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"

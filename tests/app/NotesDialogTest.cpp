@@ -3,9 +3,20 @@
 #include <functional>
 #include <string>
 
+#include <QApplication>
+#include <QChar>
+#include <QDialog>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
 

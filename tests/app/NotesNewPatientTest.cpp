@@ -2,9 +2,11 @@
 // keeps.
 #include <QApplication>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QString>
 #include <QTest>
 #include <QToolButton>
 

@@ -1,12 +1,16 @@
 // Nothing of the notes leaves the program: a scripted session run as a child process with its
 // own HOME and temporary directory, afterwards searched for the patient's name and comment.
+#include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLatin1Char>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
 

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include <QApplication>
+#include <QChar>
 #include <QDialog>
 #include <QPushButton>
+#include <QString>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -4,10 +4,14 @@
 // real field keeps it after a paste from the clipboard, and as the report prints it.
 #include <algorithm>
 
+#include <QChar>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,12 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QLatin1Char>
 #include <QRadioButton>
+#include <QString>
+#include <QStringList>
 
 #include "PrintCommandFixture.h"
 #include "app/commands/PrintCommand.h"

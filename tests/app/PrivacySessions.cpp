@@ -4,12 +4,18 @@
 #include <array>
 #include <vector>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include "CommandFixture.h"
 #include "NotesTestSupport.h"

@@ -4,11 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QLatin1Char>
+#include <QPoint>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 

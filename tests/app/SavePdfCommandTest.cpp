@@ -7,11 +7,17 @@
 
 #include <filesystem>
 
+#include <QByteArray>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLatin1Char>
 #include <QRadioButton>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "PrintCommandFixture.h"

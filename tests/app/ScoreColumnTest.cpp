@@ -1,6 +1,9 @@
 // The column of score rows on its own, without the main window: it applies a score and reports
 // the change, and it reports a bad text instead of applying it.
 #include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "app/session/PatientSession.h"

@@ -1,7 +1,12 @@
 // Score entry on the real main window: the spin steps at the edges of the scales, the keys and the
 // auto-repeat of the spin buttons, and the rejection of a bad field text.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLatin1String>
 #include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include "MainWindowFixture.h"
 #include "app/controls/ScoreField.h"

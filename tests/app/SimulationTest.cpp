@@ -3,11 +3,19 @@
 // by anything done in it.
 #include <functional>
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QList>
+#include <QRect>
 #include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,11 +1,19 @@
 // The splash window: its shape on screen, its picture and closing by itself.
 #include <QApplication>
 #include <QBackingStore>
+#include <QColor>
+#include <QExposeEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
+#include <QRegion>
 #include <QResource>
 #include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 

@@ -1,9 +1,14 @@
 // Start-up: the windows of a run, created in their order with their instance names; the dialogs
 // build their controls on first use, the same controls as when built at once.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QPlainTextEdit>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 
 #include "MainWindowFixture.h"
 #include "advice/AdviceBanks.h"

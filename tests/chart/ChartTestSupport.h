@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1Char>
 #include <QStringList>
 
 #include "chart/PieFlytt.h"

@@ -1,6 +1,9 @@
 // Double clicks: the search for the item under the last press.
 #include <numbers>
 
+#include <QList>
+#include <QPoint>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include <gtest/gtest.h>
+#include <QLatin1Char>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include "chart/PieGeometry.h"
 

@@ -5,6 +5,9 @@
 #include <random>
 #include <string>
 
+#include <QList>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include "chart/ChartLineParser.h"

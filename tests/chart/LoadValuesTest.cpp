@@ -5,9 +5,13 @@
 #include <limits>
 #include <optional>
 
+#include <QFont>
+#include <QList>
 #include <QListWidget>
 #include <QLocale>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>

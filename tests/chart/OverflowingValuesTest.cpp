@@ -5,7 +5,13 @@
 #include <limits>
 
 #include <QImage>
+#include <QLatin1String>
+#include <QObject>
+#include <QPoint>
 #include <QRegularExpression>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 // The chart's drawing, checked on the recorded text form of the canvas calls.
 #include <cmath>
 
+#include <QString>
+#include <QStringList>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

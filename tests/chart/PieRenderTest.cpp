@@ -3,8 +3,18 @@
 #include <cmath>
 #include <numbers>
 
+#include <QByteArray>
 #include <QImage>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QRegion>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 

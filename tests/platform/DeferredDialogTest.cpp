@@ -2,6 +2,7 @@
 // with the dialog or to meet a test's modal handler.
 #include <QApplication>
 #include <QLabel>
+#include <QString>
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,29 @@
 // The message boxes of the platform layer as the user sees them: icon, buttons, default button and
 // an empty title (the windowing system would put the program's name into a title left empty).
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QMessageBox>
+#include <QModelIndex>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>

@@ -1,4 +1,6 @@
 // What a limited text field keeps of an edit: characters as the user sees them, and the limit.
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include "platform/EnteredText.h"

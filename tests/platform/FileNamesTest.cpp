@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QDate>
+#include <QLatin1Char>
+#include <QString>
 
 #include "platform/FileNames.h"
 

@@ -1,4 +1,6 @@
 // The display scale at which a window (908 x 680 pixels of screen at scale 1) opens.
+#include <QSize>
+
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"

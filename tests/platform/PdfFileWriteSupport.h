@@ -5,8 +5,11 @@
 // written in several pieces.
 #include <memory>
 
+#include <QByteArray>
 #include <QFile>
+#include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
 

@@ -4,9 +4,12 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "common/AssessmentCodeLabel.h"

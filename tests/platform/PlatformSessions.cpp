@@ -4,6 +4,10 @@
 
 #include <signal.h>
 
+#include <QLatin1Char>
+#include <QPrinter>
+#include <QString>
+
 #include "PdfFileWriteSupport.h"
 #include "platform/Fonts.h"
 #include "platform/PrintPreview.h"

@@ -4,8 +4,14 @@
 #include <numbers>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
+#include <QLatin1Char>
 #include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
 
 #include <gtest/gtest.h>
 

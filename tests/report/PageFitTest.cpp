@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include <QString>
+#include <QStringList>
+
 #include "report/PageFit.h"
 
 namespace {

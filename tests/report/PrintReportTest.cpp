@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include <QLatin1Char>
 #include <QStringList>
 
 #include "platform/PrinterService.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QLatin1Char>
 #include <QPageLayout>
 #include <QRect>
 #include <QRegularExpression>

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLatin1Char>
 #include <QProcess>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 

@@ -16,8 +16,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLatin1Char>
+#include <QPoint>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QString>
 #include <QToolButton>
 
 #include "app/controls/SpinButton.h"

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <QString>
 
 #include "app/pictures/GlyphDrawing.h"
 #include "app/pictures/Glyphs.h"

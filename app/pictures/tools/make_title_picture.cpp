@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <QString>
 
 #include "app/pictures/TitlePicture.h"
 #include "platform/Fonts.h"
