@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QLatin1Char>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QToolButton>
