@@ -13,7 +13,7 @@ namespace RiskModel {
 // What was assessed at one visit: the ten score texts in factor order (a digit of the factor's
 // scale, or kBlankScore for a score not given), the two adjustment choices and the day. A plain
 // value: the documents, the simulation and the assessment code are made from it, never from the
-// widgets or the program-wide store.
+// widgets or the factor store.
 struct Assessment {
   ScoreTexts scores;
   std::uint8_t country = 0;  // the "País/Área" choice, 1..3 (0: none)
