@@ -4,6 +4,8 @@
 
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
+#include "platform/PrinterService.h"
+#include "report/PageNumber.h"
 #include "report/PageScale.h"
 #include "report/PrintReport.h"
 #include "report/TextBox.h"
@@ -140,6 +142,15 @@ void DrawComparisonPage(Canvas& canvas, const PageScale& s, const ComparisonPage
   DrawDiagrams(out, s, page, mode);
   DrawSectorTable(out, s, page, mode);
   DrawFactorTable(out, s, page);
+}
+
+void PrintComparisonPage(const ComparisonPageData& page, const Identification& who,
+                         const PageScale& s, PrintColourMode mode,
+                         platform::PrinterService& printer) {
+  platform::PrintDocument(printer, [&] {
+    DrawComparisonPage(printer.canvas(), s, page, who, mode);
+    DrawPageNumber(printer.canvas(), s, kFont, 1, 1);
+  });
 }
 
 }  // namespace report

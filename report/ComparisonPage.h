@@ -10,7 +10,8 @@
 
 namespace platform {
 class Canvas;
-}
+class PrinterService;
+}  // namespace platform
 
 namespace report {
 
@@ -28,8 +29,8 @@ struct FactorRow {
   QString trend;
 };
 
-// What the report's last page prints of an earlier assessment beside the report's own, by value;
-// the figures and the words are the comparison's, made before drawing.
+// What the comparison page prints of an earlier assessment beside the current one, by value; the
+// figures and the words are the comparison's, made before drawing.
 struct ComparisonPageData {
   QString thenDate;  // dd/mm/aaaa, the page's title and the first diagram's caption
   QString nowDate;   // dd/mm/aaaa, the second diagram's caption
@@ -55,5 +56,11 @@ QString ComparisonPageTitle(const QString& thenDate);
 void DrawComparisonPage(platform::Canvas& canvas, const PageScale& s,
                         const ComparisonPageData& page, const Identification& who,
                         PrintColourMode mode);
+
+// Prints the comparison as a document of its own, one page with its number, on the page of `s`.
+// The document is ended also when drawing fails; the PrinterError then reaches the caller.
+void PrintComparisonPage(const ComparisonPageData& page, const Identification& who,
+                         const PageScale& s, PrintColourMode mode,
+                         platform::PrinterService& printer);
 
 }  // namespace report

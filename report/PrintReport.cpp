@@ -382,11 +382,10 @@ void DrawIdentification(Canvas& canvas, const ReportData& data,
   }
 }
 
-// The report's pages: the first, the further pages of visible comments, and the comparison's.
+// The report's pages: the first and the further pages of visible comments.
 int ReportPageCount(const ReportData& data) {
-  const int commentPages =
-      HoldsVisibleText(data.lines) ? CommentPageOfLine(static_cast<int>(data.lines.size()) - 1) : 1;
-  return commentPages + (data.comparison ? 1 : 0);
+  return HoldsVisibleText(data.lines) ? CommentPageOfLine(static_cast<int>(data.lines.size()) - 1)
+                                      : 1;
 }
 
 // A comment page's identification: the patient's name and identification number beside the
@@ -487,12 +486,6 @@ void PrintReport(const ReportData& data, PrintColourMode mode, platform::Printer
     };
     DrawComments(printer, data, endPage);
     endPage();
-    if (data.comparison) {
-      printer.NewPage();
-      DrawComparisonPage(printer.canvas(), data.scale, *data.comparison,
-                         Identification{data.name, data.ident, data.date, data.examiner}, mode);
-      endPage();
-    }
   });
 }
 

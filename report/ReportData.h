@@ -31,9 +31,6 @@ struct ReportData {
   QStringList lines;                          // the notes' comment lines
   std::array<double, kSectorCount> sector{};  // the percentages, unrounded, by IndexOf(Sector)
   PageScale scale;
-  // The earlier assessment the report is compared with, on a last page of its own; none
-  // without one.
-  std::optional<ComparisonPageData> comparison;
 };
 
 }  // namespace report

@@ -27,6 +27,9 @@ DocumentChoice ChoiceOf(const TPrintDlg& dialog) {
 }
 
 std::optional<DocumentRequest> AskWhatToPrint(const DocumentRequest& request, TPrintDlg& dialog) {
+  for (const DocumentKind& kind : Documents())
+    if (kind.offer == DocumentOffer::PrintChoices)
+      dialog.SetOffered(kind.id, Applies(kind, request));
   if (platform::ExecModal(dialog) != QDialog::Accepted)
     return std::nullopt;
   DocumentRequest chosen = request;

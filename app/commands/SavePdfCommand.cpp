@@ -64,14 +64,14 @@ bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget*
       lastFolder, messageOwner);
 }
 
-bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
-                       QWidget* messageOwner) {
+std::optional<DocumentSet> RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog,
+                                             QString& lastFolder, QWidget* messageOwner) {
   dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
   const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
   dialog.SetPurpose(TPrintDlg::Purpose::Print);
-  if (!chosen)
-    return false;
-  return SaveDocuments(*chosen, lastFolder, messageOwner);
+  if (!chosen || !SaveDocuments(*chosen, lastFolder, messageOwner))
+    return std::nullopt;
+  return chosen->chosen.documents;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -28,8 +29,9 @@ bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget*
 
 // The save-as-PDF command. Asks in the print dialog what to print, as the print command does, then
 // saves the request's chosen documents as the pages of one PDF, the report's first, as SavePdf
-// does; scores, notes and the dialog's choices stay as they were. True when the file was written.
-bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QString& lastFolder,
-                       QWidget* messageOwner);
+// does; scores, notes and the dialog's choices stay as they were. The documents the file holds
+// when it was written; nothing otherwise.
+std::optional<DocumentSet> RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog,
+                                             QString& lastFolder, QWidget* messageOwner);
 
 }  // namespace app

@@ -27,13 +27,14 @@ Widget* Place(Widget* widget, const char* name, int x, int y, int width, int hei
 }
 
 // The places of the documents' check boxes, in the order the table offers them: CheckBox1,
-// CheckBox2.
+// CheckBox2, CheckBox3.
 struct ChoicePlace {
   const char* name;
   QRect bounds;
 };
 constexpr ChoicePlace kChoicePlaces[] = {{"CheckBox1", {21, 29, 183, 17}},
-                                         {"CheckBox2", {21, 56, 298, 23}}};
+                                         {"CheckBox2", {21, 56, 298, 23}},
+                                         {"CheckBox3", {21, 83, 298, 17}}};
 
 // Black MS Sans Serif 13 pixels, the face of the group box and the buttons.
 void UseControlFont(QWidget* widget) {
@@ -70,7 +71,9 @@ void TPrintDlg::BuildContent() {
     auto* box =
         Place(new QCheckBox(QString::fromUtf8(kind.caption), groupBox1_), place.name,
               place.bounds.x(), place.bounds.y(), place.bounds.width(), place.bounds.height());
-    box->setChecked(true);
+    box->setChecked(kind.applies == nullptr);
+    // A document that applies only to some requests shows once a request offers it.
+    box->setVisible(kind.applies == nullptr);
     connect(box, &QCheckBox::toggled, this, &TPrintDlg::UpdateOk);
     choiceBox_[app::IndexOf(kind.id)] = box;
     choices.push_back(box);
@@ -103,7 +106,7 @@ void TPrintDlg::BuildContent() {
 void TPrintDlg::UpdateOk() {
   bool any = false;
   for (const QCheckBox* box : choiceBox_)
-    any = any || (box != nullptr && box->isChecked());
+    any = any || (box != nullptr && !box->isHidden() && box->isChecked());
   okBtn_->setEnabled(any);
 }
 
@@ -114,7 +117,16 @@ void TPrintDlg::SetPurpose(Purpose purpose) {
 
 bool TPrintDlg::Chosen(app::DocumentId document) const {
   const QCheckBox* box = ChoiceBox(document);
-  return box != nullptr && box->isChecked();
+  return box != nullptr && !box->isHidden() && box->isChecked();
+}
+
+void TPrintDlg::SetOffered(app::DocumentId document, bool offered) {
+  QCheckBox* box = ChoiceBox(document);
+  if (box == nullptr || !box->isHidden() == offered)
+    return;
+  box->setVisible(offered);
+  box->setChecked(offered);
+  UpdateOk();
 }
 
 report::PrintColourMode TPrintDlg::ColourMode() const {

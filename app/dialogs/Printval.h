@@ -25,6 +25,10 @@ class TPrintDlg : public platform::DeferredDialog {
 
   // The document is offered here and ticked.
   bool Chosen(app::DocumentId document) const;
+  // Offers the document or takes it away, for a request that holds (or lacks) what it shows:
+  // its check box shows, ticked when it comes back, or hides. The report and the interpretation
+  // are always offered; the comparison only while there is an earlier assessment to compare with.
+  void SetOffered(app::DocumentId document, bool offered);
   // The check box of a document offered here; nullptr for another.
   QCheckBox* ChoiceBox(app::DocumentId document) const {
     EnsureContent();
@@ -42,9 +46,10 @@ class TPrintDlg : public platform::DeferredDialog {
     EnsureContent();
     return groupBox1_;
   }
-  // The first and second documents' check boxes: the report's and the interpretation's.
+  // The documents' check boxes: the report's, the interpretation's and the comparison's.
   QCheckBox* CheckBox1() const { return ChoiceBox(app::DocumentId::Report); }
   QCheckBox* CheckBox2() const { return ChoiceBox(app::DocumentId::Interpretation); }
+  QCheckBox* CheckBox3() const { return ChoiceBox(app::DocumentId::Comparison); }
   QRadioButton* RadioButton1() const {
     EnsureContent();
     return radioButton1_;

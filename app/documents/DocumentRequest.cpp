@@ -31,10 +31,18 @@ report::DiagramValues DiagramValuesOf(const RiskModel::SectorResult& result) {
   return report::DiagramValuesFor(RiskModel::PercentsBySector(result));
 }
 
-// The comparison page of the request's assessment with the previous one; nothing when the
-// previous assessment computes no result.
-std::optional<report::ComparisonPageData> ComparisonPageOf(const DocumentRequest& request) {
-  if (!request.previous)
+}  // namespace
+
+bool ComparesWithAnother(const DocumentRequest& request) {
+  if (!request.previous || !RiskModel::ResultOf(*request.previous))
+    return false;
+  const RiskModel::Assessment& then = *request.previous;
+  const RiskModel::Assessment& now = request.assessment;
+  return then.scores != now.scores || then.country != now.country || then.group != now.group;
+}
+
+std::optional<report::ComparisonPageData> ComparisonPageFor(const DocumentRequest& request) {
+  if (!request.previous || !ComparesWithAnother(request))
     return std::nullopt;
   const RiskModel::Assessment& then = *request.previous;
   const std::optional<RiskModel::Comparison> comparison =
@@ -61,7 +69,11 @@ std::optional<report::ComparisonPageData> ComparisonPageOf(const DocumentRequest
   return page;
 }
 
-}  // namespace
+report::Identification IdentificationOf(const DocumentRequest& request) {
+  const RiskModel::VisitNotes& notes = request.notes;
+  return {QString::fromStdString(notes.patient.name), QString::fromStdString(notes.patient.ident),
+          QString::fromStdString(notes.dateText), QString::fromStdString(notes.examiner)};
+}
 
 report::ReportData ReportDataFor(const DocumentRequest& request, const report::PageScale& scale) {
   const RiskModel::Assessment& assessment = request.assessment;
@@ -80,7 +92,6 @@ report::ReportData ReportDataFor(const DocumentRequest& request, const report::P
   data.lines = CommentLines(request.notes);
   data.assessmentCode = AssessmentCodeOf(request);
   data.scale = scale;
-  data.comparison = ComparisonPageOf(request);
   return data;
 }
 

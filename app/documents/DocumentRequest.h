@@ -13,6 +13,7 @@
 #include "model/ComputeSectors.h"
 #include "model/Patient.h"
 #include "model/Simulation.h"
+#include "report/ComparisonPage.h"
 #include "report/PageScale.h"
 #include "report/PrintPatientPage.h"
 #include "report/PrintReport.h"
@@ -22,8 +23,8 @@ namespace app {
 
 // The documents the program draws, in the order they are drawn when several are chosen. Each has
 // its row in the table of documents (Documents.h).
-enum class DocumentId { Report, Interpretation, PatientPage };
-inline constexpr std::size_t kDocumentCount = 3;
+enum class DocumentId { Report, Interpretation, Comparison, PatientPage };
+inline constexpr std::size_t kDocumentCount = 4;
 
 constexpr std::size_t IndexOf(DocumentId id) {
   return static_cast<std::size_t>(id);
@@ -73,7 +74,7 @@ struct DocumentRequest {
   RiskModel::VisitNotes notes;
   QStringList adviceLines;  // one printed row each
   DocumentChoice chosen;
-  // The earlier assessment the report compares this one with on a last page; none without one.
+  // The earlier assessment the comparison page compares this one with; none without one.
   std::optional<RiskModel::Assessment> previous;
   // The simulation's targets, from which the patient's page is drawn; none outside it.
   std::optional<RiskModel::Scenario> targets;
@@ -88,9 +89,20 @@ std::vector<std::string> AdviceFor(const RiskModel::Assessment& assessment,
 QString AssessmentCodeOf(const DocumentRequest& request);
 
 // What the report prints of the request, on the page of `scale`: the assessment's score texts
-// and the captions of its choices, the result's percentages, the notes and the assessment code;
-// with a previous assessment that computes a result, the comparison page's figures and words.
+// and the captions of its choices, the result's percentages, the notes and the assessment code.
 report::ReportData ReportDataFor(const DocumentRequest& request, const report::PageScale& scale);
+
+// Whether the request holds an earlier assessment to compare with: one that computes a result
+// and was not of the same scores and choices (a reopened assessment printed again unchanged is
+// no comparison).
+bool ComparesWithAnother(const DocumentRequest& request);
+
+// The comparison page's figures and words for the request's assessment beside the previous one;
+// nothing when ComparesWithAnother is false.
+std::optional<report::ComparisonPageData> ComparisonPageFor(const DocumentRequest& request);
+// The identification the comparison page prints: the notes' name, identification, date and
+// examiner.
+report::Identification IdentificationOf(const DocumentRequest& request);
 
 // What the patient's page prints of the request: the name, the visit's date as the notes give it
 // (else the assessment's day), today's diagram beside the targets', and the measures for the

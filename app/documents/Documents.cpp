@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "report/ComparisonPage.h"
 #include "report/PrintInterpretation.h"
 #include "report/PrintPatientPage.h"
 #include "report/PrintReport.h"
@@ -23,6 +24,14 @@ void DrawInterpretation(const DocumentRequest& request, const report::PageScale&
       request.adviceLines, printer, AssessmentCodeOf(request));
 }
 
+void DrawComparison(const DocumentRequest& request, const report::PageScale& scale,
+                    platform::PrinterService& printer) {
+  // Chosen only where it applies; a request without a comparison draws nothing.
+  if (const std::optional<report::ComparisonPageData> page = ComparisonPageFor(request))
+    report::PrintComparisonPage(*page, IdentificationOf(request), scale, request.chosen.colourMode,
+                                printer);
+}
+
 void DrawPatientPage(const DocumentRequest& request, const report::PageScale&,
                      platform::PrinterService& printer) {
   report::PrintPatientPage(PatientPageFor(request), printer);
@@ -30,11 +39,13 @@ void DrawPatientPage(const DocumentRequest& request, const report::PageScale&,
 
 constexpr std::array<DocumentKind, kDocumentCount> kDocuments = {{
     {DocumentId::Report, " Odontorisco e Comentários", "o relatório", false, "",
-     DocumentOffer::PrintChoices, DrawReport},
+     DocumentOffer::PrintChoices, nullptr, true, DrawReport},
     {DocumentId::Interpretation, " Interpretação preliminar e medidas propostas", "a interpretação",
-     true, "", DocumentOffer::PrintChoices, DrawInterpretation},
+     true, "", DocumentOffer::PrintChoices, nullptr, false, DrawInterpretation},
+    {DocumentId::Comparison, " Comparação com a avaliação anterior", "a comparação", true, "",
+     DocumentOffer::PrintChoices, ComparesWithAnother, false, DrawComparison},
     {DocumentId::PatientPage, " Orientações para o paciente", "a página do paciente", true,
-     "Orientações", DocumentOffer::Simulation, DrawPatientPage},
+     "Orientações", DocumentOffer::Simulation, nullptr, false, DrawPatientPage},
 }};
 
 // "a", "a e b", "a, b e c".
@@ -89,6 +100,17 @@ const std::array<DocumentKind, kDocumentCount>& Documents() {
 
 const DocumentKind& DocumentOf(DocumentId id) {
   return kDocuments[IndexOf(id)];
+}
+
+bool Applies(const DocumentKind& kind, const DocumentRequest& request) {
+  return kind.applies == nullptr || kind.applies(request);
+}
+
+bool KeepThePatient(const DocumentSet& documents) {
+  for (const DocumentKind& kind : kDocuments)
+    if (kind.keepsThePatient && documents.Has(kind.id))
+      return true;
+  return false;
 }
 
 QString FileStemOf(const DocumentSet& documents) {

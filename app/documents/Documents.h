@@ -22,6 +22,10 @@ using DrawDocument = void (*)(const DocumentRequest& request, const report::Page
 // preview commands, or with the simulation's buttons.
 enum class DocumentOffer { PrintChoices, Simulation };
 
+// Whether the request holds what the document shows; the print choices offer the document only
+// then.
+using DocumentApplies = bool (*)(const DocumentRequest& request);
+
 struct DocumentKind {
   DocumentId id;
   const char* caption;   // as the print choices list it
@@ -29,12 +33,22 @@ struct DocumentKind {
   bool feminine;         // the noun's gender, for the words that agree with it
   const char* fileStem;  // its name in the file name the save dialog proposes; "" for none
   DocumentOffer offer;
+  DocumentApplies applies;  // nullptr: always
+  // It holds the whole patient: the scores, the notes and the comments. A file that holds it
+  // counts as the patient saved.
+  bool keepsThePatient;
   DrawDocument draw;
 };
 
 // The documents, element [IndexOf(id)] for each id.
 const std::array<DocumentKind, kDocumentCount>& Documents();
 const DocumentKind& DocumentOf(DocumentId id);
+
+// Whether the document applies to the request (see DocumentKind::applies).
+bool Applies(const DocumentKind& kind, const DocumentRequest& request);
+
+// Whether documents saved together keep the whole patient (one of them does).
+bool KeepThePatient(const DocumentSet& documents);
 
 // The stem of the file name proposed for saving the documents together: the one they share, else
 // none.

@@ -25,6 +25,7 @@
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
+#include "app/documents/Documents.h"
 #include "app/simulation/Comparison.h"
 #include "app/simulation/Simulation.h"
 #include "app/window/MainLayout.h"
@@ -328,7 +329,13 @@ void TForm1::SpeedButton9Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
   const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg);
-  if (request && app::RunSavePdfCommand(*request, *dialogs_.printDlg, lastPdfFolder_, this))
+  if (!request)
+    return;
+  const std::optional<app::DocumentSet> saved =
+      app::RunSavePdfCommand(*request, *dialogs_.printDlg, lastPdfFolder_, this);
+  // Saved is what the file holds: the interpretation alone holds neither the score table nor
+  // the comments, so the patient would still be lost.
+  if (saved && app::KeepThePatient(*saved))
     session_.MarkSaved();
 }
 

@@ -43,7 +43,7 @@ class DiscardQuestionTest : public MainWindowTest {
       }
       if (auto* print = dynamic_cast<TPrintDlg*>(&dialog)) {
         EXPECT_EQ(print->windowTitle(), QStringLiteral(" Salvar como PDF"));
-        print->CheckBox1()->setChecked(true);
+        print->CheckBox1()->setChecked(reportTicked);
         return int(QDialog::Accepted);
       }
       return int(QDialog::Rejected);
@@ -92,6 +92,7 @@ class DiscardQuestionTest : public MainWindowTest {
   QTemporaryDir folder;
   QStringList questions;
   bool answer = false;
+  bool reportTicked = true;  // the report among the documents saved
   TAboutBox about;
   THelpBox1 help;
   TPatientIdent notes;
@@ -183,6 +184,23 @@ TEST_F(DiscardQuestionTest, NothingChangedSinceSavedAsPdfAsksNothingAChangeAsksA
       EXPECT_TRUE(f.Notes().IsEmpty()) << trigger.what;
     else
       EXPECT_EQ(closed.count(), 1) << trigger.what;
+  }
+}
+
+// A file that holds the interpretation alone keeps neither the score table nor the comments: the
+// patient is not saved, and leaving still asks.
+TEST_F(DiscardQuestionTest, SavingTheInterpretationAloneIsNoSaveOfThePatient) {
+  reportTicked = false;
+  for (const Trigger& trigger : kTriggers) {
+    TForm1& f = OpenWithDialogs();
+    EnterScoresAndName();
+    QTest::mouseClick(f.SpeedButton(9), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(folder.filePath("paciente.pdf")));
+    QFile::remove(folder.filePath("paciente.pdf"));
+
+    questions.clear();
+    trigger.run(f);
+    EXPECT_EQ(questions.size(), 1) << trigger.what;
   }
 }
 

@@ -259,20 +259,22 @@ app::DocumentRequest RequestComparedWith(const char* thenPattern, const char* no
   request.notes.patient.ident = "A-17";
   request.notes.dateText = "14/09/2026";
   request.notes.examiner = "Examinador Exemplo";
-  request.chosen = {{app::DocumentId::Report}, report::PrintColourMode::BlackAndWhite};
+  request.chosen = {{app::DocumentId::Comparison}, report::PrintColourMode::BlackAndWhite};
   RiskModel::Assessment then = AssessmentOf(thenPattern, 1, 1);
   then.date = year_month_day{year{2026}, month{3}, day{5}};
   request.previous = then;
   return request;
 }
 
-TEST(DocumentRequestTest, AReportWithAPreviousAssessmentEndsWithTheComparisonPage) {
+TEST(DocumentRequestTest, TheComparisonIsADocumentOfOnePageBesideThePreviousAssessment) {
   // Lower scores of diet, plaque and saliva: a better chance, every risk smaller.
   const app::DocumentRequest request = RequestComparedWith("2323322221", "2313212121");
+  ASSERT_TRUE(app::ComparesWithAnother(request));
   const report::PageScale scale = report::PageScaleFor(6000, 8610);
   RecordingPrinter printer(6000, 8610);
   app::DrawChosenDocuments(request, scale, printer);
-  EXPECT_EQ(printer.Ops().count(QStringLiteral("newpage")), 1);
+  EXPECT_EQ(printer.Ops().count(QStringLiteral("begindoc")), 1);
+  EXPECT_EQ(printer.Ops().count(QStringLiteral("newpage")), 0);
   const QStringList texts = TextsOfLastPage(printer.Ops());
   ASSERT_FALSE(texts.isEmpty());
   EXPECT_EQ(texts.front(), QStringLiteral("Comparação com a avaliação de 05/03/2026"));
@@ -303,14 +305,24 @@ TEST(DocumentRequestTest, AReportWithAPreviousAssessmentEndsWithTheComparisonPag
   EXPECT_EQ(factorRow(5), (QStringList{"3", "2", "melhor"}));
 }
 
-TEST(DocumentRequestTest, APreviousAssessmentWithoutAResultAddsNoPage) {
-  app::DocumentRequest request = RequestComparedWith("2323322221", "2313212121");
-  request.previous->country = 0;
-  const report::PageScale scale = report::PageScaleFor(6000, 8610);
-  EXPECT_FALSE(app::ReportDataFor(request, scale).comparison);
-  RecordingPrinter printer(6000, 8610);
-  app::DrawChosenDocuments(request, scale, printer);
-  EXPECT_EQ(printer.Ops().count(QStringLiteral("newpage")), 0);
+// No comparison with an earlier assessment that computes nothing, nor with the same assessment
+// reopened and printed again unchanged; a comparison chosen anyway draws nothing.
+TEST(DocumentRequestTest, NoComparisonWithoutAResultOrWithTheSameAssessment) {
+  app::DocumentRequest withoutResult = RequestComparedWith("2323322221", "2313212121");
+  withoutResult.previous->country = 0;
+  app::DocumentRequest itself = RequestComparedWith("2313212121", "2313212121");
+  app::DocumentRequest none = RequestComparedWith("2313212121", "2313212121");
+  none.previous.reset();
+  for (const app::DocumentRequest* request : {&withoutResult, &itself, &none}) {
+    EXPECT_FALSE(app::ComparesWithAnother(*request));
+    EXPECT_FALSE(app::ComparisonPageFor(*request));
+    RecordingPrinter printer(6000, 8610);
+    app::DrawChosenDocuments(*request, report::PageScaleFor(6000, 8610), printer);
+    EXPECT_TRUE(printer.Ops().isEmpty());
+  }
+  // Another day with the same scores and choices is no comparison either; another group is.
+  itself.previous->group = 3;
+  EXPECT_TRUE(app::ComparesWithAnother(itself));
 }
 
 }  // namespace comparison_page

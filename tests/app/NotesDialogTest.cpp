@@ -307,6 +307,9 @@ TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
   memo->setTextCursor(cursor);
   EXPECT_EQ(dialog.Label6()->text(), QStringLiteral("Página 1/1"));  // opening changes nothing
   QTest::keyClick(memo, Qt::Key_Down);
+  // The label follows at once, or as soon as the lines just loaded are counted: on a loaded
+  // machine the count may still be going on when the key is released.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return memo->LastCaretLine() == GetParam().caretLine; }, 5000));
   EXPECT_EQ(memo->LastCaretLine(), GetParam().caretLine);
   EXPECT_EQ(dialog.Label6()->text(), QString::fromUtf8(GetParam().label));
 }

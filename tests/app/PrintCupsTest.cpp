@@ -399,7 +399,8 @@ TEST_F(PrintCupsTest, SavedPdfPagesAreThePrintedPages) {
 }
 
 // The code on the paper gives the printed assessment back, as opening a printed report's PDF
-// does; with an earlier assessment on a comparison page too, it is still the current one.
+// does; with an earlier assessment, printed on a comparison page of its own, it is still the
+// current one.
 TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   // Dated as the window dates it: the notes' date.
@@ -418,8 +419,10 @@ TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
       request.previous = earlier;
     app::RunPrintCommand(request, dialog_, platform::OpenDefaultPrinter, nullptr);
     ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
-    const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2);
-    ASSERT_EQ(jobs.size(), before + 2);
+    // The report, the interpretation and, with an earlier assessment, the comparison.
+    const std::size_t printed = withEarlier ? 3 : 2;
+    const std::vector<fs::path> jobs = cups.WaitForJobs(before + printed);
+    ASSERT_EQ(jobs.size(), before + printed);
 
     const platform::PdfText read =
         platform::ReadPdfText(QString::fromStdString(jobs[before].string()));

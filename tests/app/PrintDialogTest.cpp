@@ -8,7 +8,11 @@
 #include <QString>
 #include <QTest>
 
+#include "app/commands/PrintSteps.h"
 #include "app/dialogs/Printval.h"
+#include "model/AssessmentCode.h"
+#include "platform/Dialogs.h"
+#include "support/TestHooks.h"
 
 namespace {
 
@@ -86,6 +90,46 @@ TEST(PrintDialogTest, TitledForWhatItServes) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Salvar como PDF"));
   dialog.SetPurpose(TPrintDlg::Purpose::Print);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Imprimir"));
+}
+
+// The comparison is offered, ticked, while the request holds an earlier assessment to compare
+// with; with none, or with the same assessment reopened, it is neither shown nor chosen.
+TEST(PrintDialogTest, TheComparisonIsOfferedOnlyWithAnotherAssessmentToCompareWith) {
+  const TestHooksGuard hooks;
+  TPrintDlg dialog;
+  bool shown = false;
+  platform::SetModalHandler([&](QDialog&) {
+    shown = !dialog.CheckBox3()->isHidden();
+    return int(QDialog::Accepted);
+  });
+  app::DocumentRequest request;
+  request.assessment = RiskModel::DecodeAssessment("101Q-9A4T-9KWF").assessment;
+  ASSERT_TRUE(RiskModel::ResultOf(request.assessment));
+  RiskModel::Assessment other = request.assessment;
+  other.scores[0] = other.scores[0] == "0" ? "1" : "0";
+
+  const struct {
+    const char* what;
+    std::optional<RiskModel::Assessment> previous;
+    bool offered;
+  } cases[] = {{"none", std::nullopt, false},
+               {"another", other, true},
+               {"the same reopened", request.assessment, false},
+               {"another again", other, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    request.previous = c.previous;
+    const std::optional<app::DocumentRequest> chosen = app::AskWhatToPrint(request, dialog);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(shown, c.offered);
+    EXPECT_EQ(chosen->chosen.documents.Has(app::DocumentId::Comparison), c.offered);
+    EXPECT_TRUE(chosen->chosen.documents.Has(app::DocumentId::Report));
+  }
+  // Unticked by the user, it stays so while it is offered.
+  request.previous = other;
+  dialog.CheckBox3()->setChecked(false);
+  EXPECT_FALSE(
+      app::AskWhatToPrint(request, dialog)->chosen.documents.Has(app::DocumentId::Comparison));
 }
 
 }  // namespace

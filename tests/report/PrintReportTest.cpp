@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/PrinterService.h"
+#include "report/ComparisonPage.h"
 #include "report/PrintReport.h"
 #include "report/ReportDocumentGolden.h"
 #include "support/ReportFixture.h"
@@ -134,40 +135,53 @@ QStringList Numbered(int pages) {
   return lines;
 }
 
-// Every page ends with its number out of the document's pages, the comparison page included.
+// Every page ends with its number out of the document's pages.
 TEST(PrintReportTest, CommentPagesBreakAfterLines25And80AndEveryPageIsNumbered) {
   struct Case {
     int lines;
-    bool comparison;
     int newPages;
     QString lastOp;  // the last line's text op
   };
   const std::vector<Case> cases = {
-      {0, false, 0, QStringLiteral("text 640 4122 Comentários")},
-      {25, false, 0, QStringLiteral("text 640 7407 L25")},  // 4335 + 24 x 128
-      {26, false, 1, QStringLiteral("text 640 358 L26")},
-      {80, false, 1, QStringLiteral("text 640 7270 L80")},  // 358 + 54 x 128
-      {81, false, 2, QStringLiteral("text 640 358 L81")},
-      {81, true, 3, QString()},
-      {0, true, 1, QString()},
+      {0, 0, QStringLiteral("text 640 4122 Comentários")},
+      {25, 0, QStringLiteral("text 640 7407 L25")},  // 4335 + 24 x 128
+      {26, 1, QStringLiteral("text 640 358 L26")},
+      {80, 1, QStringLiteral("text 640 7270 L80")},  // 358 + 54 x 128
+      {81, 2, QStringLiteral("text 640 358 L81")},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.lines) + (c.comparison ? " with comparison" : ""));
+    SCOPED_TRACE(std::to_string(c.lines));
     QStringList comments;
     for (int i = 1; i <= c.lines; ++i)
       comments.append(QStringLiteral("L%1").arg(i));
-    ReportData data = FixtureData(&comments);
-    if (c.comparison)
-      data.comparison = report::ComparisonPageData{};
-    const QStringList ops = Print(data);
+    const QStringList ops = Print(FixtureData(&comments));
     EXPECT_EQ(ops.count(QStringLiteral("newpage")), c.newPages);
     EXPECT_EQ(PageLines(ops), Numbered(c.newPages + 1));
-    if (c.comparison)
-      continue;
     EXPECT_EQ(ops.count(QStringLiteral("text 640 150 Comentários (cont.)")), c.newPages);
     ASSERT_GE(ops.size(), 4);
     EXPECT_EQ(ops[ops.size() - 4], c.lastOp);
   }
+}
+
+// The comparison with an earlier assessment is a document of its own: one page, numbered, and
+// none of the report's pages.
+TEST(PrintReportTest, TheComparisonPageIsADocumentOfItsOwn) {
+  report::ComparisonPageData page;
+  page.thenDate = QStringLiteral("05/03/2026");
+  page.nowDate = QStringLiteral("22/12/2026");
+  RecordingPrinter printer(6000, 8610);
+  report::PrintComparisonPage(page, {QStringLiteral("Paciente Exemplo"), {}, {}, {}},
+                              report::PageScaleFor(6000, 8610), PrintColourMode::BlackAndWhite,
+                              printer);
+  const QStringList& ops = printer.Ops();
+  ASSERT_FALSE(ops.isEmpty());
+  EXPECT_EQ(ops.first(), QStringLiteral("begindoc"));
+  EXPECT_EQ(ops.last(), QStringLiteral("enddoc"));
+  EXPECT_EQ(ops.count(QStringLiteral("begindoc")), 1);
+  EXPECT_EQ(ops.count(QStringLiteral("newpage")), 0);
+  EXPECT_EQ(PageLines(ops), Numbered(1));
+  EXPECT_FALSE(ops.filter(QStringLiteral("Comparação com a avaliação de 05/03/2026")).isEmpty());
+  EXPECT_TRUE(ops.filter(QStringLiteral("Comentários")).isEmpty());
 }
 
 TEST(PrintReportTest, SingleCharacterPercentagesAreMovedRightInTheLegend) {

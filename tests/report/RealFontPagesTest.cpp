@@ -458,14 +458,13 @@ TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEd
   }
 }
 
-// The report's comparison page after two pages of comments, for full-length identifications and
-// crowded diagrams in both modes: nothing covers anything, no text is nearer than 8 mm to the
-// paper's edges, and the identification and the tables are read back from the PDF's text.
+// The comparison page, a document of its own, for full-length identifications and crowded
+// diagrams in both modes: nothing covers anything, no text is nearer than 8 mm to the paper's
+// edges, and the identification and the tables are read back from the PDF's text.
 TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
   const QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
   const QDir folder(KeptOrTemporaryFolder(temporary));
-  const QStringList comments = Comments();
   const struct {
     const char* name;
     const Patient* patient;
@@ -485,16 +484,10 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString file = folder.filePath(QStringLiteral("%1-report.pdf").arg(c.name));
+    const QString file = folder.filePath(QStringLiteral("%1.pdf").arg(c.name));
     PdfPrinter printer(file);
     const int width = printer.PageWidth();
     const int height = printer.PageHeight();
-    report::ReportData data =
-        report_fixture::ReportFixture(&comments, report::PageScaleFor(width, height));
-    data.name = c.patient->name;
-    data.ident = c.patient->ident;
-    data.date = c.patient->date;
-    data.examiner = c.patient->examiner;
     report::ComparisonPageData page;
     page.thenDate = QStringLiteral("05/03/2026");
     page.nowDate = QStringLiteral("22/12/2026");
@@ -505,30 +498,31 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
              QStringLiteral("-100 p.p. (melhora)")};
     for (report::FactorRow& row : page.factor)
       row = {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("melhor")};
-    data.comparison = page;
-    report::PrintReport(data, c.mode, printer);
+    report::PrintComparisonPage(
+        page, {c.patient->name, c.patient->ident, c.patient->date, c.patient->examiner},
+        report::PageScaleFor(width, height), c.mode, printer);
 
     CheckPages(printer, width, height);
-    ASSERT_EQ(pdf_pages::PageCount(file.toStdString()), 3);
-    CheckIdentification(printer, *c.patient, {1, 3}, file.toStdString());
+    ASSERT_EQ(pdf_pages::PageCount(file.toStdString()), 1);
+    CheckIdentification(printer, *c.patient, {1}, file.toStdString());
     CheckPageNumbers(printer, file.toStdString());
-    for (const PrintedText& t : OnPage(printer.Boxes().Texts(), 3)) {
+    for (const PrintedText& t : OnPage(printer.Boxes().Texts(), 1)) {
       EXPECT_TRUE(EightMillimetresFromThePapersEdges(t.box)) << Describe(t);
     }
     // The tables begin below both pies.
-    const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), 3);
+    const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), 1);
     const auto header = std::find_if(here.begin(), here.end(),
                                      [](const PrintedText& t) { return t.text == u"Setor"; });
     ASSERT_NE(header, here.end());
     int pies = 0;
     for (const real_font::PrintedFrame& pie : printer.Boxes().Pies()) {
-      if (pie.page == 3) {
+      if (pie.page == 1) {
         ++pies;
         EXPECT_LT(pie.box.Bottom(), header->box.top);
       }
     }
     EXPECT_GT(pies, 0);
-    const QString text = pdf_pages::PageText(file.toStdString(), 3, false).simplified();
+    const QString text = pdf_pages::PageText(file.toStdString(), 1, false).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Comparação com a avaliação de 05/03/2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("-100 p.p. (melhora)")));
   }
