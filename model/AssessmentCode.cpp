@@ -332,13 +332,31 @@ std::optional<std::string> FindAssessmentCode(std::string_view text) {
   return std::nullopt;
 }
 
-year_month_day AssessmentDateFrom(std::string_view notesDate, year_month_day today) {
+namespace {
+
+// The notes' date without the blanks around it.
+std::string_view Trimmed(std::string_view notesDate) {
   const std::size_t begin = notesDate.find_first_not_of(" \t");
   if (begin == std::string_view::npos)
-    return today;
+    return {};
   const std::size_t end = notesDate.find_last_not_of(" \t");
-  const std::optional<year_month_day> written =
-      ReadDayMonthYear(notesDate.substr(begin, end - begin + 1));
+  return notesDate.substr(begin, end - begin + 1);
+}
+
+}  // namespace
+
+NotesDateCheck CheckNotesDate(std::string_view notesDate) {
+  const std::string_view text = Trimmed(notesDate);
+  if (text.empty())
+    return NotesDateCheck::Blank;
+  const std::optional<year_month_day> written = ReadDayMonthYear(text);
+  if (!written || !written->ok())
+    return NotesDateCheck::NotADay;
+  return InCodeRange(*written) ? NotesDateCheck::Valid : NotesDateCheck::OutOfRange;
+}
+
+year_month_day AssessmentDateFrom(std::string_view notesDate, year_month_day today) {
+  const std::optional<year_month_day> written = ReadDayMonthYear(Trimmed(notesDate));
   return written && InCodeRange(*written) ? *written : today;
 }
 

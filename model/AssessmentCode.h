@@ -61,6 +61,12 @@ DecodeResult DecodeAssessment(std::string_view typed);
 // when no label is followed by a symbol.
 std::optional<std::string> FindAssessmentCode(std::string_view text);
 
+// What the notes' date says: nothing (blank), a calendar day dd/mm/aaaa within the code's days
+// (blanks around it allowed, day and month of one or two digits), no calendar day ("31/02/2027",
+// "ontem"), or a day outside the code's days.
+enum class NotesDateCheck { Blank, Valid, NotADay, OutOfRange };
+NotesDateCheck CheckNotesDate(std::string_view notesDate);
+
 // The day an assessment's code takes: the notes' date when it holds a calendar day written
 // dd/mm/aaaa (blanks around it allowed, day and month of one or two digits) within the code's
 // days, else today.

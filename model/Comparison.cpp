@@ -79,4 +79,10 @@ std::optional<Comparison> Compare(const Assessment& then, const Assessment& now)
   return comparison;
 }
 
+InDateOrder OrderedByDate(const Assessment& previous, const Assessment& current) {
+  if (std::chrono::sys_days{previous.date} > std::chrono::sys_days{current.date})
+    return {current, previous, true};
+  return {previous, current, false};
+}
+
 }  // namespace RiskModel

@@ -31,6 +31,16 @@ struct Comparison {
 // Nothing when either assessment computes no result.
 std::optional<Comparison> Compare(const Assessment& then, const Assessment& now);
 
+// The assessment opened to compare with and the current one, in the order of their days: the
+// earlier is "then". `swapped` when the one opened to compare with is the later, which the
+// comparison points out.
+struct InDateOrder {
+  Assessment then;
+  Assessment now;
+  bool swapped = false;
+};
+InDateOrder OrderedByDate(const Assessment& previous, const Assessment& current);
+
 // How one score text moved to another; NotComparable when either is not given.
 ScoreTrend TrendOf(std::string_view then, std::string_view now);
 

@@ -13,14 +13,14 @@
 
 namespace app {
 
-bool SavePdf(const QString& patientName, const QString& document,
+bool SavePdf(const QString& patientName, const QString& document, const QDate& visitDay,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner) {
   const QString folder =
       !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
   const QString typed = platform::AskSaveFileName(
       messageOwner, QStringLiteral("Salvar como PDF"),
-      QDir(folder).filePath(platform::ProposedPdfName(patientName, QDate::currentDate(), document)),
+      QDir(folder).filePath(platform::ProposedPdfName(patientName, visitDay, document)),
       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (typed.isEmpty())
     return false;
@@ -55,9 +55,21 @@ bool SavePdf(const QString& patientName, const QString& document,
   return false;
 }
 
+namespace {
+
+// The day the request's assessment is of, which the file's name carries.
+QDate VisitDayOf(const DocumentRequest& request) {
+  const std::chrono::year_month_day& day = request.assessment.date;
+  return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+               static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+}  // namespace
+
 bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget* messageOwner) {
   return SavePdf(
       QString::fromStdString(request.notes.patient.name), FileStemOf(request.chosen.documents),
+      VisitDayOf(request),
       [&request](platform::PrinterService& pdf) {
         DrawChosenDocuments(request, report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf);
       },

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QDate>
 #include <QString>
 
 #include "app/documents/DocumentRequest.h"
@@ -15,11 +16,12 @@ namespace app {
 
 // Asks in a save dialog titled "Salvar como PDF" for the file, in lastFolder (the folder of the
 // last PDF saved in this run, kept here in memory) or else the home folder; the name is proposed
-// (for the patient and, when given, the document's name), and the chosen one made a PDF's name,
-// by the rules of platform/FileNames.h. Then `draw` draws the pages into it, and the file is
-// written whole or not at all: a failure is reported in a stop message box owned by messageOwner
-// and leaves no file behind and a file of that name as it was. True when the file was written.
-bool SavePdf(const QString& patientName, const QString& document,
+// (for the patient, the visit's day and, when given, the document's name), and the chosen one
+// made a PDF's name, by the rules of platform/FileNames.h. Then `draw` draws the pages into it,
+// and the file is written whole or not at all: a failure is reported in a stop message box owned
+// by messageOwner and leaves no file behind and a file of that name as it was. True when the
+// file was written.
+bool SavePdf(const QString& patientName, const QString& document, const QDate& visitDay,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner);
 

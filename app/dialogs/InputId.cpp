@@ -15,6 +15,8 @@
 
 #include "app/dialogs/Tsmcode.h"
 #include "app/documents/DocumentRequest.h"
+#include "model/AssessmentCode.h"
+#include "model/Comparison.h"
 #include "platform/Dialogs.h"
 #include "platform/EnteredText.h"
 #include "platform/Fonts.h"
@@ -179,6 +181,40 @@ void TPatientIdent::reject() {
       !platform::AskYesNo(this, QStringLiteral("Descartar as alterações feitas nas notas?")))
     return;
   QDialog::reject();
+}
+
+QString NotesDateProblem(const QString& typed) {
+  const QString quoted = QStringLiteral("\u201c%1\u201d").arg(typed.trimmed());
+  switch (RiskModel::CheckNotesDate(typed.toStdString())) {
+    case RiskModel::NotesDateCheck::Blank:
+    case RiskModel::NotesDateCheck::Valid:
+      return QString();
+    case RiskModel::NotesDateCheck::NotADay:
+      return QStringLiteral(
+                 "A data %1 não é um dia do calendário. Digite-a como dd/mm/aaaa (por "
+                 "exemplo, 14/09/2026), ou deixe-a em branco para a data de hoje.")
+          .arg(quoted);
+    case RiskModel::NotesDateCheck::OutOfRange:
+      return QStringLiteral(
+                 "A data %1 está fora dos dias que o código da avaliação guarda (%2 a "
+                 "%3). Digite uma data nesse período, ou deixe-a em branco para a data "
+                 "de hoje.")
+          .arg(quoted, QString::fromStdString(RiskModel::DateText(RiskModel::kFirstCodeDay)),
+               QString::fromStdString(RiskModel::DateText(RiskModel::kLastCodeDay)));
+  }
+  return QString();
+}
+
+void TPatientIdent::accept() {
+  EnsureContent();
+  const QString problem = NotesDateProblem(edit3_->text());
+  if (!problem.isEmpty()) {
+    platform::ShowStopMessage(this, problem);
+    edit3_->setFocus();
+    edit3_->selectAll();
+    return;
+  }
+  QDialog::accept();
 }
 
 RiskModel::VisitNotes TPatientIdent::EnteredNotes() const {

@@ -12,6 +12,10 @@ class QPushButton;
 class QShowEvent;
 class TSMemo;
 
+// What is wrong with the notes' date as typed, for the user; empty when nothing is (a blank date,
+// or a calendar day within the assessment code's days).
+QString NotesDateProblem(const QString& typed);
+
 // The notes dialog: the patient's name, identification number, date and examiner, and the comment
 // memo with the page on which the caret's line will be printed. Its controls are built at once or
 // on first use (platform::DeferredDialog).
@@ -27,6 +31,10 @@ class TPatientIdent : public platform::DeferredDialog {
   // Cancel, Escape and the window's close button: when the dialog holds something else than it
   // was loaded with, asks first whether to discard it ("Não" keeps the dialog open).
   void reject() override;
+  // OK and Enter: a date that is no day the documents can carry (not a calendar day dd/mm/aaaa,
+  // or outside the assessment code's days) is pointed out, the field keeps the focus and the
+  // dialog stays open; a blank date is the day of the visit, today.
+  void accept() override;
   // The notes as the dialog holds them: the four texts cut to their maximum lengths and the memo's
   // displayed lines.
   RiskModel::VisitNotes EnteredNotes() const;

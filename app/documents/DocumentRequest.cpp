@@ -44,17 +44,21 @@ bool ComparesWithAnother(const DocumentRequest& request) {
 std::optional<report::ComparisonPageData> ComparisonPageFor(const DocumentRequest& request) {
   if (!request.previous || !ComparesWithAnother(request))
     return std::nullopt;
-  const RiskModel::Assessment& then = *request.previous;
-  const std::optional<RiskModel::Comparison> comparison =
-      RiskModel::Compare(then, request.assessment);
+  // In the order of their days, as the comparison window shows them.
+  const RiskModel::InDateOrder ordered =
+      RiskModel::OrderedByDate(*request.previous, request.assessment);
+  const RiskModel::Assessment& then = ordered.then;
+  const RiskModel::Assessment& now = ordered.now;
+  const std::optional<RiskModel::Comparison> comparison = RiskModel::Compare(then, now);
   const std::optional<RiskModel::SectorResult> thenResult = RiskModel::ResultOf(then);
-  if (!comparison || !thenResult)
+  const std::optional<RiskModel::SectorResult> nowResult = RiskModel::ResultOf(now);
+  if (!comparison || !thenResult || !nowResult)
     return std::nullopt;
   report::ComparisonPageData page;
   page.thenDate = QString::fromStdString(RiskModel::DateText(then.date));
-  page.nowDate = QString::fromStdString(RiskModel::DateText(request.assessment.date));
+  page.nowDate = QString::fromStdString(RiskModel::DateText(now.date));
   page.then = DiagramValuesOf(*thenResult);
-  page.now = DiagramValuesOf(request.result);
+  page.now = DiagramValuesOf(*nowResult);
   for (const SectorFacts& facts : kSectors) {
     const std::size_t i = IndexOf(facts.sector);
     const RiskModel::SectorChange& change = comparison->sector[i];
@@ -63,8 +67,7 @@ std::optional<report::ComparisonPageData> ComparisonPageFor(const DocumentReques
                       QString::fromStdString(RiskModel::ChangeText(facts.sector, change.points))};
   }
   for (std::size_t k = 0; k < page.factor.size(); ++k)
-    page.factor[k] = {QString::fromStdString(then.scores[k]),
-                      QString::fromStdString(request.assessment.scores[k]),
+    page.factor[k] = {QString::fromStdString(then.scores[k]), QString::fromStdString(now.scores[k]),
                       Utf8(RiskModel::TrendWord(comparison->factor[k]))};
   return page;
 }

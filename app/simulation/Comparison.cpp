@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -46,12 +47,24 @@ QString PointsText(long long points) {
 }
 
 QString ComparisonSummary(long long thenChance, long long nowChance,
-                          const std::chrono::year_month_day& thenDate) {
-  return QStringLiteral("Chance de evitar novas cavidades: %1% em %2, %3% hoje (%4)")
+                          const std::chrono::year_month_day& thenDate,
+                          const std::chrono::year_month_day& nowDate,
+                          const std::chrono::year_month_day& today) {
+  const QString when =
+      nowDate == today ? QStringLiteral("hoje") : QStringLiteral("em ") + DateText(nowDate);
+  return QStringLiteral("Chance de evitar novas cavidades: %1% em %2, %3% %4 (%5)")
       .arg(thenChance)
       .arg(DateText(thenDate))
       .arg(nowChance)
-      .arg(PointsText(nowChance - thenChance));
+      .arg(when, PointsText(nowChance - thenChance));
+}
+
+QString LaterPreviousNotice(const std::chrono::year_month_day& previousDate,
+                            const std::chrono::year_month_day& currentDate) {
+  return QStringLiteral(
+             "A avaliação aberta para comparar, de %1, é posterior à atual, de %2: as duas "
+             "aparecem em ordem de data.")
+      .arg(DateText(previousDate), DateText(currentDate));
 }
 
 TComparison::TComparison(QWidget* parent) : QDialog(parent) {
@@ -132,9 +145,14 @@ TComparison::TComparison(QWidget* parent) : QDialog(parent) {
   root->addWidget(ok, 0, Qt::AlignRight);
 }
 
-void TComparison::Load(const RiskModel::Assessment& then, const RiskModel::Assessment& now) {
+void TComparison::Load(const RiskModel::Assessment& previous, const RiskModel::Assessment& current,
+                       const std::chrono::year_month_day& today) {
+  const RiskModel::InDateOrder ordered = RiskModel::OrderedByDate(previous, current);
+  const RiskModel::Assessment& then = ordered.then;
+  const RiskModel::Assessment& now = ordered.now;
   thenHeading_->setText(DateText(then.date));
-  nowHeading_->setText(QStringLiteral("Hoje, ") + DateText(now.date));
+  nowHeading_->setText((now.date == today ? QStringLiteral("Hoje, ") : QStringLiteral("Em ")) +
+                       DateText(now.date));
   const std::optional<RiskModel::Comparison> comparison = RiskModel::Compare(then, now);
   const std::optional<RiskModel::SectorResult> thenResult = RiskModel::ResultOf(then);
   const std::optional<RiskModel::SectorResult> nowResult = RiskModel::ResultOf(now);
@@ -163,7 +181,10 @@ void TComparison::Load(const RiskModel::Assessment& then, const RiskModel::Asses
   }
   if (comparison) {
     const RiskModel::SectorChange& chance = comparison->sector[IndexOf(Sector::Chance)];
-    summary_->setText(ComparisonSummary(chance.then, chance.now, then.date));
+    QString summary = ComparisonSummary(chance.then, chance.now, then.date, now.date, today);
+    if (ordered.swapped)
+      summary += QLatin1Char('\n') + LaterPreviousNotice(previous.date, current.date);
+    summary_->setText(summary);
   } else {
     summary_->clear();
   }

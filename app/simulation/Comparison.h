@@ -16,9 +16,16 @@ class TPieFlytt;
 QString DateText(const std::chrono::year_month_day& date);
 
 // The comparison's summary line: "Chance de evitar novas cavidades: 45% em 12/03/2026, 62% hoje
-// (+17 p.p.)".
+// (+17 p.p.)", or "... 62% em 02/07/2027 (+17 p.p.)" when the later assessment is not of today.
 QString ComparisonSummary(long long thenChance, long long nowChance,
-                          const std::chrono::year_month_day& thenDate);
+                          const std::chrono::year_month_day& thenDate,
+                          const std::chrono::year_month_day& nowDate,
+                          const std::chrono::year_month_day& today);
+
+// What the comparison says when the assessment opened to compare with is later than the current
+// one: both dates, and that the two are shown in date order.
+QString LaterPreviousNotice(const std::chrono::year_month_day& previousDate,
+                            const std::chrono::year_month_day& currentDate);
 
 // A change in percentage points with its sign: "+17 p.p.", "-3 p.p.", "0 p.p.".
 QString PointsText(long long points);
@@ -37,8 +44,11 @@ class TComparison : public QDialog {
  public:
   explicit TComparison(QWidget* parent = nullptr);
 
-  // Shows the two assessments; both must compute a result, else the window shows nothing.
-  void Load(const RiskModel::Assessment& then, const RiskModel::Assessment& now);
+  // Shows the assessment opened to compare with and the current one, the earlier first (a
+  // previous assessment later than the current one is pointed out in the summary); both must
+  // compute a result, else the window shows nothing. `today` says which day reads "Hoje".
+  void Load(const RiskModel::Assessment& previous, const RiskModel::Assessment& current,
+            const std::chrono::year_month_day& today);
 
   TPieFlytt* PieFlytt1() const { return then_; }
   TPieFlytt* PieFlytt2() const { return now_; }

@@ -447,13 +447,14 @@ void TForm1::ShowOpenedAssessment(const RiskModel::Assessment& opened) {
 }
 
 void TForm1::SpeedButton13Click(QObject*) {
-  const RiskModel::Assessment now = CurrentAssessment();
+  // The current assessment of the visit's day, as the documents date it.
+  const RiskModel::Assessment now = session_.CurrentVisit(app::Today()).assessment;
   const std::optional<RiskModel::Assessment>& previous = session_.Previous();
   if (!previous || !RiskModel::ResultOf(now) || !RiskModel::ResultOf(*previous))
     return;
   if (!comparison_)
     comparison_ = std::make_unique<TComparison>(this);
-  comparison_->Load(*previous, now);
+  comparison_->Load(*previous, now, app::Today());
   platform::ExecModal(*comparison_);
 }
 

@@ -305,6 +305,21 @@ TEST(DocumentRequestTest, TheComparisonIsADocumentOfOnePageBesideThePreviousAsse
   EXPECT_EQ(factorRow(5), (QStringList{"3", "2", "melhor"}));
 }
 
+// A previous assessment later than the current one is printed in date order, as the window
+// shows it.
+TEST(DocumentRequestTest, TheComparisonPageShowsTheTwoInDateOrder) {
+  app::DocumentRequest request = RequestComparedWith("2323322221", "2313212121");
+  request.previous->date = std::chrono::year_month_day{std::chrono::year{2027},
+                                                       std::chrono::month{1}, std::chrono::day{2}};
+  const std::optional<report::ComparisonPageData> page = app::ComparisonPageFor(request);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->thenDate, QStringLiteral("14/09/2026"));
+  EXPECT_EQ(page->nowDate, QStringLiteral("02/01/2027"));
+  // The current assessment's scores are "then" now: factor 3 went from 1 to 2.
+  EXPECT_EQ(page->factor[2].then, QStringLiteral("1"));
+  EXPECT_EQ(page->factor[2].now, QStringLiteral("2"));
+}
+
 // No comparison with an earlier assessment that computes nothing, nor with the same assessment
 // reopened and printed again unchanged; a comparison chosen anyway draws nothing.
 TEST(DocumentRequestTest, NoComparisonWithoutAResultOrWithTheSameAssessment) {

@@ -26,9 +26,11 @@
 #include "app/documents/DocumentRequest.h"
 #include "app/session/PatientSession.h"
 #include "model/Patient.h"
+#include "platform/Dialogs.h"
 #include "platform/DisplayedLineCounter.h"
 #include "platform/EnteredText.h"
 #include "report/CommentPages.h"
+#include "support/TestHooks.h"
 #include "support/Timers.h"
 
 namespace {
@@ -80,7 +82,7 @@ TEST_F(NotesDialogTest, OkStoresWhatWasTypedAndShowsItInTheSummary) {
         EXPECT_EQ(QApplication::focusWidget(), d.Edit1());
         TypeText(d.Edit1(), QStringLiteral("Zé Conceição"));
         TypeText(d.Edit2(), QStringLiteral("123/4"));
-        TypeText(d.Edit3(), QStringLiteral("1º de abril"));
+        TypeText(d.Edit3(), QStringLiteral("1/4/2027"));
         TypeText(d.Edit4(), QStringLiteral("Dra. Exemplo"));
         TypeText(d.SMemo1(), QStringLiteral("dor ao frio"));
         QTest::keyClick(d.SMemo1(), Qt::Key_Return);
@@ -91,7 +93,7 @@ TEST_F(NotesDialogTest, OkStoresWhatWasTypedAndShowsItInTheSummary) {
   NotesCommand(dialog, session, summary.labels());
 
   const RiskModel::VisitNotes expected{.patient = {.name = "Zé Conceição", .ident = "123/4"},
-                                       .dateText = "1º de abril",
+                                       .dateText = "1/4/2027",
                                        .examiner = "Dra. Exemplo",
                                        .comments = {"dor ao frio", "", "retorno em 6 meses"}};
   EXPECT_EQ(notes.patient.name, expected.patient.name);
@@ -283,6 +285,48 @@ TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   date->setCursorPosition(3);
   TypeText(date, QStringLiteral("x"));
   EXPECT_EQ(date->text().toStdString(), stored.dateText);
+}
+
+// The visit's date must be a day the documents and the assessment code can carry: a date that is
+// none is pointed out at OK, and the dialog stays open with the date to correct; a blank date or
+// a calendar day within the code's days closes it.
+TEST_F(NotesDialogTest, ADateThatIsNoDayIsPointedOutBeforeOkCloses) {
+  const TestHooksGuard hooks;
+  QStringList messages;
+  platform::SetMessageHandler([&messages](const QString& text) { messages << text; });
+  TPatientIdent dialog;
+  const struct {
+    const char* typed;
+    const char* pointedOut;  // nullptr: accepted
+  } cases[] = {
+      {"1º de abril", "não é um dia do calendário"},
+      {"31/02/2027", "não é um dia do calendário"},
+      {"14/13/2026", "não é um dia do calendário"},
+      {"01/01/1999", "fora dos dias que o código da avaliação guarda (01/01/2000 a 06/06/2179)"},
+      {"14/09/2026", nullptr},
+      {" 2/7/2027 ", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialog.show();
+    dialog.Edit1()->setFocus();
+    dialog.Edit3()->setText(QString::fromUtf8(c.typed));
+    messages.clear();
+    QTest::mouseClick(dialog.OKBtn(), Qt::LeftButton);
+    if (c.pointedOut == nullptr) {
+      EXPECT_TRUE(messages.isEmpty());
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.pointedOut))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.typed))) << messages[0].toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.Edit3());
+    dialog.hide();
+  }
 }
 
 // The page label after a key release with the caret on a given line of a memo of given lines.

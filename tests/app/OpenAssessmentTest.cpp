@@ -18,6 +18,7 @@
 
 #include "CommandFixture.h"
 #include "app/controls/AdjustmentBox.h"
+#include "app/controls/ChartLines.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
@@ -116,6 +117,55 @@ class OpenAssessmentTest : public CommandTest {
       Spin(k, QStringLiteral("1"));
   }
 };
+
+// The comparison window shows the two assessments in the order of their days, headed "Hoje" only
+// for today's; an assessment opened to compare with that is later than the current one is
+// pointed out.
+TEST(ComparisonWindow, ShowsTheTwoInDateOrderAndPointsOutALaterPrevious) {
+  const std::chrono::year_month_day today{year{2027}, month{1}, day{2}};
+  const RiskModel::Assessment march = Earlier();  // 12/03/2026
+  RiskModel::Assessment better = Earlier();
+  better.scores[2] = "0";
+  const auto linesOf = [](const RiskModel::Assessment& a) {
+    return app::ChartLines(RiskModel::PercentsBySector(RiskModel::ResultOf(a).value()));
+  };
+  const auto shown = [](const TPieFlytt* chart) {
+    QStringList lines;
+    for (int i = 0; i < chart->ValueList().Count(); ++i)
+      lines << chart->ValueList().Strings(i);
+    return lines;
+  };
+  const long long marchChance = RoundHalfEven(RiskModel::ResultOf(march)->Chance);
+  const long long betterChance = RoundHalfEven(RiskModel::ResultOf(better)->Chance);
+  TComparison window;
+
+  // Today's current assessment after March's: as it was.
+  better.date = today;
+  window.Load(march, better, today);
+  EXPECT_EQ(shown(window.PieFlytt1()), linesOf(march));
+  EXPECT_EQ(shown(window.PieFlytt2()), linesOf(better));
+  EXPECT_EQ(window.Summary()->text(),
+            QStringLiteral("Chance de evitar novas cavidades: %1% em 12/03/2026, %2% hoje (+%3 "
+                           "p.p.)")
+                .arg(marchChance)
+                .arg(betterChance)
+                .arg(betterChance - marchChance));
+
+  // The current assessment dated in January 2026 by its notes: March's, opened to compare
+  // with, is later. The two show in date order, and the summary says so.
+  better.date = std::chrono::year_month_day{year{2026}, month{1}, day{5}};
+  window.Load(march, better, today);
+  EXPECT_EQ(shown(window.PieFlytt1()), linesOf(better));
+  EXPECT_EQ(shown(window.PieFlytt2()), linesOf(march));
+  EXPECT_EQ(window.Summary()->text(),
+            QStringLiteral("Chance de evitar novas cavidades: %1% em 05/01/2026, %2% em "
+                           "12/03/2026 (%3 p.p.)\nA avaliação aberta para comparar, de "
+                           "12/03/2026, é posterior à atual, de 05/01/2026: as duas aparecem em "
+                           "ordem de data.")
+                .arg(betterChance)
+                .arg(marchChance)
+                .arg(marchChance - betterChance));
+}
 
 TEST(CodeStatusText, SaysTheDateOfAValidCodeAndWhatIsWrongOtherwise) {
   EXPECT_EQ(CodeStatusText(RiskModel::DecodeAssessment(CodeOf(Earlier()).toStdString())),

@@ -194,7 +194,12 @@ TEST_F(SavePdfCommandTest, LongCommentsStillBreakIntoTheirPages) {
 
 TEST_F(SavePdfCommandTest, ProposesTheNameInTheHomeFolderThenTheLastFolderUsed) {
   notes_.patient.name = QStringLiteral("Zé: da/Silva <\"filho\">?").toStdString();
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  // The name carries the visit's day: the assessment's, dated as the window dates it, by the
+  // notes' date.
+  ASSERT_EQ(notes_.dateText, "22/12/2026");
+  assessment_.date = std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12},
+                                                 std::chrono::day{22}};
+  const QString today = QStringLiteral("2026-12-22");
   Save();
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].first, QStringLiteral("Salvar como PDF"));

@@ -352,8 +352,8 @@ TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrd
   EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
   ASSERT_EQ(asked.size(), 2);
   EXPECT_EQ(asked[0], "Salvar como PDF");
-  EXPECT_EQ(asked[1], "Odontorisco - Orientações - Paciente Exemplo - " +
-                          QDate::currentDate().toString("yyyy-MM-dd") + ".pdf");
+  // The visit's day, the notes' date, as the documents date it.
+  EXPECT_EQ(asked[1], "Odontorisco - Orientações - Paciente Exemplo - 2026-12-22.pdf");
   ASSERT_EQ(pdf_pages::PageCount(path.toStdString()), 1);
 
   const QString text =
