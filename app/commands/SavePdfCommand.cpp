@@ -68,7 +68,6 @@ bool RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog, QStrin
                        QWidget* messageOwner) {
   dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
   const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
-  dialog.SetPurpose(TPrintDlg::Purpose::Print);
   if (!chosen)
     return false;
   return SaveDocuments(*chosen, lastFolder, messageOwner);
