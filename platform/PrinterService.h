@@ -44,12 +44,39 @@ class PrinterService {
 // case is dropped in favour of the first).
 void PrintDocument(PrinterService& printer, const std::function<void()>& draw);
 
-// Makes the printer service the print command prints on.
-using PrinterFactory = std::function<std::unique_ptr<PrinterService>()>;
+// The printer a print job goes to, and how many copies of each document it makes.
+struct PrinterChoice {
+  QString printer;  // the queue's name; empty for the system's default printer
+  int copies = 1;
+  friend bool operator==(const PrinterChoice&, const PrinterChoice&) = default;
+};
 
-// The system's default printer, at the printer's own resolution (a QPrinterService). Throws
-// PrinterError when there is no default printer, or no printing module (PrintingModule.h).
-std::unique_ptr<PrinterService> OpenDefaultPrinter();
+// The printers installed, by name, the system's default first (defaultPrinter, empty when none
+// is the default).
+struct InstalledPrinters {
+  QStringList names;
+  QString defaultPrinter;
+};
+
+// Makes the printer service for the printer chosen.
+using PrinterFactory = std::function<std::unique_ptr<PrinterService>(const PrinterChoice& choice)>;
+// Lists the printers installed.
+using PrinterLister = std::function<InstalledPrinters()>;
+
+// The printer named in the choice (the system's default printer when it names none), at the
+// printer's own resolution, asked for the copies chosen (a QPrinterService). Throws PrinterError
+// when there is no such printer, or no printing module (PrintingModule.h).
+std::unique_ptr<PrinterService> OpenPrinter(const PrinterChoice& choice);
+
+// The printers the system has installed, the default first, asked of the printing module (which
+// it loads). Throws PrinterError without a printing module.
+InstalledPrinters ListPrinters();
+
+// The printers the print command offers and prints on: the system's unless a test gives others.
+struct Printers {
+  PrinterLister list = ListPrinters;
+  PrinterFactory open = OpenPrinter;
+};
 
 // A PDF file at `path` with the document title `title`, A4 portrait at 1200 dpi, written whole
 // or not at all: its documents one after the other, and the file in place once Finish is called

@@ -36,8 +36,12 @@ const PrintingEntries& Printing() {
 
 }  // namespace
 
-std::unique_ptr<PrinterService> OpenDefaultPrinter() {
-  return Printing().openDefaultPrinter();
+std::unique_ptr<PrinterService> OpenPrinter(const PrinterChoice& choice) {
+  return Printing().openPrinter(choice);
+}
+
+InstalledPrinters ListPrinters() {
+  return Printing().listPrinters();
 }
 
 std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title) {

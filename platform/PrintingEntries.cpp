@@ -7,10 +7,11 @@
 
 extern "C" Q_DECL_EXPORT const platform::PrintingEntries* OdontoriscoPrintingEntries() {
   static const platform::PrintingEntries entries = {
-      [] {
+      [](const platform::PrinterChoice& choice) {
         return std::unique_ptr<platform::PrinterService>(
-            platform::QPrinterService::DefaultPrinter());
+            platform::QPrinterService::Printer(choice));
       },
+      &platform::InstalledPrinterList,
       [](const QString& path, const QString& title) {
         return std::unique_ptr<platform::PrinterService>(
             platform::QPrinterService::PdfFile(path, title));

@@ -19,7 +19,8 @@ namespace platform {
 
 // What the module does, one function a door (see PrinterService.h and PrintPreview.h).
 struct PrintingEntries {
-  std::unique_ptr<PrinterService> (*openDefaultPrinter)();
+  std::unique_ptr<PrinterService> (*openPrinter)(const PrinterChoice& choice);
+  InstalledPrinters (*listPrinters)();
   std::unique_ptr<PrinterService> (*openPdfFile)(const QString& path, const QString& title);
   void (*showPrintPreview)(QWidget* owner, const QString& title, const QString& documentTitle,
                            const std::function<void(PrinterService& printer)>& draw,

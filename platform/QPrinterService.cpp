@@ -73,6 +73,19 @@ QPrinterInfo DefaultPrinterInfo() {
   return info;
 }
 
+// The printer the choice names, else the default one.
+QPrinterInfo ChosenPrinterInfo(const PrinterChoice& choice) {
+  if (choice.printer.isEmpty())
+    return DefaultPrinterInfo();
+  const QPrinterInfo info = QPrinterInfo::printerInfo(choice.printer);
+  if (info.isNull()) {
+    throw PrinterError(Utf8(QStringLiteral("A impressora %1 não está mais instalada. Escolha "
+                                           "outra impressora e tente novamente.")
+                                .arg(Quoted(choice.printer))));
+  }
+  return info;
+}
+
 // Why a complete file could not be given the chosen name, for the user.
 QString RenameFailure(int error, const QString& path) {
   const QString name = Quoted(QFileInfo(path).fileName());
@@ -116,16 +129,9 @@ QMarginsF AtLeastTheLeastMargins(const QMarginsF& points) {
                    std::max(points.right(), 12.0), points.bottom());
 }
 
-}  // namespace
-
-QPageLayout PdfPageLayout() {
-  // The margins the toolkit gives a printer that reports none of its own, raised to the least.
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                     AtLeastTheLeastMargins(QMarginsF(10, 10, 10, 10)), QPageLayout::Point);
-}
-
-std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
-  auto printer = std::make_unique<QPrinter>(DefaultPrinterInfo(), QPrinter::HighResolution);
+// A printer set up for the documents.
+std::unique_ptr<QPrinter> NewPrinter(const QPrinterInfo& info) {
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   // The documents choose their own colours; a printer left at its grey default would turn the
   // colour diagram into shades of grey.
   printer->setColorMode(QPrinter::Color);
@@ -135,8 +141,33 @@ std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
   return printer;
 }
 
-std::unique_ptr<QPrinterService> QPrinterService::DefaultPrinter() {
-  std::unique_ptr<QPrinter> printer = NewDefaultPrinter();
+}  // namespace
+
+QPageLayout PdfPageLayout() {
+  // The margins the toolkit gives a printer that reports none of its own, raised to the least.
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     AtLeastTheLeastMargins(QMarginsF(10, 10, 10, 10)), QPageLayout::Point);
+}
+
+InstalledPrinters InstalledPrinterList() {
+  InstalledPrinters installed{QPrinterInfo::availablePrinterNames(),
+                              QPrinterInfo::defaultPrinterName()};
+  if (installed.names.removeOne(installed.defaultPrinter))
+    installed.names.prepend(installed.defaultPrinter);
+  else
+    installed.defaultPrinter.clear();
+  return installed;
+}
+
+std::unique_ptr<QPrinter> QPrinterService::NewDefaultPrinter() {
+  return NewPrinter(DefaultPrinterInfo());
+}
+
+std::unique_ptr<QPrinterService> QPrinterService::Printer(const PrinterChoice& choice) {
+  std::unique_ptr<QPrinter> printer = NewPrinter(ChosenPrinterInfo(choice));
+  // Each document is one job; its copies are the printer's to make, each copy whole.
+  printer->setCopyCount(choice.copies);
+  printer->setCollateCopies(true);
   QPrinter& device = *printer;
   std::unique_ptr<QPrinterService> service(new QPrinterService(Target::Printer, device, &device));
   service->ownPrinter_ = std::move(printer);

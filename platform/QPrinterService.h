@@ -19,7 +19,8 @@ namespace platform {
 class QPainterCanvas;
 
 // The toolkit's printer behind the PrinterService, for each place the documents go:
-// - the system's default printer, at its own resolution: every document a print job of its own;
+// - an installed printer (the system's default unless one is named), at its own resolution, with
+//   the copies chosen: every document a print job of its own;
 // - a PDF file, A4 portrait at 1200 dpi unless told otherwise: the documents one after the other
 //   in one file, written through a QSaveFile: into a file without a name on the chosen file's
 //   disk (which no crash can leave behind), given the chosen name by Finish only when the file
@@ -37,10 +38,15 @@ inline constexpr double kLeastMarginMm = 8;
 QPageLayout PdfPageLayout();
 inline constexpr int kPdfResolution = 1200;
 
+// The printers installed, the default first and then the others in the system's order.
+InstalledPrinters InstalledPrinterList();
+
 class QPrinterService final : public PrinterService {
  public:
-  // Throws PrinterError when there is no default printer.
-  static std::unique_ptr<QPrinterService> DefaultPrinter();
+  // The printer the choice names, or the default printer when it names none, asked for the
+  // copies chosen. Throws PrinterError when that printer is not installed (none at all, when
+  // there is no default printer).
+  static std::unique_ptr<QPrinterService> Printer(const PrinterChoice& choice);
   // `title` becomes the document's title. Throws PrinterError when the file may not be written
   // (a protected file, a folder of that name) or none can be made in the folder of `path`.
   static std::unique_ptr<QPrinterService> PdfFile(const QString& path, const QString& title,

@@ -20,8 +20,11 @@ DocumentRequest PatientPageOf(const DocumentRequest& request) {
 void RunPrintPatientPage(const DocumentRequest& request,
                          const platform::PrinterFactory& openPrinter, QWidget* messageOwner) {
   PrintDocuments(
-      PatientPageOf(request), [](const DocumentRequest& page) { return page; }, openPrinter,
-      messageOwner);
+      PatientPageOf(request),
+      [](const DocumentRequest& page) {
+        return std::optional<PrintOrder>({page, platform::PrinterChoice{}});  // default, 1 copy
+      },
+      openPrinter, messageOwner);
 }
 
 void RunSavePatientPage(const DocumentRequest& request, QString& lastFolder,

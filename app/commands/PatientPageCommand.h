@@ -13,7 +13,7 @@ class QWidget;
 // messageOwner and changes nothing else.
 namespace app {
 
-// Prints the page as one job on the printer the factory opens.
+// Prints the page as one job on the default printer, as the factory opens it.
 void RunPrintPatientPage(const DocumentRequest& request,
                          const platform::PrinterFactory& openPrinter, QWidget* messageOwner);
 

@@ -4,6 +4,7 @@
 
 #include "app/commands/PrintCommand.h"
 #include "app/commands/PrintSteps.h"
+#include "app/dialogs/Printval.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/PrintPreview.h"
@@ -39,6 +40,7 @@ void PreviewChosenDocuments(const DocumentRequest& request, QWidget* messageOwne
 }
 
 void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner) {
+  dialog.SetPurpose(TPrintDlg::Purpose::Preview);
   if (const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog))
     PreviewChosenDocuments(*chosen, messageOwner);
 }

@@ -80,7 +80,6 @@ std::optional<DocumentSet> RunSavePdfCommand(const DocumentRequest& request, TPr
                                              QString& lastFolder, QWidget* messageOwner) {
   dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
   const std::optional<DocumentRequest> chosen = AskWhatToPrint(request, dialog);
-  dialog.SetPurpose(TPrintDlg::Purpose::Print);
   if (!chosen || !SaveDocuments(*chosen, lastFolder, messageOwner))
     return std::nullopt;
   return chosen->chosen.documents;

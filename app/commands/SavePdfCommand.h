@@ -29,10 +29,11 @@ bool SavePdf(const QString& patientName, const QString& document, const QDate& v
 // does, proposing the documents' shared file-name stem. True when the file was written.
 bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget* messageOwner);
 
-// The save-as-PDF command. Asks in the print dialog what to print, as the print command does, then
-// saves the request's chosen documents as the pages of one PDF, the report's first, as SavePdf
-// does; scores, notes and the dialog's choices stay as they were. The documents the file holds
-// when it was written; nothing otherwise.
+// The save-as-PDF command. Asks in the print dialog (titled " Salvar como PDF", without the
+// printer and the copies) what to print, as the print command does, then saves the request's
+// chosen documents as the pages of one PDF, the report's first, as SavePdf does; scores, notes
+// and the dialog's choices stay as they were. The documents the file holds when it was written;
+// nothing otherwise.
 std::optional<DocumentSet> RunSavePdfCommand(const DocumentRequest& request, TPrintDlg& dialog,
                                              QString& lastFolder, QWidget* messageOwner);
 

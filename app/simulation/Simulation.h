@@ -48,7 +48,8 @@ class TSimulation : public QDialog {
 
   // The patient's notes, for the name and the date on the patient's page.
   void SetPatient(RiskModel::VisitNotes notes) { notes_ = std::move(notes); }
-  // The printer the page is printed on, as the main window's print command opens it.
+  // What opens the printer the page is printed on (the default one), as the main window's print
+  // command opens its printers.
   void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
   // The folder of the last PDF saved in this run, which saving the page starts in and updates;
   // it must outlive this window. Without it the window keeps its own.
@@ -107,7 +108,7 @@ class TSimulation : public QDialog {
   QPushButton* okBtn_ = nullptr;
   std::array<QPushButton*, 3> pageButton_{};
   RiskModel::VisitNotes notes_;
-  platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
+  platform::PrinterFactory openPrinter_ = platform::OpenPrinter;
   QString ownPdfFolder_;
   QString* pdfFolder_ = &ownPdfFolder_;
 };

@@ -322,7 +322,7 @@ void TForm1::SpeedButton7Click(QObject*) {
   if (!dialogs_.advice || !dialogs_.printDlg)
     return;
   if (const auto request = CurrentDocumentRequest(*dialogs_.advice, *dialogs_.printDlg))
-    app::RunPrintCommand(*request, *dialogs_.printDlg, openPrinter_, this);
+    app::RunPrintCommand(*request, *dialogs_.printDlg, printers_, this);
 }
 
 void TForm1::SpeedButton9Click(QObject*) {
@@ -378,7 +378,8 @@ void TForm1::SpeedButton11Click(QObject*) {
   // Made on first use, so that start-up does not build a window it may never show.
   if (!simulation_) {
     simulation_ = std::make_unique<TSimulation>();
-    simulation_->SetPrinterFactory([this] { return openPrinter_(); });
+    simulation_->SetPrinterFactory(
+        [this](const platform::PrinterChoice& choice) { return printers_.open(choice); });
     simulation_->SharePdfFolder(lastPdfFolder_);
   }
   simulation_->Load(now.Inputs());

@@ -139,8 +139,9 @@ class TForm1 : public QWidget {
     TPrintDlg* printDlg = nullptr;
   };
   void AttachDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
-  // Where the print command prints: the system's default printer unless a test says otherwise.
-  void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
+  // The printers the print command offers and prints on (the patient's page goes to the default
+  // one): the system's unless a test says otherwise.
+  void SetPrinters(platform::Printers printers) { printers_ = std::move(printers); }
 
   // --- Chart update: the chart or the notice, after every accepted score ---
   void PaintPie(std::uint8_t missingCount);
@@ -256,7 +257,7 @@ class TForm1 : public QWidget {
   bool created_ = false;
   QSize lastCentralSize_;
   Dialogs dialogs_;
-  platform::PrinterFactory openPrinter_ = platform::OpenDefaultPrinter;
+  platform::Printers printers_;
   std::unique_ptr<TSimulation> simulation_;
   std::unique_ptr<TOpenAssessment> openAssessment_;
   std::unique_ptr<TComparison> comparison_;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLatin1Char>
@@ -259,13 +260,18 @@ TEST_F(CommandPrintTest, NoDefaultPrinterGivesTheMessageAndChangesNothing) {
   ASSERT_EQ(before.choices, QStringList({"0", "1", "0", "1"}));
 
   ASSERT_TRUE(cups.RemoveQueue()) << cups.StartLog();
-  Click(7);
+  // The dialog says there is no printer; its OK gives the message.
+  bool saidSo = false;
+  Print(
+      [&saidSo](TPrintDlg& d) { saidSo = d.Label2()->isVisible() && !d.ComboBox1()->isVisible(); },
+      true);
   const bool added = cups.AddQueue();
 
+  EXPECT_TRUE(saidSo);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QStringLiteral("Nenhuma impressora padrão")))
       << messages[0].toStdString();
-  EXPECT_EQ(opened.count(QStringLiteral("PrintDlg")), 1);  // the failed command opened none
+  EXPECT_EQ(opened.count(QStringLiteral("PrintDlg")), 2);
   EXPECT_TRUE(Take() == before);
   EXPECT_TRUE(form().SpeedButton(7)->isEnabled());
 

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "PrintCommandFixture.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/dialogs/About.h"
 #include "app/dialogs/Advicedl.h"
@@ -37,7 +38,9 @@ class KeyboardTest : public MainWindowTest {
   TForm1& OpenWithDialogs() {
     TForm1& f = Open();
     f.AttachDialogs({&about, &help, &notes, &advice, &printDlg});
-    f.SetPrinterFactory([] { return std::make_unique<platform::RecordingPrinter>(); });
+    f.SetPrinters(print_test::TestPrinters([](const platform::PrinterChoice&) {
+      return std::make_unique<platform::RecordingPrinter>();
+    }));
     platform::SetModalHandler([this](QDialog& dialog) {
       shown << dialog.objectName();
       return int(QDialog::Rejected);

@@ -15,6 +15,7 @@
 #include "model/Assessment.h"
 #include "model/Patient.h"
 #include "model/RiskModel.h"
+#include "platform/PrinterService.h"
 
 // What the print command tests share: the scores entered as the main window enters them, into
 // a factor store and into the assessment taken of it, the request the window builds from that.
@@ -61,6 +62,16 @@ inline void EnterExamplePatient(const std::array<const char*, kFactorCount>& sco
   notes.patient.ident = "0042";
   notes.dateText = "22/12/2026";
   notes.examiner = "Examinador Exemplo";
+}
+
+// The printers of a test that prints on recording printers: one installed, the default,
+// "Impressora de teste", each print opened by `open`.
+inline platform::Printers TestPrinters(platform::PrinterFactory open) {
+  return {[] {
+            return platform::InstalledPrinters{{QStringLiteral("Impressora de teste")},
+                                               QStringLiteral("Impressora de teste")};
+          },
+          std::move(open)};
 }
 
 }  // namespace print_test

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLatin1Char>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +34,7 @@ struct PrintLog {
   QStringList ops;
   std::vector<Qt::CursorShape> cursorAtBegin;
   int printersOpened = 0;
+  std::vector<platform::PrinterChoice> opened;  // what each printer was opened for
 };
 
 class LoggedPrinter : public RecordingPrinter {
@@ -72,16 +76,20 @@ class PrintCommandTest : public ::testing::Test {
       adviceWhenDialogOpened_ = memo_.lines;
       return answer(static_cast<TPrintDlg&>(dialog));
     });
-    app::RunPrintCommand(
-        print_test::RequestFor(assessment_, notes_, memo_.lines), dialog_,
-        [&] {
-          ++log.printersOpened;
-          auto printer = std::make_unique<LoggedPrinter>(log);
-          if (rig)
-            rig(*printer);
-          return std::unique_ptr<platform::PrinterService>(std::move(printer));
-        },
-        nullptr);
+    app::RunPrintCommand(print_test::RequestFor(assessment_, notes_, memo_.lines), dialog_,
+                         {[this] {
+                            ++listings_;
+                            return installed_;
+                          },
+                          [&](const platform::PrinterChoice& choice) {
+                            ++log.printersOpened;
+                            log.opened.push_back(choice);
+                            auto printer = std::make_unique<LoggedPrinter>(log);
+                            if (rig)
+                              rig(*printer);
+                            return std::unique_ptr<platform::PrinterService>(std::move(printer));
+                          }},
+                         nullptr);
     return log;
   }
 
@@ -96,6 +104,9 @@ class PrintCommandTest : public ::testing::Test {
   QStringList messages_;
   int dialogOpenings_ = 0;
   std::vector<std::string> adviceWhenDialogOpened_;
+  // The printers the command lists, and how often it asked for them.
+  platform::InstalledPrinters installed_{{"Recepção", "Consultório 2"}, "Recepção"};
+  int listings_ = 0;
 };
 
 // Splits the ops into documents (begindoc .. enddoc).
@@ -191,12 +202,61 @@ TEST_F(PrintCommandTest, CancelOrNothingChosenPrintsNothingButComposesTheAdvice)
   }
 }
 
-TEST_F(PrintCommandTest, NoPrinterGivesAMessageBeforeTheDialogAndLosesNothing) {
+// The dialog lists the printers when the command runs, the default first and marked; the printer
+// and copies chosen are the ones opened, and stay chosen for the next command.
+TEST_F(PrintCommandTest, PrintsOnThePrinterAndCopiesChosenAndKeepsThem) {
+  QStringList listed;
+  PrintLog log = Run([&](TPrintDlg& dialog) {
+    for (int i = 0; i < dialog.ComboBox1()->count(); ++i)
+      listed << dialog.ComboBox1()->itemText(i);
+    EXPECT_TRUE(dialog.ComboBox1()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.Label2()->isVisibleTo(&dialog));
+    dialog.ComboBox1()->setCurrentIndex(1);
+    dialog.SpinEdit1()->setValue(3);
+    return QDialog::Accepted;
+  });
+  EXPECT_EQ(listings_, 1);
+  EXPECT_EQ(listed, QStringList({"Recepção (padrão)", "Consultório 2"}));
+  ASSERT_EQ(log.opened.size(), 1u);  // one printer, on which both documents print
+  EXPECT_TRUE(log.opened[0] == (platform::PrinterChoice{"Consultório 2", 3}));
+  EXPECT_EQ(Documents(log.ops).size(), 2u);
+
+  // Asked again at the next command, which lists a new printer first: the choice stays.
+  installed_ = {{"Nova", "Recepção", "Consultório 2"}, "Nova"};
+  log = Run(Ok);
+  EXPECT_EQ(listings_, 2);
+  EXPECT_EQ(dialog_.ComboBox1()->count(), 3);
+  ASSERT_EQ(log.opened.size(), 1u);
+  EXPECT_TRUE(log.opened[0] == (platform::PrinterChoice{"Consultório 2", 3}));
+
+  // A chosen printer no longer listed gives way to the first.
+  installed_ = {{"Nova", "Recepção"}, "Nova"};
+  log = Run(Ok);
+  ASSERT_EQ(log.opened.size(), 1u);
+  EXPECT_TRUE(log.opened[0] == (platform::PrinterChoice{"Nova", 3}));
+  EXPECT_TRUE(messages_.isEmpty());
+}
+
+// Without a printer the dialog says so and OK opens the default printer, which fails with the
+// printer layer's own message; nothing is printed and nothing is lost.
+TEST_F(PrintCommandTest, NoPrinterSaysSoInTheDialogAndOkGivesTheMessageAndLosesNothing) {
   dialog_.RadioButton2()->setChecked(true);
   const RiskModel::VisitNotes before = notes_;
-  const PrintLog log =
-      Run(Ok, [](LoggedPrinter& printer) { printer.FailAt(RecordingPrinter::Step::PageSize); });
-  EXPECT_EQ(dialogOpenings_, 0);
+  installed_ = {};
+  bool saidSo = false;
+  const PrintLog log = Run(
+      [&](TPrintDlg& dialog) {
+        saidSo =
+            dialog.Label2()->isVisibleTo(&dialog) &&
+            dialog.Label2()->text() == QString::fromUtf8("Nenhuma impressora está instalada.") &&
+            !dialog.ComboBox1()->isVisibleTo(&dialog) && !dialog.SpinEdit1()->isEnabled();
+        return QDialog::Accepted;
+      },
+      [](LoggedPrinter& printer) { printer.FailAt(RecordingPrinter::Step::PageSize); });
+  EXPECT_EQ(dialogOpenings_, 1);
+  EXPECT_TRUE(saidSo);
+  ASSERT_EQ(log.opened.size(), 1u);
+  EXPECT_TRUE(log.opened[0].printer.isEmpty()) << "the default printer, which there is not";
   EXPECT_TRUE(log.ops.isEmpty());
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Não foi possível imprimir.")));

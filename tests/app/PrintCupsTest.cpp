@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLatin1Char>
 #include <QList>
 #include <QPrintPreviewWidget>
@@ -19,11 +21,13 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRgb>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVariant>
 
 #include "PrintCommandFixture.h"
 #include "app/commands/PatientPageCommand.h"
@@ -76,7 +80,7 @@ class PrintCupsTest : public ::testing::Test {
       ++dialogOpenings_;
       return answer(static_cast<TPrintDlg&>(dialog));
     });
-    app::RunPrintCommand(Request(), dialog_, platform::OpenDefaultPrinter, nullptr);
+    app::RunPrintCommand(Request(), dialog_, platform::Printers{}, nullptr);
   }
 
   // Saves the documents chosen in the dialog as they stand as the PDF `path`.
@@ -253,7 +257,7 @@ TEST_F(PrintCupsTest, ThePatientPageIsOneJobOfOnePageInColour) {
   const QString goalChance = page.goal.percentText[IndexOf(Sector::Chance)];
   EXPECT_EQ(todayChance.toStdString(), RoundedPercentText(store_.ChancePercent()));
   ASSERT_GT(goalChance.toInt(), todayChance.toInt());
-  app::RunPrintPatientPage(request, platform::OpenDefaultPrinter, nullptr);
+  app::RunPrintPatientPage(request, platform::OpenPrinter, nullptr);
   EXPECT_TRUE(messages_.isEmpty());
   const std::vector<fs::path> jobs = cups.WaitForJobs(before + 1);
   ASSERT_EQ(jobs.size(), before + 1);
@@ -286,30 +290,109 @@ TEST_F(PrintCupsTest, CancelOrNothingChosenSubmitsNoJob) {
   EXPECT_TRUE(messages_.isEmpty());
 }
 
-TEST_F(PrintCupsTest, NoDefaultPrinterGivesTheMessageAndLosesNothing) {
+// The dialog lists both queues, the default first although the scheduler lists it second; the
+// second chosen with two copies gets both documents, each one job of its pages once that the
+// scheduler hands the device with a count of two copies, and the default queue gets nothing.
+TEST_F(PrintCupsTest, TheSecondQueueChosenWithTwoCopiesGetsTheJobsAndTheFirstNothing) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const std::string second = PrivateCupsScheduler::kSecondQueue;
+  const std::size_t firstBefore = cups.Jobs().size();
+  const std::size_t before = cups.Jobs(second).size();
+  QStringList listed;
+  Print([&](TPrintDlg& dialog) {
+    for (int i = 0; i < dialog.ComboBox1()->count(); ++i)
+      listed << dialog.ComboBox1()->itemData(i).toString();
+    dialog.ComboBox1()->setCurrentIndex(1);
+    dialog.SpinEdit1()->setValue(2);
+    return int(QDialog::Accepted);
+  });
+  ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(listed.join(QLatin1Char(' ')).toStdString(),
+            std::string(PrivateCupsScheduler::kQueue) + ' ' + second);
+  const std::vector<fs::path> jobs = cups.WaitForJobs(before + 2, second);
+  ASSERT_EQ(jobs.size(), before + 2);
+  for (std::size_t i = before; i < jobs.size(); ++i) {
+    SCOPED_TRACE(jobs[i].filename().string());
+    EXPECT_TRUE(IsPdf(jobs[i]));
+    EXPECT_EQ(PrivateCupsScheduler::JobAttribute(jobs[i], "printer"), second);
+    EXPECT_EQ(PrivateCupsScheduler::JobAttribute(jobs[i], "copies"), "2");
+  }
+  // 81 comment lines: the report's three pages and the interpretation's one, each once.
+  EXPECT_EQ(PageCount(jobs[before]), 3);
+  EXPECT_TRUE(PageText(jobs[before], 1).contains(QStringLiteral("Paciente Exemplo")));
+  EXPECT_EQ(PageCount(jobs[before + 1]), 1);
+  EXPECT_TRUE(PageText(jobs[before + 1], 1)
+                  .contains(QStringLiteral("Interpretação preliminar e medidas propostas")));
+  // The default queue's next job is a marker submitted now.
+  EXPECT_FALSE(cups.PrintMarker().empty());
+  EXPECT_EQ(cups.Jobs().size(), firstBefore + 1);
+  EXPECT_EQ(PrivateCupsScheduler::JobAttribute(cups.Jobs().back(), "copies"), "1");
+
+  // The next command offers the same queue and copies.
+  Print([&](TPrintDlg& dialog) {
+    EXPECT_EQ(dialog.ComboBox1()->currentData().toString(), QString::fromStdString(second));
+    EXPECT_EQ(dialog.SpinEdit1()->value(), 2);
+    return int(QDialog::Rejected);
+  });
+}
+
+// With no printer installed the dialog says so, and OK prints nothing but gives the message.
+TEST_F(PrintCupsTest, NoPrinterSaysSoInTheDialogAndOkGivesTheMessageAndLosesNothing) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   ASSERT_TRUE(cups.RemoveQueue()) << cups.StartLog();
   dialog_.CheckBox2()->setChecked(false);
   const RiskModel::VisitNotes before = notes_;
-  Print(Ok);
+  bool saidSo = false;
+  Print([&](TPrintDlg& dialog) {
+    saidSo = dialog.Label2()->isVisibleTo(&dialog) && !dialog.ComboBox1()->isVisibleTo(&dialog);
+    return int(QDialog::Accepted);
+  });
   const bool added = cups.AddQueue();
 
+  EXPECT_EQ(dialogOpenings_, 1);
+  EXPECT_TRUE(saidSo);
   ASSERT_EQ(messages_.size(), 1);
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("Nenhuma impressora padrão")))
       << messages_[0].toStdString();
-  EXPECT_EQ(dialogOpenings_, 0);
   EXPECT_EQ(notes_.comments, before.comments);
   EXPECT_EQ(notes_.patient.name, before.patient.name);
   EXPECT_FALSE(dialog_.CheckBox2()->isChecked());
   EXPECT_TRUE(dialog_.CheckBox1()->isChecked());
   EXPECT_EQ(store_.StoredScore(3), "3");
   ASSERT_TRUE(added);
-  // With the printer back, the same command prints.
+  // With the printers back, the same command lists them and prints.
   messages_.clear();
   const std::size_t jobs = cups.Jobs().size();
-  Print(Ok);
+  Print([&](TPrintDlg& dialog) {
+    saidSo = dialog.Label2()->isVisibleTo(&dialog);
+    EXPECT_EQ(dialog.ComboBox1()->count(), 2);
+    return int(QDialog::Accepted);
+  });
+  EXPECT_FALSE(saidSo);
   EXPECT_TRUE(messages_.isEmpty());
   EXPECT_EQ(cups.WaitForJobs(jobs + 1).size(), jobs + 1);
+}
+
+// A printer removed while the dialog lists it is named in the message; nothing is printed.
+TEST_F(PrintCupsTest, APrinterGoneWhileChosenIsNamedInTheMessage) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const std::size_t before = cups.Jobs(PrivateCupsScheduler::kSecondQueue).size();
+  bool removed = false;
+  Print([&](TPrintDlg& dialog) {
+    dialog.ComboBox1()->setCurrentIndex(1);
+    removed = cups.RemoveQueue();
+    return int(QDialog::Accepted);
+  });
+  const bool added = cups.AddQueue();
+  ASSERT_TRUE(removed && added) << cups.StartLog();
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(
+      messages_[0].contains(QString::fromUtf8("A impressora \u201c%1\u201d não está mais "
+                                              "instalada")
+                                .arg(QString::fromLatin1(PrivateCupsScheduler::kSecondQueue))))
+      << messages_[0].toStdString();
+  cups.PrintMarker(PrivateCupsScheduler::kSecondQueue);  // nothing of the command comes before it
+  EXPECT_EQ(cups.Jobs(PrivateCupsScheduler::kSecondQueue).size(), before + 1);
 }
 
 TEST_F(PrintCupsTest, PrintFileThatCannotBeWrittenNamesTheFolderNotThePrinter) {
@@ -417,7 +500,7 @@ TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
     app::DocumentRequest request = Request();
     if (withEarlier)
       request.previous = earlier;
-    app::RunPrintCommand(request, dialog_, platform::OpenDefaultPrinter, nullptr);
+    app::RunPrintCommand(request, dialog_, platform::Printers{}, nullptr);
     ASSERT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     // The report, the interpretation and, with an earlier assessment, the comparison.
     const std::size_t printed = withEarlier ? 3 : 2;

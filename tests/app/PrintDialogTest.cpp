@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QSpinBox>
 #include <QString>
 #include <QTest>
 
@@ -83,13 +88,85 @@ TEST(PrintDialogTest, OkIsDisabledWhileNothingIsTicked) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(PrintDialogTest, TitledForWhatItServes) {
+// Titled for what it serves; the printer and copies only for printing, the buttons below what
+// shows, each purpose's controls inside the dialog and clear of one another.
+TEST(PrintDialogTest, TitledForWhatItServesAndAsksThePrinterOnlyForPrinting) {
   TPrintDlg dialog;
+  struct Case {
+    TPrintDlg::Purpose purpose;
+    const char* title;
+    bool asksPrinter;
+  };
+  const Case cases[] = {{TPrintDlg::Purpose::Print, " Imprimir", true},
+                        {TPrintDlg::Purpose::SavePdf, " Salvar como PDF", false},
+                        {TPrintDlg::Purpose::Preview, " Visualizar a impressão", false},
+                        {TPrintDlg::Purpose::Print, " Imprimir", true}};
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Imprimir"));
-  dialog.SetPurpose(TPrintDlg::Purpose::SavePdf);
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Salvar como PDF"));
-  dialog.SetPurpose(TPrintDlg::Purpose::Print);
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Imprimir"));
+  EXPECT_TRUE(dialog.GroupBox2()->isVisibleTo(&dialog));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    dialog.SetPurpose(c.purpose);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+    EXPECT_EQ(dialog.GroupBox2()->isVisible(), c.asksPrinter);
+    const QWidget* last = c.asksPrinter ? static_cast<QWidget*>(dialog.GroupBox2())
+                                        : static_cast<QWidget*>(dialog.GroupBox1());
+    std::vector<const QWidget*> shown = {dialog.GroupBox1(), dialog.OKBtn(), dialog.CancelBtn()};
+    if (c.asksPrinter)
+      shown.push_back(dialog.GroupBox2());
+    for (const QWidget* widget : shown)
+      EXPECT_TRUE(dialog.rect().contains(widget->geometry())) << widget->objectName().toStdString();
+    EXPECT_GT(dialog.OKBtn()->y(), last->geometry().bottom());
+    EXPECT_FALSE(dialog.GroupBox1()->geometry().intersects(dialog.GroupBox2()->geometry()));
+    // Below the buttons no more than a margin.
+    EXPECT_LT(dialog.height() - dialog.OKBtn()->geometry().bottom(), 30);
+    dialog.hide();
+  }
+}
+
+// A third document row fits under the two at their pitch, above the colour choice.
+TEST(PrintDialogTest, LeavesRoomForAThirdDocument) {
+  TPrintDlg dialog;
+  const QRect first = dialog.CheckBox1()->geometry();
+  const QRect second = dialog.CheckBox2()->geometry();
+  const QRect third = first.translated(0, 2 * (second.y() - first.y()));
+  EXPECT_LT(third.bottom(), dialog.RadioButton1()->y());
+  EXPECT_LT(third.bottom(), dialog.RadioButton2()->y());
+  EXPECT_TRUE(dialog.GroupBox1()->contentsRect().contains(third));
+}
+
+// The printers listed, the default marked; copies from 1 to the most; without printers the
+// notice instead of the list, and the copies not asked.
+TEST(PrintDialogTest, ListsThePrintersAndSaysWhenThereIsNone) {
+  TPrintDlg dialog;
+  dialog.SetPrinters({{"Recepção", "Sala 2"}, "Recepção"});
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_EQ(dialog.ComboBox1()->count(), 2);
+  EXPECT_EQ(dialog.ComboBox1()->itemText(0), QString::fromUtf8("Recepção (padrão)"));
+  EXPECT_EQ(dialog.ComboBox1()->itemText(1), QStringLiteral("Sala 2"));
+  EXPECT_TRUE(dialog.ChosenPrinter() == (platform::PrinterChoice{"Recepção", 1}));
+  EXPECT_FALSE(dialog.Label2()->isVisible());
+  EXPECT_EQ(dialog.SpinEdit1()->minimum(), 1);
+  EXPECT_EQ(dialog.SpinEdit1()->maximum(), TPrintDlg::kMostCopies);
+  dialog.SpinEdit1()->setFocus();
+  QTest::keyClick(dialog.SpinEdit1(), Qt::Key_Up);
+  EXPECT_EQ(dialog.ChosenPrinter().copies, 2);
+  // Enter in the copies confirms, as everywhere in the dialog.
+  QTest::keyClick(dialog.SpinEdit1(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  dialog.SetPrinters({});
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.Label2()->isVisible());
+  EXPECT_EQ(dialog.Label2()->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(dialog.ComboBox1()->isVisible());
+  EXPECT_FALSE(dialog.SpinEdit1()->isEnabled());
+  EXPECT_TRUE(dialog.OKBtn()->isEnabled());
+  EXPECT_TRUE(dialog.ChosenPrinter().printer.isEmpty());
 }
 
 // The comparison is offered, ticked, while the request holds an earlier assessment to compare

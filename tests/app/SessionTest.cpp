@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "PrintCommandFixture.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/controls/ScoreField.h"
 #include "app/dialogs/About.h"
@@ -54,10 +55,10 @@ class Station {
  public:
   Station() {
     form.AttachDialogs({&about, &help, &notes, &advice, &printDlg});
-    form.SetPrinterFactory([this] {
+    form.SetPrinters(print_test::TestPrinters([this](const platform::PrinterChoice&) {
       auto printer = std::make_unique<LoggingPrinter>(printed);
       return std::unique_ptr<platform::PrinterService>(std::move(printer));
-    });
+    }));
   }
 
   void Enter(const Patient& p) {

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 
 #include "CommandFixture.h"
+#include "PrintCommandFixture.h"
 #include "app/controls/ChartLines.h"
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/InputId.h"
@@ -407,11 +408,11 @@ TEST_F(SimulationTest, ThePageGoesToTheMainWindowsPrinterAndAFailureChangesNothi
   using Printing = platform::RecordingPrinter::Step;
   for (const auto failing : {Printing::BeginDoc, Printing::Draw, Printing::EndDoc}) {
     KeptPrinter::Kept kept;
-    form().SetPrinterFactory([&kept, failing] {
+    form().SetPrinters(print_test::TestPrinters([&kept, failing](const platform::PrinterChoice&) {
       auto printer = std::make_unique<KeptPrinter>(kept);
       printer->FailAt(failing);
       return std::unique_ptr<platform::PrinterService>(std::move(printer));
-    });
+    }));
     messages.clear();
     Simulate([&](TSimulation& s) {
       Step(s.SpinEdit(5), Qt::Key_Down);
@@ -431,9 +432,9 @@ TEST_F(SimulationTest, ThePageGoesToTheMainWindowsPrinterAndAFailureChangesNothi
 
   // A working printer gets one page: its heading and the plaque's measure.
   KeptPrinter::Kept kept;
-  form().SetPrinterFactory([&kept] {
+  form().SetPrinters(print_test::TestPrinters([&kept](const platform::PrinterChoice&) {
     return std::unique_ptr<platform::PrinterService>(std::make_unique<KeptPrinter>(kept));
-  });
+  }));
   messages.clear();
   Simulate([&](TSimulation& s) {
     Step(s.SpinEdit(5), Qt::Key_Down);

@@ -2,8 +2,8 @@
 # End-to-end run of the installed-style program in a real X window (Xvfb), driven as a user
 # would drive it: the splash closes by itself, seven scores are entered with mouse clicks on the
 # spin buttons, the simulation of preventive measures is opened and two of its targets changed,
-# the interpretation is opened, notes are typed, and both documents are printed to
-# a private CUPS scheduler whose two captured PDFs are then checked. Screenshots are kept in the
+# the interpretation is opened, notes are typed, and both documents are printed to the default of
+# the two printers of a private CUPS scheduler, whose two captured PDFs are then checked. Screenshots are kept in the
 # artefact folder. Where it clicks comes from the program's own layout, as LAYOUT_TOOL prints it
 # from the real windows ("name x y" lines, in each window's client coordinates).
 #
@@ -53,9 +53,9 @@ patient=$(printf '%-70.70s' "$patient" | sed 's/ *$//')
 while [ "${#patient}" -lt 70 ]; do patient="${patient}W"; done
 comment="Comentario $token sobre o paciente"
 
-# Private printer service.
+# Private printer service: two printers, the first the default.
 mkdir -p "$work/cups" "$work/home" "$work/tmp"
-CUPS_SERVER=$("$scheduler" start "$work/cups")
+CUPS_SERVER=$("$scheduler" start "$work/cups" --queues odontorisco-captura,odontorisco-arquivo)
 export CUPS_SERVER
 
 # Private display.
@@ -192,7 +192,8 @@ shot 06b-after-refusal
   "$(green_pixels "$artefacts/06-main-with-notes.png" "$main_part")" ] ||
   fail "refusing the new patient changed the chart"
 
-# Print both documents (the dialog opens with its OK button focused).
+# Print both documents (the dialog opens with its OK button focused, the default printer chosen
+# and one copy).
 toolbar_button 7
 wait_for_window '^ Imprimir$' >/dev/null
 sleep 0.3
@@ -207,6 +208,9 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ "${#jobs[@]}" -eq 2 ] || fail "expected two print jobs, got ${#jobs[@]}"
+for job in "${jobs[@]}"; do
+  grep -qx 'copies=1' "${job%.pdf}.job" || fail "$(basename "$job") was not asked for one copy"
+done
 report_text=$(pdftotext "${jobs[0]}" -)
 printf '%s\n' "$report_text" >"$artefacts/report.txt"
 advice_text=$(pdftotext "${jobs[1]}" -)
@@ -227,6 +231,7 @@ saved="$work/pdfs/relatorio-e2e.pdf"
 toolbar_button 9
 wait_for_window '^ Salvar como PDF$' >/dev/null
 sleep 0.3
+shot 08a-save-choices
 xdotool key Return
 wait_until_gone '^ Salvar como PDF$'
 wait_for_window '^Salvar como PDF$' >/dev/null
@@ -262,10 +267,10 @@ shot 11-main-after-pdf
 
 # Preview both documents, then close the preview with Escape: no job is printed.
 toolbar_button 10
-wait_for_window '^ Imprimir$' >/dev/null
+wait_for_window '^ Visualizar a impressão$' >/dev/null
 sleep 0.3
 xdotool key Return
-wait_until_gone '^ Imprimir$'
+wait_until_gone '^ Visualizar a impressão$'
 wait_for_window '^Visualizar a impressão$' >/dev/null
 sleep 1
 shot 12-preview
@@ -275,6 +280,7 @@ sleep 0.5
 shot 13-main-after-preview
 mapfile -t jobs < <(ls "$work/cups/out"/job-*.pdf 2>/dev/null | sort)
 [ "${#jobs[@]}" -eq 2 ] || fail "the preview printed: ${#jobs[@]} jobs"
+[ -z "$(ls -A "$work/cups/out-odontorisco-arquivo")" ] || fail "a job went to the other printer"
 
 # Exit through the toolbar.
 toolbar_button 1

@@ -58,8 +58,9 @@ printf '* { background-color: rgb(255, 0, 255); }\n' >"$work/magenta.qss"
 mkdir -p "$work/cups"
 load_layout "$layout_tool" "$work/layout.txt"
 
-# A private printer service, so that the print command shows its dialog.
-CUPS_SERVER=$("$scheduler" start "$work/cups")
+# A private printer service with two printers, so that the print command shows its dialog with
+# its list of printers.
+CUPS_SERVER=$("$scheduler" start "$work/cups" --queues odontorisco-captura,odontorisco-arquivo)
 export CUPS_SERVER
 
 # Every visible window of the program lies inside the screen; prints how many there are.
@@ -194,13 +195,14 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   [ "$(green_pixels "$case_dir/chart.png")" -gt 3000 ] || fail "no chart after seven scores"
 
   check_dialog SpeedButton5 'Interpretação preliminar e medidas propostas' interpretation Return
-  check_dialog SpeedButton7 '^ Imprimir$' print Escape
+  check_dialog SpeedButton7 '^ Imprimir$' print Escape print
   check_dialog SpeedButton11 '^Simulação das medidas preventivas$' simulation Escape
   check_dialog SpeedButton12 '^Abrir avaliação$' "open an assessment" Escape open
   # Saving as PDF and the preview ask what to print first, then open their own window.
   check_after_print_dialog SpeedButton9 '^ Salvar como PDF$' '^Salvar como PDF$' "save as PDF"
   # Without a default printer the preview's title adds that it shows A4.
-  check_after_print_dialog SpeedButton10 '^ Imprimir$' '^Visualizar a impressão' preview
+  check_after_print_dialog SpeedButton10 '^ Visualizar a impressão$' '^Visualizar a impressão' \
+    preview
 
   # Ctrl+N with scores and notes asks first, in a box whose title is blank, not the program's
   # name; Escape answers No and keeps the chart.
