@@ -5,3 +5,7 @@ int CommentPageOfLine(int lineIndex) {
     return 1;
   return (lineIndex - kFirstCommentPageLines) / kFurtherCommentPageLines + 2;
 }
+
+int CommentPageCount(int printedLines) {
+  return printedLines > 0 ? CommentPageOfLine(printedLines - 1) : 1;
+}

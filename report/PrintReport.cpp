@@ -384,9 +384,8 @@ void DrawIdentification(Canvas& canvas, const ReportData& data,
 
 // The report's pages: the first, the further pages of visible comments, and the comparison's.
 int ReportPageCount(const ReportData& data) {
-  const int commentPages =
-      HoldsVisibleText(data.lines) ? CommentPageOfLine(static_cast<int>(data.lines.size()) - 1) : 1;
-  return commentPages + (data.comparison ? 1 : 0);
+  const int commentLines = HoldsVisibleText(data.lines) ? static_cast<int>(data.lines.size()) : 0;
+  return CommentPageCount(commentLines) + (data.comparison ? 1 : 0);
 }
 
 // A comment page's identification: the patient's name and identification number beside the

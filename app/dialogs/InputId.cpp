@@ -206,7 +206,7 @@ void TPatientIdent::SMemo1KeyUp(TSMemo* sender, int /*key*/, Qt::KeyboardModifie
 void TPatientIdent::ShowCommentPage() {
   pageOwed_ = false;
   const int page = CommentPageOfLine(sMemo1_->CaretLine(keyCaret_));
-  const int pages = CommentPageOfLine(sMemo1_->LineCount());
+  const int pages = CommentPageCount(sMemo1_->LineCount());
   label6_->setText(QStringLiteral("Página %1/%2").arg(page).arg(pages));
   label6_->adjustSize();
 }

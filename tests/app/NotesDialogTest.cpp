@@ -285,7 +285,8 @@ TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   EXPECT_EQ(date->text().toStdString(), stored.dateText);
 }
 
-// The page label after a key release with the caret on a given line of a memo of given lines.
+// The page label after a key release with the caret on a given line of a memo of given lines:
+// the pages are the report's.
 struct CaretCase {
   int lines;
   int caretLine;
@@ -313,9 +314,11 @@ TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, NotesPageLabelTest,
-    ::testing::Values(CaretCase{24, 23, "Página 1/1"}, CaretCase{25, 24, "Página 1/2"},
-                      CaretCase{30, 24, "Página 1/2"}, CaretCase{30, 25, "Página 2/2"},
-                      CaretCase{100, 80, "Página 3/3"}, CaretCase{140, 135, "Página 4/4"}));
+    ::testing::Values(CaretCase{24, 23, "Página 1/1"}, CaretCase{25, 24, "Página 1/1"},
+                      CaretCase{26, 24, "Página 1/2"}, CaretCase{30, 24, "Página 1/2"},
+                      CaretCase{30, 25, "Página 2/2"}, CaretCase{80, 79, "Página 2/2"},
+                      CaretCase{81, 80, "Página 3/3"}, CaretCase{100, 80, "Página 3/3"},
+                      CaretCase{140, 135, "Página 4/4"}));
 
 // A comment of about 1 MB, every paragraph a different text wrapped into several lines: more than
 // a key release counts before it leaves the rest to the counting while the program waits.
@@ -349,7 +352,7 @@ QString KeyUpFromTheEnd(TSMemo* memo) {
   const auto lines = static_cast<int>(memo->Lines().size());
   return QStringLiteral("Página %1/%2")
       .arg(CommentPageOfLine(lines - 1))
-      .arg(CommentPageOfLine(lines));
+      .arg(CommentPageCount(lines));
 }
 
 // Shows the dialog with the long comment just loaded and releases a key from its end, while the

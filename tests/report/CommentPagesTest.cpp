@@ -14,4 +14,12 @@ TEST(NotesPages, CommentPageOfLine) {
     EXPECT_EQ(CommentPageOfLine(index), page) << "line index " << index;
 }
 
+// The pages the printed lines take: the page of the last one, one page for none.
+TEST(NotesPages, CommentPageCount) {
+  const std::pair<int, int> cases[] = {{0, 1},  {1, 1},  {25, 1},  {26, 2},
+                                       {80, 2}, {81, 3}, {135, 3}, {136, 4}};
+  for (const auto& [lines, pages] : cases)
+    EXPECT_EQ(CommentPageCount(lines), pages) << lines << " lines";
+}
+
 }  // namespace
