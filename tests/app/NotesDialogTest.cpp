@@ -285,12 +285,13 @@ TEST_F(NotesDialogTest, PastingKeepsWhatFitsAndNeverCutsACharacter) {
   EXPECT_EQ(date->text().toStdString(), stored.dateText);
 }
 
-// The page label after a key release with the caret on a given line of a memo of given lines:
-// the pages are the report's.
+// The page label after a key release with the caret on a given line of a memo of given lines
+// and of blank lines after them, which the report does not print: the pages are the report's.
 struct CaretCase {
   int lines;
   int caretLine;
   const char* label;
+  int blankLinesAfter = 0;
 };
 
 class NotesPageLabelTest : public NotesDialogTest,
@@ -301,6 +302,8 @@ TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
   RiskModel::VisitNotes notes;
   for (int i = 0; i < GetParam().lines; ++i)
     notes.comments.push_back("linha " + std::to_string(i + 1));
+  for (int i = 0; i < GetParam().blankLinesAfter; ++i)
+    notes.comments.push_back(i % 2 == 0 ? "" : "  \t ");
   dialog.LoadNotes(notes);
   dialog.show();
   TSMemo* memo = dialog.SMemo1();
@@ -318,7 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CaretCase{26, 24, "Página 1/2"}, CaretCase{30, 24, "Página 1/2"},
                       CaretCase{30, 25, "Página 2/2"}, CaretCase{80, 79, "Página 2/2"},
                       CaretCase{81, 80, "Página 3/3"}, CaretCase{100, 80, "Página 3/3"},
-                      CaretCase{140, 135, "Página 4/4"}));
+                      CaretCase{140, 135, "Página 4/4"},
+                      // Blank lines after the last written one make no page, and the caret on
+                      // one of them is on the last page.
+                      CaretCase{25, 24, "Página 1/1", 10}, CaretCase{25, 30, "Página 1/1", 10},
+                      CaretCase{26, 25, "Página 2/2", 60}, CaretCase{26, 84, "Página 2/2", 60},
+                      CaretCase{0, 3, "Página 1/1", 30}));
 
 // A comment of about 1 MB, every paragraph a different text wrapped into several lines: more than
 // a key release counts before it leaves the rest to the counting while the program waits.

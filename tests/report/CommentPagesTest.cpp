@@ -1,6 +1,9 @@
 // How the report pages the notes' comment lines.
 #include <utility>
 
+#include <QString>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "report/CommentPages.h"
@@ -20,6 +23,20 @@ TEST(NotesPages, CommentPageCount) {
                                        {80, 2}, {81, 3}, {135, 3}, {136, 4}};
   for (const auto& [lines, pages] : cases)
     EXPECT_EQ(CommentPageCount(lines), pages) << lines << " lines";
+}
+
+// The lines up to the last one that holds a character above the blank are printed.
+TEST(NotesPages, PrintedCommentLines) {
+  const QString blank = QStringLiteral(" \t\x01 ");
+  const std::pair<QStringList, int> cases[] = {
+      {{}, 0},
+      {{QString(), blank}, 0},
+      {{QStringLiteral("a")}, 1},
+      {{QString(), QStringLiteral(" a "), QString(), blank, QString()}, 2},
+      {{QStringLiteral("a"), blank, QStringLiteral("\u00e9"), blank}, 3},
+  };
+  for (const auto& [lines, printed] : cases)
+    EXPECT_EQ(PrintedCommentLines(lines), printed) << lines.join(u'|').toStdString();
 }
 
 }  // namespace

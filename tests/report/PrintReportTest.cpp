@@ -135,12 +135,14 @@ QStringList Numbered(int pages) {
 }
 
 // Every page ends with its number out of the document's pages, the comparison page included.
+// Blank lines after the last written one print nothing and make no page.
 TEST(PrintReportTest, CommentPagesBreakAfterLines25And80AndEveryPageIsNumbered) {
   struct Case {
     int lines;
     bool comparison;
     int newPages;
     QString lastOp;  // the last line's text op
+    int blanksAfter = 0;
   };
   const std::vector<Case> cases = {
       {0, false, 0, QStringLiteral("text 640 4122 Comentários")},
@@ -150,12 +152,20 @@ TEST(PrintReportTest, CommentPagesBreakAfterLines25And80AndEveryPageIsNumbered) 
       {81, false, 2, QStringLiteral("text 640 358 L81")},
       {81, true, 3, QString()},
       {0, true, 1, QString()},
+      {25, false, 0, QStringLiteral("text 640 7407 L25"), 1},
+      {25, false, 0, QStringLiteral("text 640 7407 L25"), 40},
+      {26, false, 1, QStringLiteral("text 640 358 L26"), 120},
+      {80, false, 1, QStringLiteral("text 640 7270 L80"), 3},
+      {25, true, 1, QString(), 40},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.lines) + (c.comparison ? " with comparison" : ""));
+    SCOPED_TRACE(std::to_string(c.lines) + " and " + std::to_string(c.blanksAfter) + " blank" +
+                 (c.comparison ? " with comparison" : ""));
     QStringList comments;
     for (int i = 1; i <= c.lines; ++i)
       comments.append(QStringLiteral("L%1").arg(i));
+    for (int i = 0; i < c.blanksAfter; ++i)
+      comments.append(i % 2 == 0 ? QString() : QStringLiteral(" \t "));
     ReportData data = FixtureData(&comments);
     if (c.comparison)
       data.comparison = report::ComparisonPageData{};
