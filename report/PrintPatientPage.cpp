@@ -9,6 +9,7 @@
 #include "common/Sectors.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
+#include "report/AssessmentCodeLine.h"
 #include "report/PageFit.h"
 #include "report/PageScale.h"
 #include "report/TextBox.h"
@@ -70,6 +71,17 @@ void PrintLabelled(Flow& flow, const QString& label, const QString& value) {
     flow.Print(valueX, line);
     flow.NextLine(line, 1.1);
   }
+}
+
+// The code's line under the date, in the values' face at the size of the other documents' code.
+void PrintAssessmentCode(Flow& flow, const QString& code) {
+  if (code.isEmpty())
+    return;
+  flow.canvas.SetFont(kFont, 10, false);
+  const QString line = AssessmentCodeLine(code);
+  flow.y += flow.s.Y(60);
+  flow.Print(flow.s.X(kMargin), line);
+  flow.NextLine(line, 1.1);
 }
 
 void PrintDiagrams(Flow& flow, const PatientPage& page) {
@@ -239,6 +251,7 @@ void PrintPatientPage(const PatientPage& page, platform::PrinterService& printer
     flow.NextLine(title, 1.5);
     PrintLabelled(flow, QStringLiteral("Paciente:"), page.name);
     PrintLabelled(flow, QStringLiteral("Data:"), page.date);
+    PrintAssessmentCode(flow, page.assessmentCode);
     PrintDiagrams(flow, page);
     PrintKey(flow);
     PrintChance(flow, page);

@@ -405,7 +405,8 @@ report::DiagramValues DiagramOf(const std::array<double, kSectorCount>& sector) 
 
 // The patient's page with every measure, for names of 70 characters (in words, and in one
 // word that must be broken) and for diagrams whose labels crowd: nothing covers anything, no
-// text is smaller than 8 points or nearer than 8 mm to the paper's edges, and the page is one.
+// text is smaller than 8 points or nearer than 8 mm to the paper's edges, the assessment code is
+// clear of everything, and the page is one.
 TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEdges) {
   const QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
@@ -439,10 +440,12 @@ TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEd
     PdfPrinter printer(file);
     const int width = printer.PageWidth();
     const int height = printer.PageHeight();
-    const report::PatientPage page{c.patient, QStringLiteral("24/12/2026"), DiagramOf(c.today),
-                                   DiagramOf(c.goal), measures};
+    const report::PatientPage page{c.patient,          QStringLiteral("24/12/2026"),
+                                   DiagramOf(c.today), DiagramOf(c.goal),
+                                   measures,           QStringLiteral("1MWM-WMWM-WMWM")};
     report::PrintPatientPage(page, printer);
     CheckPages(printer, width, height);
+    CheckAssessmentCode(printer, page.assessmentCode, file.toStdString());
     EXPECT_EQ(pdf_pages::PageCount(file.toStdString()), 1);
     for (const PrintedText& t : printer.Boxes().Texts()) {
       EXPECT_TRUE(EightMillimetresFromThePapersEdges(t.box)) << Describe(t);
