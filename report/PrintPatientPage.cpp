@@ -142,10 +142,9 @@ void PrintKey(Flow& flow) {
 }
 
 void PrintChance(Flow& flow, const PatientPage& page) {
-  const QString line =
-      QStringLiteral("Sua chance de evitar novas cáries: %1% hoje, %2% com as metas")
-          .arg(page.today.percentText[IndexOf(Sector::Chance)],
-               page.goal.percentText[IndexOf(Sector::Chance)]);
+  const QString line = QStringLiteral("Sua chance de evitar novas cáries: %1 hoje, %2 com as metas")
+                           .arg(WithPercentSign(page.today.percentText[IndexOf(Sector::Chance)]),
+                                WithPercentSign(page.goal.percentText[IndexOf(Sector::Chance)]));
   flow.y += flow.s.Y(250);
   flow.canvas.SetFont(kFont, 14, true);
   for (const QString& piece : Wrapped(flow.canvas, line, flow.s.X(kRight - kMargin))) {

@@ -374,7 +374,8 @@ TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrd
     return now;
   }());
   ASSERT_EQ(RoundedPercentText(today.Chance), "10");
-  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10% hoje, ")))
+  // The percentages as the diagrams and the other documents print them.
+  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10 % hoje, ")))
       << text.toStdString();
   // The code of today's assessment, dated the notes' day, from which a later visit reopens it.
   const std::optional<std::string> code = RiskModel::FindAssessmentCode(text.toStdString());
