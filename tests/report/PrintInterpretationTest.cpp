@@ -46,6 +46,7 @@ TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) 
   const QStringList ops = printer.Ops();
   const QStringList head = {
       QStringLiteral("begindoc"),
+      QStringLiteral("font Times New Roman;14;bold"),  // the headings measured as printed
       QStringLiteral("font Times New Roman;10;regular"),
       QStringLiteral("text 3880 44 Paciente Exemplo"),
       QStringLiteral("text 3880 138 "),
@@ -126,8 +127,10 @@ TEST(PrintInterpretationTest, AnIdentificationTooWideForItsPlaceGoesBelowTheHead
   };
   const QString heading = QStringLiteral("Interpretação preliminar e medidas propostas");
   const QStringList first = page(heading, QStringLiteral("Linha 1"));
-  ASSERT_GE(ops.size(), first.size() + 1);
-  EXPECT_EQ(ops.mid(1, first.size()), first);
+  ASSERT_GE(ops.size(), first.size() + 2);
+  // The first page measures the headings in their face first.
+  EXPECT_EQ(ops[1], QStringLiteral("font Times New Roman;14;bold"));
+  EXPECT_EQ(ops.mid(2, first.size()), first);
   // The page line, 100 pixels high, starts at 6772 - 100 = 6672 and 1250 pixels left of the
   // middle, 1229; rows end 24 pixels above it, by 6648. Rows every 122.23 pixels from 651: the
   // 49th (row 48) starts at round(5867.04) + 651 = 6518 and ends at 6618; the 50th would end at
