@@ -179,9 +179,10 @@ TEST(PrintInterpretationTest, PrintsTheAssessmentCodeUnderTheFirstHeading) {
                                                 QStringLiteral("text 719 438 Paciente Exemplo")}));
 }
 
-// A page holds 52 rows. A paragraph that fits whole on a page is not split: after 50 rows and a
-// blank one, a three-row paragraph starts the second page, though its first row would fit as
-// the 52nd. One longer than a page is split.
+// A page holds 52 rows. A paragraph that fits whole on a page is not split while that costs no
+// page: after 50 rows and a blank one, a three-row paragraph starts the second page, though its
+// first row would fit as the 52nd. One longer than a page is split, and so is one whose move would
+// take a further page.
 TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
   const auto pageOf = [](const QStringList& rows, const QString& row) {
     RecordingPrinter printer(kWidth, kHeight);
@@ -203,6 +204,19 @@ TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
   const QStringList longer = Lines(60);
   EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 52")), 1);
   EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 53")), 2);
+
+  // Three paragraphs of 30 rows fit on two pages when the second is split: the first page takes
+  // 21 of its rows, and the last paragraph takes no page of its own.
+  QStringList three;
+  for (int p = 1; p <= 3; ++p) {
+    if (p > 1)
+      three << QString();
+    for (int r = 1; r <= 30; ++r)
+      three << QStringLiteral("P%1 %2").arg(p).arg(r);
+  }
+  EXPECT_EQ(pageOf(three, QStringLiteral("P2 21")), 1);
+  EXPECT_EQ(pageOf(three, QStringLiteral("P2 22")), 2);
+  EXPECT_EQ(pageOf(three, QStringLiteral("P3 30")), 2);
 }
 
 // Every page ends with its number and the number of pages, known on the first: 52 rows a page
