@@ -310,6 +310,8 @@ TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
   QTextCursor cursor(memo->document()->findBlockByNumber(GetParam().caretLine - 1));
   memo->setTextCursor(cursor);
   EXPECT_EQ(dialog.Label6()->text(), QStringLiteral("Página 1/1"));  // opening changes nothing
+  // Counted before the key, so that a busy machine cannot leave the count to the idle time.
+  ASSERT_TRUE(memo->CountLinesFor(60000));
   QTest::keyClick(memo, Qt::Key_Down);
   EXPECT_EQ(memo->LastCaretLine(), GetParam().caretLine);
   EXPECT_EQ(dialog.Label6()->text(), QString::fromUtf8(GetParam().label));
