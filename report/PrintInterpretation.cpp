@@ -36,14 +36,18 @@ const QString kInterpretationFont = QString::fromLatin1(platform::kSerifFace);
 const QString kHeading = QStringLiteral("Interpretação preliminar e medidas propostas");
 const QString kContinued = QStringLiteral(" (cont.)");
 
-// Where the identification goes. Beside the heading at the top right while its widest value
-// leaves the heading a gap there (the first page's heading and a continuation's alike); else
-// the values go below the heading, each wrapped at its words to the text's width, and the rows
-// start below them.
+// Where the identification goes on a page. Beside the heading printed there, at the top right,
+// while its widest value leaves that heading a gap; else the values go below the heading, each
+// wrapped at its words to the text's width, and the rows start below them. The continued heading
+// is the wider, so a continuation page may hold the values below its heading while the first
+// page holds them beside its own.
 struct IdentificationPlace {
-  bool stacked = false;
-  int left = 0;  // of the block at the top right
+  bool stackedFirst = false;  // below the first page's heading
+  bool stackedLater = false;  // below the continued heading
+  int left = 0;               // of the block at the top right
   int widest = 0;
+
+  bool Stacked(bool first) const { return first ? stackedFirst : stackedLater; }
 };
 
 // The page's texts keep this far from the printable area's right edge, device pixels.
@@ -51,17 +55,25 @@ int RightLimit(const Page& page) {
   return page.width - page.scale.X(kEdgeMarginUnits);
 }
 
-// Measured in the values' face, which the canvas holds; the heading's width is taken at 10
-// points and scaled to its 14, with a little to spare for the bold face's rounding.
+// The widths of the two headings as printed, in their face.
+struct HeadingWidths {
+  int first = 0;
+  int later = 0;  // marked as continued
+};
+
+// Measured in the values' face, which the canvas holds, against the headings' widths.
 IdentificationPlace PlaceIdentification(platform::Canvas& canvas, const Page& page,
-                                        const PatientFields& id) {
+                                        const PatientFields& id, const HeadingWidths& headings) {
   const PageScale& s = page.scale;
   IdentificationPlace place;
   for (const QString* value : {&id.name, &id.ident, &id.date, &id.examiner})
     place.widest = std::max(place.widest, canvas.TextWidth(*value));
   place.left = BlockLeftWithin(s.X(9390), place.widest, RightLimit(page));
-  const int headingWidth = canvas.TextWidth(kHeading + kContinued) * 15 / 10;
-  place.stacked = place.left < s.X(1856) + headingWidth + s.X(kHeadingGapUnits);
+  const auto stacked = [&](int headingWidth) {
+    return place.left < s.X(1856) + headingWidth + s.X(kHeadingGapUnits);
+  };
+  place.stackedFirst = stacked(headings.first);
+  place.stackedLater = stacked(headings.later);
   return place;
 }
 
@@ -87,9 +99,14 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const PatientFiel
                    InterpretationLayout& layout, const QString& code, bool first) {
   const PageScale& s = page.scale;
   const std::array<const QString*, 4> values = {&id.name, &id.ident, &id.date, &id.examiner};
+  HeadingWidths headings;
+  if (first) {
+    canvas.SetFont(kInterpretationFont, 14, true);
+    headings = {canvas.TextWidth(kHeading), canvas.TextWidth(kHeading + kContinued)};
+  }
   canvas.SetFont(kInterpretationFont, 10, false);
   if (first) {
-    layout.place = PlaceIdentification(canvas, page, id);
+    layout.place = PlaceIdentification(canvas, page, id, headings);
     const int left = s.X(1740);
     const auto measure = [&canvas](const QString& text) { return canvas.TextWidth(text); };
     for (const QString* value : values)
@@ -100,11 +117,11 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const PatientFiel
     layout.room.bottom =
         PageNumberTop(s, canvas.TextHeight(PageNumberText(1, 1))) - s.Y(kClearanceUnits);
   }
-  const IdentificationPlace& place = layout.place;
-  if (!place.stacked) {
+  const bool stacked = layout.place.Stacked(first);
+  if (!stacked) {
     // The k-th text (from 0) at 108 + 230 k report units.
     for (int k = 0; k < 4; ++k)
-      canvas.TextOut(place.left, s.Y(108 + 230 * k), *values[k]);
+      canvas.TextOut(layout.place.left, s.Y(108 + 230 * k), *values[k]);
   }
 
   canvas.SetFont(kInterpretationFont, 14, true);
@@ -114,8 +131,9 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const PatientFiel
   int below = headingTop + canvas.TextHeight(heading);
   if (first) {
     const int laterBelow = headingTop + canvas.TextHeight(kHeading + kContinued);
-    layout.room.laterTop =
-        place.stacked ? StackedRowsTop(s, laterBelow, layout.stackedLines.size()) : 1120 * s.sy;
+    layout.room.laterTop = layout.place.stackedLater
+                               ? StackedRowsTop(s, laterBelow, layout.stackedLines.size())
+                               : 1120 * s.sy;
   }
 
   // The code's line in the identification's face, between the heading and the first row.
@@ -126,7 +144,7 @@ double PrintHeader(platform::Canvas& canvas, const Page& page, const PatientFiel
     below = s.Y(680) + canvas.TextHeight(line);
   }
 
-  if (!place.stacked)
+  if (!stacked)
     return 1120 * s.sy;
   canvas.SetFont(kInterpretationFont, 10, false);
   int y = below + s.Y(150);

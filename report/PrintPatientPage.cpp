@@ -9,6 +9,7 @@
 #include "common/Sectors.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
+#include "report/AssessmentCodeLine.h"
 #include "report/PageFit.h"
 #include "report/PageScale.h"
 #include "report/TextBox.h"
@@ -72,6 +73,17 @@ void PrintLabelled(Flow& flow, const QString& label, const QString& value) {
   }
 }
 
+// The code's line under the date, in the values' face at the size of the other documents' code.
+void PrintAssessmentCode(Flow& flow, const QString& code) {
+  if (code.isEmpty())
+    return;
+  flow.canvas.SetFont(kFont, 10, false);
+  const QString line = AssessmentCodeLine(code);
+  flow.y += flow.s.Y(60);
+  flow.Print(flow.s.X(kMargin), line);
+  flow.NextLine(line, 1.1);
+}
+
 void PrintDiagrams(Flow& flow, const PatientPage& page) {
   Canvas& canvas = flow.canvas;
   const PageScale& s = flow.s;
@@ -130,10 +142,9 @@ void PrintKey(Flow& flow) {
 }
 
 void PrintChance(Flow& flow, const PatientPage& page) {
-  const QString line =
-      QStringLiteral("Sua chance de evitar novas cáries: %1% hoje, %2% com as metas")
-          .arg(page.today.percentText[IndexOf(Sector::Chance)],
-               page.goal.percentText[IndexOf(Sector::Chance)]);
+  const QString line = QStringLiteral("Sua chance de evitar novas cáries: %1 hoje, %2 com as metas")
+                           .arg(WithPercentSign(page.today.percentText[IndexOf(Sector::Chance)]),
+                                WithPercentSign(page.goal.percentText[IndexOf(Sector::Chance)]));
   flow.y += flow.s.Y(250);
   flow.canvas.SetFont(kFont, 14, true);
   for (const QString& piece : Wrapped(flow.canvas, line, flow.s.X(kRight - kMargin))) {
@@ -239,6 +250,7 @@ void PrintPatientPage(const PatientPage& page, platform::PrinterService& printer
     flow.NextLine(title, 1.5);
     PrintLabelled(flow, QStringLiteral("Paciente:"), page.name);
     PrintLabelled(flow, QStringLiteral("Data:"), page.date);
+    PrintAssessmentCode(flow, page.assessmentCode);
     PrintDiagrams(flow, page);
     PrintKey(flow);
     PrintChance(flow, page);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include <QChar>
 #include <QLatin1Char>
 #include <QStringList>
 
@@ -45,17 +44,6 @@ TextBox BoxOf(Canvas& canvas, int x, int y, const QString& text) {
 
 // The texts printed around the diagram, which its percentages keep clear of.
 using Surroundings = std::vector<TextBox>;
-
-// The comments count as present when a line holds a character above the blank.
-bool HoldsVisibleText(const QStringList& lines) {
-  for (const QString& line : lines) {
-    for (const QChar c : line) {
-      if (c.unicode() > u' ')
-        return true;
-    }
-  }
-  return false;
-}
 
 // Where the report's diagram lies, report units.
 constexpr DiagramPlace kDiagramPlace{6939, 4670, 1510};
@@ -382,10 +370,9 @@ void DrawIdentification(Canvas& canvas, const ReportData& data,
   }
 }
 
-// The report's pages: the first and the further pages of visible comments.
+// The report's pages: the first and the further pages of the printed comments.
 int ReportPageCount(const ReportData& data) {
-  return HoldsVisibleText(data.lines) ? CommentPageOfLine(static_cast<int>(data.lines.size()) - 1)
-                                      : 1;
+  return CommentPageCount(PrintedCommentLines(data.lines));
 }
 
 // A comment page's identification: the patient's name and identification number beside the
@@ -425,14 +412,15 @@ void DrawComments(platform::PrinterService& printer, const ReportData& data,
   const int x = s.X(1280);
   canvas.SetFont(kCommentFont, 12, true);
   canvas.TextOut(x, s.Y(8245), kCommentsHeading);
-  if (!HoldsVisibleText(data.lines))
+  const int printed = PrintedCommentLines(data.lines);
+  if (printed == 0)
     return;
 
   const int pitch = s.Y(255);
   canvas.SetFont(kCommentFont, 10, false);
   int k = 0;    // line counter of a continuation page
   int top = 0;  // of a continuation page's first line
-  for (int i = 0; i < data.lines.size(); ++i) {
+  for (int i = 0; i < printed; ++i) {
     const QString& line = data.lines.at(i);
     if (i < kFirstCommentPageLines) {
       canvas.TextOut(x, s.Y(8670) + i * pitch, line);

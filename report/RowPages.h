@@ -22,8 +22,11 @@ struct RowRoom {
 // rounded by itself, the top added unrounded.
 int RowTop(const RowRoom& room, double top, qsizetype row);
 
-// The index of each page's first row, from 0 on. A page takes rows while they fit whole, at least
-// one; a paragraph (rows between blank rows) that would fit whole on a further page but not in
+// The index of each page's first row, from 0 on. A page ends between two paragraphs (rows between
+// blank rows) or inside one with at least two of its rows on either side of the break, so that no
+// row of a paragraph stands alone at a page's foot or head; it takes the rows that fit whole on
+// it, at least one. The pages are as few as these breaks allow: a paragraph is split rather than
+// a page added. Within that number, a paragraph that would fit whole on a further page but not in
 // what is left of this one starts the next page. height measures a row as printed. No rows give
 // one page.
 std::vector<qsizetype> RowPageStarts(const QStringList& rows,

@@ -241,8 +241,9 @@ void TPatientIdent::SMemo1KeyUp(TSMemo* sender, int /*key*/, Qt::KeyboardModifie
 
 void TPatientIdent::ShowCommentPage() {
   pageOwed_ = false;
-  const int page = CommentPageOfLine(sMemo1_->CaretLine(keyCaret_));
-  const int pages = CommentPageOfLine(sMemo1_->LineCount());
+  // The report's pages: a caret on a blank line after the printed ones is on the last page.
+  const int pages = CommentPageCount(sMemo1_->PrintedLineCount());
+  const int page = std::min(CommentPageOfLine(sMemo1_->CaretLine(keyCaret_)), pages);
   label6_->setText(QStringLiteral("Página %1/%2").arg(page).arg(pages));
   label6_->adjustSize();
 }

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include "platform/MemoLines.h"
+#include "report/CommentPages.h"
 
 TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {
   lineCounter_.OnAllCounted([this] { emit LinesCounted(this); });
@@ -34,6 +35,23 @@ int TSMemo::LineCount() const {
   const int lines = lineCounter_.Lines();
   // A last paragraph that is empty is the one displayed line Lines() leaves out.
   return document()->lastBlock().text().isEmpty() ? lines - 1 : lines;
+}
+
+int TSMemo::PrintedLineCount() const {
+  QTextBlock last = document()->lastBlock();
+  while (last.isValid() && !ShowsText(last.text()))
+    last = last.previous();
+  if (!last.isValid())
+    return 0;
+  const QTextBlock next = last.next();
+  const int upToLast = next.isValid() ? lineCounter_.LinesBefore(next) : lineCounter_.Lines();
+  // A paragraph ending in blanks or control characters may break them onto displayed lines of
+  // their own, which print nothing; only then is it wrapped here.
+  const QString text = last.text();
+  if (text.back().unicode() > u' ')
+    return upToLast;
+  const QStringList displayed = platform::WrapLines({text}, font(), platform::MemoTextWidth(*this));
+  return upToLast - static_cast<int>(displayed.size()) + PrintedCommentLines(displayed);
 }
 
 std::int16_t TSMemo::CaretLine() {

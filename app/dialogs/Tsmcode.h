@@ -23,6 +23,9 @@ class TSMemo : public QPlainTextEdit {
   // How many lines Lines() holds, found without wrapping the paragraphs not edited since the last
   // count.
   int LineCount() const;
+  // How many of Lines() the report prints of them (PrintedCommentLines): those up to the last
+  // that shows anything, found from the same counts.
+  int PrintedLineCount() const;
 
   // Replaces the text by the given lines, each ending with a line break, as appending them one
   // by one to an emptied memo does.

@@ -101,6 +101,7 @@ report::ReportData ReportDataFor(const DocumentRequest& request, const report::P
 report::PatientPage PatientPageFor(const DocumentRequest& request) {
   report::PatientPage page;
   page.name = QString::fromStdString(request.notes.patient.name);
+  page.assessmentCode = AssessmentCodeOf(request);
   const QString typed = QString::fromStdString(request.notes.dateText);
   page.date = typed.trimmed().isEmpty()
                   ? QString::fromStdString(RiskModel::DateText(request.assessment.date))

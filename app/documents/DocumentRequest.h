@@ -105,9 +105,9 @@ std::optional<report::ComparisonPageData> ComparisonPageFor(const DocumentReques
 report::Identification IdentificationOf(const DocumentRequest& request);
 
 // What the patient's page prints of the request: the name, the visit's date as the notes give it
-// (else the assessment's day), today's diagram beside the targets', and the measures for the
-// factors the targets lower, largest gain first. Without targets that compute, only the name and
-// the date.
+// (else the assessment's day), the assessment code, today's diagram beside the targets', and the
+// measures for the factors the targets lower, largest gain first. Without targets that compute,
+// only the name and the date.
 report::PatientPage PatientPageFor(const DocumentRequest& request);
 
 // The notes' comment lines as the documents print them, and back.

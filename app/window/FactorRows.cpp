@@ -17,7 +17,7 @@ const std::array<FactorRow, kFactorCount>& FactorRows() {
        R"( Estimativa do número de refeições e lanches @ ao dia, média em "dias normais".)",
        R"( Refeições por dia, incluindo entre refeições: @ 0 =   0 - 3 refeições@ 1 =   4 - 5 refeições@ 2 =   6 - 7   refeições@ 3 =   Mais de sete refeições)"},
       {202, "Label15",
-       R"( Estimativa de higiene bucal, por exemplo, de acôrdo com @ o Índice de Placa de  Silness-Loe (IP). Dentes apinhados@ que dificultam a remoção de placa interproximal devem ser @ considerados. )",
+       R"( Estimativa de higiene bucal, por exemplo, de acordo com @ o Índice de Placa de  Silness-Loe (IP). Dentes apinhados@ que dificultam a remoção de placa interproximal devem ser @ considerados. )",
        R"( 0 = Higiene bucal excelente, Índice de Placa = 0 @ 1 = Boa higiene bucal, IP = 1 @ 2 = Higiene bucal de qualidade regular, IP = 2 @ 3 = Higiene bucal ruim, IP = 3 )"},
       {249, "Label16",
        R"( A estimativa dos níveis salivares de Mutans streptococci @ (Streptococcus mutans, Streptococcus sobrinus) utilizando @ por exemplo, o teste Strip mutans.)",

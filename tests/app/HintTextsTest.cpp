@@ -1,6 +1,6 @@
 // Every hint of the factor rows and of the two selectors, word for word: blanks, quotation marks
-// and "@" breaks as the user reads them, with the corrected spellings "mesmo que", "especialmente"
-// and "remoção de placa".
+// and "@" breaks as the user reads them, with the corrected spellings "mesmo que", "especialmente",
+// "remoção de placa" and "de acordo com".
 #include <QLabel>
 #include <QLatin1Char>
 #include <QLatin1String>
@@ -32,7 +32,7 @@ const HintText kHints[] = {
     {"Label4",
      R"( Estimativa do número de refeições e lanches @ ao dia, média em "dias normais".)"},
     {"Label5",
-     R"( Estimativa de higiene bucal, por exemplo, de acôrdo com @ o Índice de Placa de  Silness-Loe (IP). Dentes apinhados@ que dificultam a remoção de placa interproximal devem ser @ considerados. )"},
+     R"( Estimativa de higiene bucal, por exemplo, de acordo com @ o Índice de Placa de  Silness-Loe (IP). Dentes apinhados@ que dificultam a remoção de placa interproximal devem ser @ considerados. )"},
     {"Label6",
      R"( A estimativa dos níveis salivares de Mutans streptococci @ (Streptococcus mutans, Streptococcus sobrinus) utilizando @ por exemplo, o teste Strip mutans.)"},
     {"Label7",

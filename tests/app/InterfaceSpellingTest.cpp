@@ -39,10 +39,9 @@ const std::set<std::string> kNames = {"Odontorisco",     "Mutans",   "mutans",  
                                       "Streptococcus",   "sobrinus", "Dentobuff", "Silness",
                                       "cariogenicidade", "Ctrl",     "Esc",       "Tab"};
 
-// What the quoted texts keep although the dictionary does not know it: "acôrdo" (the spelling of
-// "acordo" before the 1971 reform, in the plaque amount's hint), the abbreviation "Ident" of
-// "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.
-const std::set<std::string> kKeptSpellings = {"acôrdo", "Ident", "OK", "br"};
+// What the quoted texts keep although the dictionary does not know it: the abbreviation "Ident"
+// of "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.
+const std::set<std::string> kKeptSpellings = {"Ident", "OK", "br"};
 
 // The about box's web and e-mail addresses hold no words.
 bool IsAddress(const QWidget& widget) {

@@ -329,11 +329,13 @@ TEST_F(NotesDialogTest, ADateThatIsNoDayIsPointedOutBeforeOkCloses) {
   }
 }
 
-// The page label after a key release with the caret on a given line of a memo of given lines.
+// The page label after a key release with the caret on a given line of a memo of given lines
+// and of blank lines after them, which the report does not print: the pages are the report's.
 struct CaretCase {
   int lines;
   int caretLine;
   const char* label;
+  int blankLinesAfter = 0;
 };
 
 class NotesPageLabelTest : public NotesDialogTest,
@@ -344,25 +346,33 @@ TEST_P(NotesPageLabelTest, KeyReleaseShowsCaretPageAndPageCount) {
   RiskModel::VisitNotes notes;
   for (int i = 0; i < GetParam().lines; ++i)
     notes.comments.push_back("linha " + std::to_string(i + 1));
+  for (int i = 0; i < GetParam().blankLinesAfter; ++i)
+    notes.comments.push_back(i % 2 == 0 ? "" : "  \t ");
   dialog.LoadNotes(notes);
   dialog.show();
   TSMemo* memo = dialog.SMemo1();
   QTextCursor cursor(memo->document()->findBlockByNumber(GetParam().caretLine - 1));
   memo->setTextCursor(cursor);
   EXPECT_EQ(dialog.Label6()->text(), QStringLiteral("Página 1/1"));  // opening changes nothing
+  // Counted before the key, so that a busy machine cannot leave the count to the idle time.
+  ASSERT_TRUE(memo->CountLinesFor(60000));
   QTest::keyClick(memo, Qt::Key_Down);
-  // The label follows at once, or as soon as the lines just loaded are counted: on a loaded
-  // machine the count may still be going on when the key is released.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return memo->LastCaretLine() == GetParam().caretLine; }, 5000));
   EXPECT_EQ(memo->LastCaretLine(), GetParam().caretLine);
   EXPECT_EQ(dialog.Label6()->text(), QString::fromUtf8(GetParam().label));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, NotesPageLabelTest,
-    ::testing::Values(CaretCase{24, 23, "Página 1/1"}, CaretCase{25, 24, "Página 1/2"},
-                      CaretCase{30, 24, "Página 1/2"}, CaretCase{30, 25, "Página 2/2"},
-                      CaretCase{100, 80, "Página 3/3"}, CaretCase{140, 135, "Página 4/4"}));
+    ::testing::Values(CaretCase{24, 23, "Página 1/1"}, CaretCase{25, 24, "Página 1/1"},
+                      CaretCase{26, 24, "Página 1/2"}, CaretCase{30, 24, "Página 1/2"},
+                      CaretCase{30, 25, "Página 2/2"}, CaretCase{80, 79, "Página 2/2"},
+                      CaretCase{81, 80, "Página 3/3"}, CaretCase{100, 80, "Página 3/3"},
+                      CaretCase{140, 135, "Página 4/4"},
+                      // Blank lines after the last written one make no page, and the caret on
+                      // one of them is on the last page.
+                      CaretCase{25, 24, "Página 1/1", 10}, CaretCase{25, 30, "Página 1/1", 10},
+                      CaretCase{26, 25, "Página 2/2", 60}, CaretCase{26, 84, "Página 2/2", 60},
+                      CaretCase{0, 3, "Página 1/1", 30}));
 
 // A comment of about 1 MB, every paragraph a different text wrapped into several lines: more than
 // a key release counts before it leaves the rest to the counting while the program waits.
@@ -396,7 +406,7 @@ QString KeyUpFromTheEnd(TSMemo* memo) {
   const auto lines = static_cast<int>(memo->Lines().size());
   return QStringLiteral("Página %1/%2")
       .arg(CommentPageOfLine(lines - 1))
-      .arg(CommentPageOfLine(lines));
+      .arg(CommentPageCount(lines));
 }
 
 // Shows the dialog with the long comment just loaded and releases a key from its end, while the

@@ -266,7 +266,7 @@ TEST_F(PrintCupsTest, ThePatientPageIsOneJobOfOnePageInColour) {
   const QString text = PageText(jobs.back(), 1).simplified();
   for (const QString& expected :
        {QStringLiteral("Orientações para o paciente"), QStringLiteral("Paciente Exemplo"),
-        QStringLiteral("Sua chance de evitar novas cáries: %1% hoje, %2% com as metas")
+        QStringLiteral("Sua chance de evitar novas cáries: %1 % hoje, %2 % com as metas")
             .arg(todayChance, goalChance),
         page.measures.front().simplified().left(30), QStringLiteral("Próxima consulta")})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString();

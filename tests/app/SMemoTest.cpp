@@ -1,6 +1,7 @@
 // TSMemo: its scroll notifications and its displayed lines.
 #include <random>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 
 #include "app/dialogs/Tsmcode.h"
 #include "platform/MemoLines.h"
+#include "report/CommentPages.h"
 
 TEST(SMemo, ScrollNotificationsComeAfterTheMemoHasScrolled) {
   TSMemo memo;
@@ -69,6 +71,37 @@ TEST(SMemo, LinesLeaveOutOnlyALastEmptyLine) {
   memo.SetLines(lines);
   EXPECT_EQ(memo.Lines(), lines);
   EXPECT_EQ(memo.LineCount(), 3);
+}
+
+// The lines the report prints of the memo's, counted without wrapping them all: blank lines at
+// the end print nothing, nor do blanks and control characters wrapped onto lines of their own.
+TEST(SMemo, PrintedLineCountIsWhatTheReportPrintsOfItsLines) {
+  TSMemo memo;
+  memo.resize(300, 200);
+  const QString blanks = QStringLiteral(" \x01\x01").repeated(150);
+  const QString words = QStringLiteral("dente com mancha branca ").repeated(12);
+  const std::pair<QString, int> cases[] = {
+      {QString(), 0},
+      {QStringLiteral("\n \n\t\n"), 0},
+      {QStringLiteral("a\n\nb"), 3},
+      {QStringLiteral("a\n\nb\n\n  \n"), 3},
+      {QStringLiteral("a\nb") + blanks, 2},
+      {QStringLiteral("a\nb") + blanks + QStringLiteral("\n\n"), 2},
+      {words + QStringLiteral("\n") + words + blanks + QStringLiteral("\n "), -1},
+      {blanks + QStringLiteral("x"), -1},
+  };
+  for (const auto& [text, printed] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    memo.setPlainText(text);
+    const QStringList lines = memo.Lines();
+    if (printed >= 0) {
+      EXPECT_EQ(PrintedCommentLines(lines), printed);
+    }
+    EXPECT_EQ(memo.PrintedLineCount(), PrintedCommentLines(lines)) << lines.size() << " lines";
+  }
+  // The blanks and control characters after the last word do break onto lines of their own.
+  memo.setPlainText(QStringLiteral("a\nb") + blanks);
+  EXPECT_GT(memo.Lines().size(), 2);
 }
 
 TEST(SMemo, CaretLineBeyondSixteenBitsStaysAtTheLargestValue) {

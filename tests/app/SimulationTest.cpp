@@ -1,7 +1,10 @@
 // The simulation of preventive measures through the real main window: its button, the window it
 // opens, targets stepped from the keyboard, the gains' bars, and nothing of the patient changed
 // by anything done in it.
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QDate>
@@ -33,6 +36,7 @@
 #include "app/simulation/Simulation.h"
 #include "chart/PieFlytt.h"
 #include "common/Rounding.h"
+#include "model/AssessmentCode.h"
 #include "platform/PrinterService.h"
 #include "support/pdf_pages.h"
 
@@ -371,8 +375,17 @@ TEST_F(SimulationTest, ThePatientPageSavedAsPdfReadsBackWithItsMeasuresInGainOrd
     return now;
   }());
   ASSERT_EQ(RoundedPercentText(today.Chance), "10");
-  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10% hoje, ")))
+  // The percentages as the diagrams and the other documents print them.
+  EXPECT_TRUE(text.contains(QStringLiteral("Sua chance de evitar novas cáries: 10 % hoje, ")))
       << text.toStdString();
+  // The code of today's assessment, dated the notes' day, from which a later visit reopens it.
+  const std::optional<std::string> code = RiskModel::FindAssessmentCode(text.toStdString());
+  ASSERT_TRUE(code.has_value()) << text.toStdString();
+  const RiskModel::DecodeResult read = RiskModel::DecodeAssessment(*code);
+  ASSERT_EQ(read.status, RiskModel::CodeStatus::Valid) << *code;
+  EXPECT_TRUE(read.assessment ==
+              form().Session().CurrentAssessment(std::chrono::year{2026} / 12 / 22))
+      << *code;
   // Fluoride programme (+16 alone) before diet contents (+10) before saliva secretion.
   const qsizetype fluoride = text.indexOf(QStringLiteral("creme dental com flúor"));
   const qsizetype diet = text.indexOf(QStringLiteral("Coma e beba menos açúcar"));

@@ -46,6 +46,7 @@ TEST(PrintInterpretationTest, PlacesIdentificationHeadingAndEveryLineOnOnePage) 
   const QStringList ops = printer.Ops();
   const QStringList head = {
       QStringLiteral("begindoc"),
+      QStringLiteral("font Times New Roman;14;bold"),  // the headings measured as printed
       QStringLiteral("font Times New Roman;10;regular"),
       QStringLiteral("text 3880 44 Paciente Exemplo"),
       QStringLiteral("text 3880 138 "),
@@ -126,8 +127,10 @@ TEST(PrintInterpretationTest, AnIdentificationTooWideForItsPlaceGoesBelowTheHead
   };
   const QString heading = QStringLiteral("Interpretação preliminar e medidas propostas");
   const QStringList first = page(heading, QStringLiteral("Linha 1"));
-  ASSERT_GE(ops.size(), first.size() + 1);
-  EXPECT_EQ(ops.mid(1, first.size()), first);
+  ASSERT_GE(ops.size(), first.size() + 2);
+  // The first page measures the headings in their face first.
+  EXPECT_EQ(ops[1], QStringLiteral("font Times New Roman;14;bold"));
+  EXPECT_EQ(ops.mid(2, first.size()), first);
   // The page line, 100 pixels high, starts at 6772 - 100 = 6672 and 1250 pixels left of the
   // middle, 1229; rows end 24 pixels above it, by 6648. Rows every 122.23 pixels from 651: the
   // 49th (row 48) starts at round(5867.04) + 651 = 6518 and ends at 6618; the 50th would end at
@@ -176,9 +179,10 @@ TEST(PrintInterpretationTest, PrintsTheAssessmentCodeUnderTheFirstHeading) {
                                                 QStringLiteral("text 719 438 Paciente Exemplo")}));
 }
 
-// A page holds 52 rows. A paragraph that fits whole on a page is not split: after 50 rows and a
-// blank one, a three-row paragraph starts the second page, though its first row would fit as
-// the 52nd. One longer than a page is split.
+// A page holds 52 rows. A paragraph that fits whole on a page is not split while that costs no
+// page: after 50 rows and a blank one, a three-row paragraph starts the second page, though its
+// first row would fit as the 52nd. One longer than a page is split, and so is one whose move would
+// take a further page.
 TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
   const auto pageOf = [](const QStringList& rows, const QString& row) {
     RecordingPrinter printer(kWidth, kHeight);
@@ -200,6 +204,19 @@ TEST(PrintInterpretationTest, AParagraphThatFitsOnAPageIsNotSplit) {
   const QStringList longer = Lines(60);
   EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 52")), 1);
   EXPECT_EQ(pageOf(longer, QStringLiteral("Linha 53")), 2);
+
+  // Three paragraphs of 30 rows fit on two pages when the second is split: the first page takes
+  // 21 of its rows, and the last paragraph takes no page of its own.
+  QStringList three;
+  for (int p = 1; p <= 3; ++p) {
+    if (p > 1)
+      three << QString();
+    for (int r = 1; r <= 30; ++r)
+      three << QStringLiteral("P%1 %2").arg(p).arg(r);
+  }
+  EXPECT_EQ(pageOf(three, QStringLiteral("P2 21")), 1);
+  EXPECT_EQ(pageOf(three, QStringLiteral("P2 22")), 2);
+  EXPECT_EQ(pageOf(three, QStringLiteral("P3 30")), 2);
 }
 
 // Every page ends with its number and the number of pages, known on the first: 52 rows a page

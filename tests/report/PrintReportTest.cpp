@@ -135,12 +135,14 @@ QStringList Numbered(int pages) {
   return lines;
 }
 
-// Every page ends with its number out of the document's pages.
+// Every page ends with its number out of the document's pages. Blank lines after the last
+// written one print nothing and make no page.
 TEST(PrintReportTest, CommentPagesBreakAfterLines25And80AndEveryPageIsNumbered) {
   struct Case {
     int lines;
     int newPages;
     QString lastOp;  // the last line's text op
+    int blanksAfter = 0;
   };
   const std::vector<Case> cases = {
       {0, 0, QStringLiteral("text 640 4122 Comentários")},
@@ -148,12 +150,18 @@ TEST(PrintReportTest, CommentPagesBreakAfterLines25And80AndEveryPageIsNumbered) 
       {26, 1, QStringLiteral("text 640 358 L26")},
       {80, 1, QStringLiteral("text 640 7270 L80")},  // 358 + 54 x 128
       {81, 2, QStringLiteral("text 640 358 L81")},
+      {25, 0, QStringLiteral("text 640 7407 L25"), 1},
+      {25, 0, QStringLiteral("text 640 7407 L25"), 40},
+      {26, 1, QStringLiteral("text 640 358 L26"), 120},
+      {80, 1, QStringLiteral("text 640 7270 L80"), 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.lines));
+    SCOPED_TRACE(std::to_string(c.lines) + " and " + std::to_string(c.blanksAfter) + " blank");
     QStringList comments;
     for (int i = 1; i <= c.lines; ++i)
       comments.append(QStringLiteral("L%1").arg(i));
+    for (int i = 0; i < c.blanksAfter; ++i)
+      comments.append(i % 2 == 0 ? QString() : QStringLiteral(" \t "));
     const QStringList ops = Print(FixtureData(&comments));
     EXPECT_EQ(ops.count(QStringLiteral("newpage")), c.newPages);
     EXPECT_EQ(PageLines(ops), Numbered(c.newPages + 1));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -396,6 +397,66 @@ TEST(RealFontPagesTest, TableOfPatientsAndChartsPrintsReadably) {
   }
 }
 
+// Where the interpretation's identification goes on each page, measured against the heading
+// printed there: beside it at the top right while the widest value leaves it the gap (600 report
+// units), else below it. A name of 30 characters fits beside the first page's heading; the
+// continued heading, wider by " (cont.)", leaves it no room; a name of 70 characters fits beside
+// neither.
+TEST(RealFontPagesTest, InterpretationIdentificationStandsBesideTheHeadingItFits) {
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QDir folder(KeptOrTemporaryFolder(temporary));
+  const Patient thirty{QStringLiteral("Paciente Exemplo da Silva Lima"), QStringLiteral("12345"),
+                       QStringLiteral("22/12/2026"), QStringLiteral("Examinador Exemplo")};
+  ASSERT_EQ(thirty.name.size(), 30);
+  const struct {
+    const char* name;
+    const Patient* patient;
+    int rows;
+    std::vector<bool> beside;  // on each page
+  } cases[] = {
+      {"thirtyOnePage", &thirty, 40, {true}},
+      {"thirtyTwoPages", &thirty, 56, {true, false}},
+      {"fullLength", &kFullLength, 56, {false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = folder.filePath(QStringLiteral("%1-identification.pdf").arg(c.name));
+    PdfPrinter printer(file);
+    const int width = printer.PageWidth();
+    const int height = printer.PageHeight();
+    const report::PageScale s = report::PageScaleFor(width, height);
+    const Patient& p = *c.patient;
+    report::PrintInterpretation(p.name, p.ident, p.date, p.examiner, AdviceRows(c.rows), printer,
+                                QStringLiteral("1MWM-WMWM-WMWM"));
+    CheckPages(printer, width, height);
+    const auto pages = static_cast<int>(c.beside.size());
+    ASSERT_EQ(pdf_pages::PageCount(file.toStdString()), pages);
+    std::vector<int> all(c.beside.size());
+    std::iota(all.begin(), all.end(), 1);
+    CheckIdentification(printer, p, all, file.toStdString());
+    for (int page = 1; page <= pages; ++page) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      const std::vector<PrintedText> here = OnPage(printer.Boxes().Texts(), page);
+      const auto heading = std::find_if(here.begin(), here.end(), [](const PrintedText& t) {
+        return t.text.startsWith(u"Interpretação preliminar");
+      });
+      const auto name = std::find_if(here.begin(), here.end(), [&p](const PrintedText& t) {
+        return p.name.startsWith(t.text);
+      });
+      ASSERT_NE(heading, here.end());
+      ASSERT_NE(name, here.end());
+      if (c.beside[page - 1]) {
+        EXPECT_LT(name->box.top, heading->box.Bottom()) << Describe(*name);
+        EXPECT_GE(name->box.left, heading->box.Right() + s.X(600))
+            << Describe(*name) << " beside " << Describe(*heading);
+      } else {
+        EXPECT_GE(name->box.top, heading->box.Bottom()) << Describe(*name);
+      }
+    }
+  }
+}
+
 report::DiagramValues DiagramOf(const std::array<double, kSectorCount>& sector) {
   report::DiagramValues values{sector, {}};
   for (std::size_t i = 0; i < sector.size(); ++i)
@@ -405,7 +466,8 @@ report::DiagramValues DiagramOf(const std::array<double, kSectorCount>& sector) 
 
 // The patient's page with every measure, for names of 70 characters (in words, and in one
 // word that must be broken) and for diagrams whose labels crowd: nothing covers anything, no
-// text is smaller than 8 points or nearer than 8 mm to the paper's edges, and the page is one.
+// text is smaller than 8 points or nearer than 8 mm to the paper's edges, the assessment code is
+// clear of everything, and the page is one.
 TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEdges) {
   const QTemporaryDir temporary;
   ASSERT_TRUE(temporary.isValid());
@@ -439,10 +501,12 @@ TEST(RealFontPagesTest, PatientPageWithLongNamesAndEveryMeasureKeepsClearOfItsEd
     PdfPrinter printer(file);
     const int width = printer.PageWidth();
     const int height = printer.PageHeight();
-    const report::PatientPage page{c.patient, QStringLiteral("24/12/2026"), DiagramOf(c.today),
-                                   DiagramOf(c.goal), measures};
+    const report::PatientPage page{c.patient,          QStringLiteral("24/12/2026"),
+                                   DiagramOf(c.today), DiagramOf(c.goal),
+                                   measures,           QStringLiteral("1MWM-WMWM-WMWM")};
     report::PrintPatientPage(page, printer);
     CheckPages(printer, width, height);
+    CheckAssessmentCode(printer, page.assessmentCode, file.toStdString());
     EXPECT_EQ(pdf_pages::PageCount(file.toStdString()), 1);
     for (const PrintedText& t : printer.Boxes().Texts()) {
       EXPECT_TRUE(EightMillimetresFromThePapersEdges(t.box)) << Describe(t);
