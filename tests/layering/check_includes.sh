@@ -16,6 +16,7 @@ declare -A allowed=(
   [platform]="common platform"
   [chart]="common platform chart"
   [report]="common platform report"
+  [batch]="common model advice platform report batch"
   [app/pictures]="common platform odontorisco app/pictures"
   [app/controls]="common model platform chart app/controls"
   [app/dialogs]="common model advice platform report odontorisco app/documents app/pictures app/controls app/dialogs"
