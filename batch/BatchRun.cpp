@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
 

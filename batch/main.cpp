@@ -1,15 +1,21 @@
 // odontorisco-lote: a spreadsheet of children's scores in, one result per row out.
 
+#include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "batch/BatchRun.h"
 #include "batch/Csv.h"
+#include "batch/Summary.h"
+#include "platform/Fonts.h"
 
 namespace {
 
@@ -26,6 +32,8 @@ constexpr const char* kHelp =
     "  --separador ; | ,          separador dos campos (padrão: o do cabeçalho)\n"
     "  --codificacao NOME         utf-8 ou windows-1252 (padrão: detectada)\n"
     "  --fhir ARQUIVO.ndjson      grava também um RiskAssessment HL7 FHIR R4 por linha\n"
+    "  --resumo ARQUIVO.pdf       grava também um resumo de uma página: as crianças por\n"
+    "                             faixa da chance, a mediana e os quartis, os erros\n"
     "  --ajuda, -h                mostra esta ajuda\n"
     "\n"
     "Colunas obrigatórias: experiencia_carie, doencas_relacionadas, dieta_conteudo,\n"
@@ -52,12 +60,28 @@ int Usage(const QString& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
+  QStringList arguments;
+  bool summary = false;
+  for (int i = 1; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+    summary = summary || arguments.back() == QLatin1String("--resumo");
+  }
+  // The summary is drawn with the toolkit's painting, which needs a GUI application; without a
+  // display it draws off screen.
+  std::unique_ptr<QCoreApplication> application;
+  if (summary) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<QApplication>(argc, argv);
+    platform::InstallFontSubstitutions();
+  } else {
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  }
 
   batch::RunOptions options;
   QStringList files;
+  QString summaryFile;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     const auto value = [&]() -> std::optional<QString> {
@@ -90,6 +114,11 @@ int main(int argc, char** argv) {
       if (!file)
         return Usage(QStringLiteral("--fhir pede o nome de um arquivo"));
       options.fhir = *file;
+    } else if (argument == QLatin1String("--resumo")) {
+      const std::optional<QString> file = value();
+      if (!file)
+        return Usage(QStringLiteral("--resumo pede o nome de um arquivo PDF"));
+      summaryFile = *file;
     } else if (argument.startsWith(QLatin1String("--"))) {
       return Usage(QStringLiteral("Opção desconhecida: %1").arg(argument));
     } else {
@@ -115,5 +144,15 @@ int main(int argc, char** argv) {
           .arg(report.rows)
           .arg(report.rows - report.failed)
           .arg(report.failed));
+  if (!summaryFile.isEmpty()) {
+    const QString failure =
+        batch::WriteSummaryPdf(batch::SummaryOf(report, QFileInfo(options.input).fileName(),
+                                                today.toString(QStringLiteral("dd/MM/yyyy"))),
+                               summaryFile);
+    if (!failure.isEmpty()) {
+      Say(failure);
+      return 2;
+    }
+  }
   return report.ExitCode();
 }

@@ -91,8 +91,8 @@ TEST(Program, HelpInPortuguese) {
   const Ran ran = RunProgram({QStringLiteral("--ajuda")});
   EXPECT_EQ(ran.exitCode, 0);
   EXPECT_TRUE(ran.out.startsWith(QStringLiteral("Uso: odontorisco-lote ENTRADA.csv SAIDA.csv")));
-  for (const char* part : {"--separador", "--codificacao", "--fhir", "Colunas obrigatórias",
-                           "quando nada pôde ser lido"})
+  for (const char* part : {"--separador", "--codificacao", "--fhir", "--resumo",
+                           "Colunas obrigatórias", "quando nada pôde ser lido"})
     EXPECT_TRUE(ran.out.contains(QString::fromUtf8(part))) << part;
   EXPECT_EQ(RunProgram({QStringLiteral("--help")}).out, ran.out);
 }
@@ -108,6 +108,27 @@ TEST(Program, NothingWrittenWhenTheFhirFileCannotBe) {
   EXPECT_EQ(ran.exitCode, 2);
   EXPECT_TRUE(ran.err.contains(QStringLiteral("Não foi possível gravar"))) << ran.err.toStdString();
   EXPECT_FALSE(QFile::exists(output));
+}
+
+// --resumo: the one-page summary as a PDF, off screen without a display.
+TEST(Program, SummaryWrittenAsAOnePagePdf) {
+  QTemporaryDir dir;
+  const QString input = dir.filePath(QStringLiteral("entrada.csv"));
+  WriteAll(input, QByteArray(kHeader) + "A;1;2;1;2;2;2;2;2;1;1;1\nB;2;2;1;2;2;2;9;2;1;1;1\n");
+  const QString pdf = dir.filePath(QStringLiteral("resumo.pdf"));
+  const Ran ran = RunProgram(
+      {input, dir.filePath(QStringLiteral("saida.csv")), QStringLiteral("--resumo"), pdf});
+  EXPECT_EQ(ran.exitCode, 1) << ran.err.toStdString();
+  const QByteArray bytes = ReadAll(pdf);
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1) << "one page";
+
+  const Ran failed =
+      RunProgram({input, dir.filePath(QStringLiteral("saida.csv")), QStringLiteral("--resumo"),
+                  dir.filePath(QStringLiteral("no/such/resumo.pdf"))});
+  EXPECT_EQ(failed.exitCode, 2);
+  EXPECT_TRUE(failed.err.contains(QStringLiteral("Não foi possível gravar o resumo")))
+      << failed.err.toStdString();
 }
 
 }  // namespace
