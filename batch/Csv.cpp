@@ -273,10 +273,7 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
 void AppendField(std::string_view field, char separator, std::string& out) {
   bool quote = false;
   for (const char c : field)
-    if (c == separator || c == '"' || c == '\n' || c == '\r') {
-      quote = true;
-      break;
-    }
+    quote = quote || c == separator || c == '"' || c == '\n' || c == '\r';
   if (!quote) {
     out.append(field);
     return;

@@ -26,6 +26,13 @@ std::string_view FieldOf(const Record& record, const HeaderMap& map, Column colu
 
 // A choice column: blank (the standard sample), 1..3 or a caption of the selectors.
 std::optional<std::uint8_t> ReadChoice(std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  if (trimmed.empty())
+    return RiskModel::kStandardSample;
+  if (trimmed.size() == 1)  // the usual case, without folding
+    return trimmed[0] >= '1' && trimmed[0] <= '3'
+               ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(trimmed[0] - '0'))
+               : std::nullopt;
   const std::string folded = FoldedName(text);
   if (folded.empty())
     return RiskModel::kStandardSample;
@@ -92,7 +99,8 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   outcome.assessment.group = group.value_or(0);
 
   const std::string_view date = FieldOf(record, map, Column::Date);
-  switch (RiskModel::CheckNotesDate(date)) {
+  const RiskModel::NotesDateCheck dateCheck = RiskModel::CheckNotesDate(date);
+  switch (dateCheck) {
     case RiskModel::NotesDateCheck::NotADay:
       outcome.problems.push_back({Column::Date, "não é uma data dd/mm/aaaa"});
       break;
@@ -103,7 +111,9 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     case RiskModel::NotesDateCheck::Valid:
       break;
   }
-  outcome.assessment.date = RiskModel::AssessmentDateFrom(date, today);
+  outcome.assessment.date = dateCheck == RiskModel::NotesDateCheck::Valid
+                                ? RiskModel::AssessmentDateFrom(date, today)
+                                : today;
 
   if (!outcome.problems.empty())
     return outcome;
