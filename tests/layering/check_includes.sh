@@ -22,10 +22,10 @@ declare -A allowed=(
   [app/dialogs]="common model advice platform report odontorisco app/documents app/pictures app/controls app/dialogs"
   [app/session]="common model app/session"
   [app/documents]="common model advice platform report app/documents"
-  [app/commands]="common model advice platform report app/session app/documents app/dialogs app/commands"
+  [app/commands]="common model advice platform report batch app/session app/documents app/dialogs app/commands"
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
-  [app/window]="common model advice platform chart report app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window"
-  [app/startup]="common model advice platform chart report odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
+  [app/window]="common model advice platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window"
+  [app/startup]="common model advice platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
 )
 pure="common model advice"
 
