@@ -117,7 +117,8 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   // The encoding: chosen, else by the byte order mark, else UTF-8 when the whole file is.
   const QByteArray start = input.peek(4);
   Dialect& dialect = report.dialect;
-  dialect.byteOrderMark = start.startsWith(QByteArray(kUtf8Bom.data(), 3));
+  const bool byteOrderMark = start.startsWith(QByteArray(kUtf8Bom.data(), 3));
+  dialect.byteOrderMark = byteOrderMark;
   if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
     Failure(report, QStringLiteral("A planilha %1 está em UTF-16, uma codificação que o programa "
                                    "não lê: salve-a como CSV UTF-8 ou Windows-1252.")
@@ -134,7 +135,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
     dialect.encoding = FileIsUtf8(input) ? Encoding::Utf8 : Encoding::Windows1252;
     input.seek(0);
   }
-  if (dialect.byteOrderMark)
+  if (byteOrderMark)
     input.read(3);
 
   std::string text;

@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, 2, "colunas obrigatórias: mutans, capacidade_tampao"},
         ExitCase{"an unknown encoding", QByteArray(kHeader), "--codificacao=latin9", 2,
                  "Codificação desconhecida: latin9"},
+        ExitCase{"a byte order mark, Windows-1252 chosen",
+                 "\xEF\xBB\xBF"
+                 "experiencia_carie;doencas_relacionadas;dieta_conteudo;dieta_frequencia;placa;"
+                 "mutans;fluor;secrecao_salivar;capacidade_tampao;avaliacao_clinica\n"
+                 "2;1;2;2;2;2;2;1;1;1\n",
+                 "--codificacao=windows-1252", 0, "1 linhas: 1 avaliadas, 0 com erro."},
         ExitCase{"UTF-16", QByteArray("\xFF\xFEn\0o\0m\0e\0", 10), nullptr, 2, "UTF-16"},
         ExitCase{"an unknown option", QByteArray(kHeader), "--rapido", 2,
                  "Opção desconhecida: --rapido"}));
