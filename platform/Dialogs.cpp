@@ -35,6 +35,11 @@ MessageHandler& TheMessageHandler() {
   return handler;
 }
 
+MessageHandler& TheInformationHandler() {
+  static MessageHandler handler;
+  return handler;
+}
+
 QuestionHandler& TheQuestionHandler() {
   static QuestionHandler handler;
   return handler;
@@ -78,11 +83,27 @@ void ShowStopMessage(QWidget* owner, const QString& text) {
   }
   QMessageBox box(QMessageBox::Critical, kNoTitle, text, QMessageBox::Ok, owner);
   box.setObjectName(QStringLiteral("StopMessage"));
+  box.setTextFormat(Qt::PlainText);
   ExecModal(box);
 }
 
 void SetMessageHandler(MessageHandler handler) {
   TheMessageHandler() = std::move(handler);
+}
+
+void ShowInformation(QWidget* owner, const QString& text) {
+  if (const MessageHandler& handler = TheInformationHandler()) {
+    handler(text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, kNoTitle, text, QMessageBox::Ok, owner);
+  box.setObjectName(QStringLiteral("InformationMessage"));
+  box.setTextFormat(Qt::PlainText);
+  ExecModal(box);
+}
+
+void SetInformationHandler(MessageHandler handler) {
+  TheInformationHandler() = std::move(handler);
 }
 
 bool AskYesNo(QWidget* owner, const QString& text) {

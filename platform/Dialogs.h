@@ -17,11 +17,18 @@ int ExecModal(QDialog& dialog);
 using ModalHandler = std::function<int(QDialog& dialog)>;
 void SetModalHandler(ModalHandler handler);  // an empty handler restores the real modal loop
 
-// A modal message box owned by the given window: stop icon, one OK button, empty title. Shown
+// A modal message box owned by the given window: stop icon, one OK button, empty title, the text
+// shown as plain text. Shown
 // through ExecModal, so a modal handler sees the box itself.
 void ShowStopMessage(QWidget* owner, const QString& text);
 using MessageHandler = std::function<void(const QString& text)>;
 void SetMessageHandler(MessageHandler handler);  // an empty handler restores the real box
+
+// A modal message box owned by the given window: information icon, one OK button, empty title,
+// the text shown as plain text. Shown through ExecModal; with an information handler installed,
+// the handler is called instead.
+void ShowInformation(QWidget* owner, const QString& text);
+void SetInformationHandler(MessageHandler handler);  // an empty handler restores the real box
 
 // A modal question owned by the given window: question icon, the buttons "Sim" and "Não" (the
 // default, also for Escape), empty title; true when the user chose "Sim". Shown through

@@ -52,6 +52,7 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/simulation.svg",       // a pie with a large green sector and a rising arrow
     ":/glyphs/open-assessment.svg",  // a sheet coming out of an open folder, an upward arrow
     ":/glyphs/compare.svg",          // two small pies side by side over a rightward arrow
+    ":/glyphs/spreadsheet.svg",      // a sheet of rows and columns with a green pie over it
 };
 static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 

@@ -13,6 +13,7 @@
 #include "app/commands/PrintCommand.h"
 #include "app/commands/PrintSteps.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/commands/SpreadsheetCommand.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/controls/ChartLines.h"
 #include "app/controls/Panel.h"
@@ -129,6 +130,8 @@ void TForm1::RunCommand(app::Command command, QObject* sender) {
       return SpeedButton12Click(sender);
     case app::Command::Compare:
       return SpeedButton13Click(sender);
+    case app::Command::EvaluateSpreadsheet:
+      return SpeedButton14Click(sender);
   }
 }
 
@@ -457,6 +460,17 @@ void TForm1::SpeedButton13Click(QObject*) {
     comparison_ = std::make_unique<TComparison>(this);
   comparison_->Load(*previous, now, app::Today());
   platform::ExecModal(*comparison_);
+}
+
+void TForm1::SpeedButton14Click(QObject*) {
+  if (!spreadsheet_) {
+    spreadsheet_ = std::make_unique<app::SpreadsheetCommand>(this);
+    spreadsheet_->OnFinished([this](const batch::RunReport&) {
+      CommandAction(app::Command::EvaluateSpreadsheet)->setEnabled(true);
+    });
+  }
+  if (spreadsheet_->Start())
+    CommandAction(app::Command::EvaluateSpreadsheet)->setEnabled(false);
 }
 
 void TForm1::ShowPrevious() {

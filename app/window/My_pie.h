@@ -32,6 +32,9 @@ class TAboutBox;
 class TAdjustmentBox;
 class TAdvice;
 class TComparison;
+namespace app {
+class SpreadsheetCommand;
+}
 class TOpenAssessment;
 class THelpBox1;
 class TPatientIdent;
@@ -178,6 +181,8 @@ class TForm1 : public QWidget {
   // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one.
   void SpeedButton12Click(QObject* sender = nullptr);
   void SpeedButton13Click(QObject* sender = nullptr);
+  // "Avaliar planilha...": a spreadsheet of children assessed in a thread of its own.
+  void SpeedButton14Click(QObject* sender = nullptr);
   // Makes the assessment the current one: the session takes it, and its scores go through the
   // score fields and its choices through the selectors, as if typed and picked; the notes start
   // empty. It becomes the previous assessment too.
@@ -261,6 +266,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<TSimulation> simulation_;
   std::unique_ptr<TOpenAssessment> openAssessment_;
   std::unique_ptr<TComparison> comparison_;
+  std::unique_ptr<app::SpreadsheetCommand> spreadsheet_;
   QLabel* previousLabel_ = nullptr;
   QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

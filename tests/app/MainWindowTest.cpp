@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
   TForm1& f = Open();
   f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
   QStringList order{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 27; ++i) {
+  for (int i = 0; i < 28; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* w = QApplication::focusWidget();
     // An editable box keeps the focus in its line edit.
@@ -145,6 +145,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
            << "SpeedButton3"
            << "SpeedButton8"
            << "SpeedButton12"
+           << "SpeedButton14"
            << "ComboBox2"
            << "ComboBox1";
   EXPECT_EQ(order, expected);

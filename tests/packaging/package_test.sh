@@ -44,7 +44,8 @@ for needed in libqt6widgets6 libqt6printsupport6 libpoppler-qt6 fonts-liberation
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for file in usr/bin/odontorisco usr/share/applications/odontorisco.desktop \
+for file in usr/bin/odontorisco usr/bin/odontorisco-lote usr/share/doc/odontorisco/FORMATO.md \
+  usr/share/applications/odontorisco.desktop \
   usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml \
   usr/lib/odontorisco/odontorisco_printing.so usr/lib/odontorisco/odontorisco_pdf.so \
   usr/lib/odontorisco/odontorisco_glyphs.so; do
@@ -59,6 +60,15 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
 # The metainfo's release is the package's version (both are the project's).
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the metainfo has no release $version: $(grep '<release ' "$metainfo")"
+
+# The batch program from the unpacked tree: its help, and a spreadsheet of one child.
+"$work/root/usr/bin/odontorisco-lote" --ajuda | grep -q '^Uso: odontorisco-lote ENTRADA.csv SAIDA.csv' ||
+  fail "odontorisco-lote --ajuda"
+printf '%s\n' 'experiencia_carie;doencas_relacionadas;dieta_conteudo;dieta_frequencia;placa;mutans;fluor;secrecao_salivar;capacidade_tampao;avaliacao_clinica' \
+  '2;1;2;2;2;2;2;1;1;1' >"$work/lote.csv"
+"$work/root/usr/bin/odontorisco-lote" "$work/lote.csv" "$work/lote-saida.csv" 2>"$work/lote.log" ||
+  { cat "$work/lote.log" >&2; fail "odontorisco-lote did not assess the spreadsheet"; }
+grep -q ';20-40;10;' "$work/lote-saida.csv" || fail "odontorisco-lote wrote: $(cat "$work/lote-saida.csv")"
 
 # Start the program by the desktop entry's command, from the unpacked tree.
 command=$(sed -n 's/^Exec=//p' "$desktop")

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Factors.h"
+
+// The columns of a spreadsheet of assessments: the names the header gives them, matched ignoring
+// case, accents and surrounding blanks, and the result columns the output adds.
+namespace batch {
+
+// A column the program reads.
+enum class Column {
+  Name,
+  Identification,
+  Date,
+  CariesExperience,
+  RelatedDiseases,
+  DietContents,
+  DietFrequency,
+  PlaqueAmount,
+  MutansStreptococci,
+  FluorideProgramme,
+  SalivaSecretion,
+  BufferCapacity,
+  ClinicalJudgement,
+  Country,
+  Group,
+};
+inline constexpr std::size_t kColumnCount = 15;
+
+// The column's name in the header, as the format writes it.
+std::string_view ColumnName(Column column);
+// The score column of a factor.
+Column ScoreColumn(RiskFactor factor);
+
+// The columns the output adds after the input's, in order.
+inline constexpr std::array<std::string_view, 9> kResultColumns = {"chance",
+                                                                   "dieta",
+                                                                   "bacteria",
+                                                                   "suscetibilidade",
+                                                                   "circunstancias",
+                                                                   "faixa",
+                                                                   "escores_informados",
+                                                                   "codigo",
+                                                                   "erro"};
+
+// The text as header names are compared: lower case, without accents, without blanks around it.
+std::string FoldedName(std::string_view text);
+
+// Where the header puts each column the program reads, and which of its columns are the results
+// of an earlier run (they are replaced, not passed through).
+struct HeaderMap {
+  std::array<std::optional<std::size_t>, kColumnCount> position{};
+  std::vector<bool> dropped;  // by header field: a result column of an earlier run
+
+  std::optional<std::size_t> Of(Column column) const {
+    return position[static_cast<std::size_t>(column)];
+  }
+};
+
+struct HeaderCheck {
+  HeaderMap map;
+  std::vector<Column> missing;   // required columns the header lacks
+  std::vector<Column> repeated;  // columns the header names twice
+};
+HeaderCheck ReadHeader(const std::vector<std::string>& fields, std::size_t count);
+
+}  // namespace batch

@@ -1,0 +1,179 @@
+#include "batch/RowAssessment.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "model/AssessmentCode.h"
+#include "model/RiskModel.h"
+
+namespace batch {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && blank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+std::string_view FieldOf(const Record& record, const HeaderMap& map, Column column) {
+  const std::optional<std::size_t> at = map.Of(column);
+  return at ? record.Field(*at) : std::string_view();
+}
+
+// A choice column: blank (the standard sample), 1..3 or a caption of the selectors.
+std::optional<std::uint8_t> ReadChoice(std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  if (trimmed.empty())
+    return RiskModel::kStandardSample;
+  if (trimmed.size() == 1)  // the usual case, without folding
+    return trimmed[0] >= '1' && trimmed[0] <= '3'
+               ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(trimmed[0] - '0'))
+               : std::nullopt;
+  const std::string folded = FoldedName(text);
+  if (folded.empty())
+    return RiskModel::kStandardSample;
+  for (std::uint8_t choice = 1; choice <= 3; ++choice) {
+    if (folded.size() == 1 && folded[0] == static_cast<char>('0' + choice))
+      return choice;
+    if (folded == FoldedName(RiskModel::ChoiceCaption(choice)))
+      return choice;
+  }
+  return std::nullopt;
+}
+
+std::string ScaleReason(const char* what, int maximum) {
+  std::string reason(what);
+  reason.append(" (use um número de 0 a ");
+  reason.append(std::to_string(maximum));
+  reason.append(" ou deixe em branco)");
+  return reason;
+}
+
+}  // namespace
+
+RowOutcome AssessRow(const Record& record, const HeaderMap& map,
+                     std::chrono::year_month_day today) {
+  RowOutcome outcome;
+  if (record.fault != Record::Fault::None) {
+    outcome.problems.push_back({std::nullopt, FaultReason(record.fault)});
+    return outcome;
+  }
+  for (const FactorFacts& facts : kFactors) {
+    const Column column = ScoreColumn(facts.factor);
+    const std::string_view text = Trimmed(FieldOf(record, map, column));
+    std::string& score =
+        outcome.assessment.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)];
+    if (text.empty()) {
+      score = std::string(kBlankScore);
+      continue;
+    }
+    if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
+      bool digits = !text.empty();
+      for (const char c : text)
+        digits = digits && c >= '0' && c <= '9';
+      outcome.problems.push_back(
+          {column, ScaleReason(digits ? "fora da escala" : "não é um escore", facts.maximum)});
+      continue;
+    }
+    if (text[0] - '0' > facts.maximum) {
+      outcome.problems.push_back({column, ScaleReason("fora da escala", facts.maximum)});
+      continue;
+    }
+    score = std::string(text);
+    ++outcome.scoresGiven;
+  }
+
+  const std::optional<std::uint8_t> country = ReadChoice(FieldOf(record, map, Column::Country));
+  const std::optional<std::uint8_t> group = ReadChoice(FieldOf(record, map, Column::Group));
+  if (!country)
+    outcome.problems.push_back(
+        {Column::Country, "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"});
+  if (!group)
+    outcome.problems.push_back(
+        {Column::Group, "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"});
+  outcome.assessment.country = country.value_or(0);
+  outcome.assessment.group = group.value_or(0);
+
+  const std::string_view date = FieldOf(record, map, Column::Date);
+  const RiskModel::NotesDateCheck dateCheck = RiskModel::CheckNotesDate(date);
+  switch (dateCheck) {
+    case RiskModel::NotesDateCheck::NotADay:
+      outcome.problems.push_back({Column::Date, "não é uma data dd/mm/aaaa"});
+      break;
+    case RiskModel::NotesDateCheck::OutOfRange:
+      outcome.problems.push_back({Column::Date, "fora de 01/01/2000 a 06/06/2179"});
+      break;
+    case RiskModel::NotesDateCheck::Blank:
+    case RiskModel::NotesDateCheck::Valid:
+      break;
+  }
+  outcome.assessment.date = dateCheck == RiskModel::NotesDateCheck::Valid
+                                ? RiskModel::AssessmentDateFrom(date, today)
+                                : today;
+
+  if (!outcome.problems.empty())
+    return outcome;
+  if (outcome.scoresGiven < kFactorCount - 3) {
+    std::string reason = std::to_string(outcome.scoresGiven);
+    reason.append(" escores informados; são necessários pelo menos ");
+    reason.append(std::to_string(kFactorCount - 3));
+    outcome.problems.push_back({std::nullopt, std::move(reason)});
+    return outcome;
+  }
+  outcome.result = RiskModel::ResultOf(outcome.assessment);
+  const std::optional<std::string> code = RiskModel::EncodeAssessment(outcome.assessment);
+  if (!outcome.result || !code) {
+    outcome.result.reset();
+    outcome.problems.push_back({std::nullopt, "o modelo não calcula esta avaliação"});
+    return outcome;
+  }
+  outcome.code = *code;
+  outcome.bracket = BracketOf(outcome.result->Chance);
+  return outcome;
+}
+
+std::string FaultReason(Record::Fault fault) {
+  switch (fault) {
+    case Record::Fault::TextAfterQuote:
+      return "texto depois das aspas que fecham um campo";
+    case Record::Fault::UnclosedQuote:
+      return "aspas abertas e nunca fechadas";
+    case Record::Fault::None:
+      break;
+  }
+  return {};
+}
+
+std::string ProblemsText(const std::vector<RowProblem>& problems) {
+  std::string text;
+  for (const RowProblem& problem : problems) {
+    if (!text.empty())
+      text += "; ";
+    if (problem.column) {
+      text += ColumnName(*problem.column);
+      text += ": ";
+    }
+    text += problem.reason;
+  }
+  return text;
+}
+
+void AppendPercent(double percent, char decimalMark, std::string& out) {
+  char digits[64];
+  const auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 2);
+  if (error != std::errc())
+    return;
+  const std::size_t start = out.size();
+  out.append(digits, end);
+  if (decimalMark != '.')
+    for (std::size_t i = start; i < out.size(); ++i)
+      if (out[i] == '.')
+        out[i] = decimalMark;
+}
+
+}  // namespace batch

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "advice/ChanceBracket.h"
+#include "batch/Columns.h"
+#include "batch/Csv.h"
+#include "model/Assessment.h"
+
+// One row of a spreadsheet read as an assessment and assessed as the main window assesses it.
+namespace batch {
+
+// What is wrong with a row: the column (nothing for the row as a whole) and why, in Portuguese.
+struct RowProblem {
+  std::optional<Column> column;
+  std::string reason;
+};
+
+struct RowOutcome {
+  RiskModel::Assessment assessment;
+  std::optional<RiskModel::SectorResult> result;  // when the row has no problem
+  int scoresGiven = 0;
+  ChanceBracket bracket = ChanceBracket::k0020;
+  std::string code;  // the assessment code, grouped
+  std::vector<RowProblem> problems;
+
+  bool Ok() const { return problems.empty(); }
+};
+
+// Reads and assesses one record by the header's map. A blank date takes `today`; blank choices
+// take "Amostra padrão".
+RowOutcome AssessRow(const Record& record, const HeaderMap& map, std::chrono::year_month_day today);
+
+// The reason of a record's reading fault.
+std::string FaultReason(Record::Fault fault);
+
+// The problems as the output's `erro` column says them ("mutans: fora da escala de 0 a 3; ...").
+std::string ProblemsText(const std::vector<RowProblem>& problems);
+
+// A percentage with two decimals and the dialect's decimal mark ("43,21").
+void AppendPercent(double percent, char decimalMark, std::string& out);
+
+}  // namespace batch
