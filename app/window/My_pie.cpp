@@ -96,10 +96,11 @@ void TForm1::NewPatientShortcut() {
   CommandAction(app::Command::NewPatient)->trigger();
 }
 
-bool TForm1::MayDiscardPatient() {
+bool TForm1::MayDiscardPatient(Discarding why) {
   if (!session_.HoldsUnsavedData())
     return true;
-  return platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion));
+  const char* question = why == Discarding::ForExit ? app::kExitQuestion : app::kNewPatientQuestion;
+  return platform::AskYesNo(this, QString::fromUtf8(question));
 }
 
 void TForm1::RunCommand(app::Command command, QObject* sender) {
@@ -243,7 +244,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The exit button and the window's close button alike: the patient is not lost unasked.
-  if (!MayDiscardPatient()) {
+  if (!MayDiscardPatient(Discarding::ForExit)) {
     event->ignore();
     return;
   }

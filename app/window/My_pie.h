@@ -156,8 +156,10 @@ class TForm1 : public QWidget {
   void NewPatientShortcut();
   // Whether the current patient may be discarded: true when nothing would be lost (nothing
   // entered, or nothing changed since it was last saved as PDF), else the user's answer to the
-  // new-patient question ("Não" the default).
-  bool MayDiscardPatient();
+  // question ("Não" the default, also for Escape): the new-patient command's, or, on the way out
+  // of the program, the exit question.
+  enum class Discarding { ForNewPatient, ForExit };
+  bool MayDiscardPatient(Discarding why = Discarding::ForNewPatient);
 
   // --- Toolbar commands ---
   // Runs the command's handler, as a click on its button does.

@@ -106,6 +106,7 @@ TEST_F(InterfaceSpellingTest, FreelyWrittenTextsAreSpelledCorrectly) {
       Add(lines, label->text());
   }
   Add(lines, QString::fromUtf8(app::kNewPatientQuestion));
+  Add(lines, QString::fromUtf8(app::kExitQuestion));
   Add(lines, QString::fromUtf8(app::kNoDisplayLine));
   // The notices naming a selector without a valid choice; the one asking for scores is quoted.
   for (const RiskModel::ChartNotice notice :

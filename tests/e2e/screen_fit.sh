@@ -2,7 +2,7 @@
 # The program's windows on the screens and display scales users have: under a private Xvfb of
 # 1024 x 768 and of 1366 x 768, at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, the splash, the main window
 # and every dialog (about, help, notes, interpretation, print, simulation, save as PDF, preview, the
-# new-patient question) open
+# new-patient and the exit questions) open
 # inside the screen, and the main window keeps its whole layout, so every control is reachable.
 # At scale 1 on 1024 x 768 the main window keeps its stored place and size; on a 1920 x 1080 screen
 # the display's scale stays where the window fits at it. The first run also
@@ -217,10 +217,12 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   import -window root "$case_dir/kept.png"
   [ "$(green_pixels "$case_dir/kept.png")" -gt 3000 ] || fail "No did not keep the scores"
 
-  # Exit: with the scores entered it asks too; Alt+S answers Sim.
+  # Exit: with the scores entered it asks too, its own question; Alt+S answers Sim.
   click SpeedButton1
   wait_for_window '^ $' >/dev/null
   sleep 0.3
+  import -window root "$artefacts/fit-$screen-$factor-exit.png"
+  [ "$(all_inside "exit question")" -ge 2 ] || fail "exit question: the main window or the box is missing"
   xdotool key alt+s
   for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
