@@ -37,7 +37,8 @@ namespace {
 // Names and the keys' names on the keyboard (the help's shortcuts).
 const std::set<std::string> kNames = {"Odontorisco",     "Mutans",   "mutans",    "streptococci",
                                       "Streptococcus",   "sobrinus", "Dentobuff", "Silness",
-                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab"};
+                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab",
+                                      "Backspace"};
 
 // What the quoted texts keep although the dictionary does not know it: "acôrdo" (the spelling of
 // "acordo" before the 1971 reform, in the plaque amount's hint), the abbreviation "Ident" of
