@@ -288,6 +288,9 @@ void TForm1::SpeedButton4Click(QObject*) {
   targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
   targets.summary = IdentificationLabels();
   NewPatientCommand(session_, *dialogs_.patientIdent, targets);
+  // The open dialog keeps the code last typed or read for this patient only.
+  if (openAssessment_)
+    openAssessment_->Reset();
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
@@ -384,7 +387,6 @@ void TForm1::SpeedButton12Click(QObject*) {
   // Made on first use, so that start-up does not build a window it may never show.
   if (!openAssessment_)
     openAssessment_ = std::make_unique<TOpenAssessment>(this);
-  openAssessment_->Reset();
   const int result = platform::ExecModal(*openAssessment_);
   if (result != TOpenAssessment::kOpen && result != TOpenAssessment::kCompare)
     return;
