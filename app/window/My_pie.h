@@ -60,8 +60,9 @@ class TForm1 : public QWidget {
   static constexpr int kFrameWidth = 4;
   static constexpr int kCaptionHeight = 19;
   // The outer size (frame and caption included) that every dialog of the program keeps within at
-  // a scale of 1; the simulation window is the tallest of them.
-  static constexpr QSize kDialogExtent{790, 750};
+  // a scale of 1; the comparison window is the widest of them, and with the simulation window
+  // the tallest.
+  static constexpr QSize kDialogExtent{820, 620};
   // The screen the program needs at a scale of 1: from the screen's corner to the far corner of
   // the stored bounds, and room for the largest dialog.
   static constexpr QSize ScreenExtent() {

@@ -150,12 +150,13 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
     'BEGIN { exit !(s >= 1 && (h - 651 * s) ^ 2 <= 4) }' ||
     fail "main window ${WIDTH}x$HEIGHT is not the whole layout at a scale of at least 1"
   # The display's scale where the program fits at it, else the largest scale below that fits
-  # (908 x 750 pixels at scale 1: the main window's 908 x 680 and the tallest dialog), never
+  # (the screen extent at scale 1, which holds the main window and the largest dialog), never
   # below 1.
-  awk -v f="$factor" -v s="$scale" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
+  place ScreenExtent
+  awk -v f="$factor" -v s="$scale" -v w="$screen_w" -v h="$screen_h" -v ew="$px" -v eh="$py" 'BEGIN {
       e = f
-      if (w / 908 < e) e = w / 908
-      if (h / 750 < e) e = h / 750
+      if (w / ew < e) e = w / ew
+      if (h / eh < e) e = h / eh
       if (e < 1) e = 1
       exit !((s - e) ^ 2 < 0.0001) }' || fail "the window opened at scale $scale"
   if [ "$screen" = 1024x768 ] && [ "$factor" = 1 ] &&
