@@ -57,8 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
 
   move(kStoredBounds.topLeft());
-  resize(kStoredBounds.width() - 2 * kFrameWidth,
-         kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight);
+  resize(kStoredClientSize);
   AlignControls();
 
   ConnectHandlers();

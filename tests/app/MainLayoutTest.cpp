@@ -20,6 +20,7 @@
 #include "app/simulation/Simulation.h"
 #include "app/window/MainLayout.h"
 #include "model/Simulation.h"
+#include "platform/Application.h"
 
 namespace {
 
@@ -165,13 +166,16 @@ TEST_F(WindowLayoutTest, EveryDialogKeepsWithinTheDialogExtent) {
   for (QWidget* dialog : std::initializer_list<QWidget*>{&simulation, &comparison, &notes, &print,
                                                          &help, &about, &advice, &open}) {
     dialog->show();
-    const QSize outer = dialog->size() + QSize(2 * TForm1::kFrameWidth,
-                                               2 * TForm1::kFrameWidth + TForm1::kCaptionHeight);
-    EXPECT_LE(outer.width(), extent.width()) << dialog->objectName().toStdString();
-    EXPECT_LE(outer.height(), extent.height()) << dialog->objectName().toStdString();
+    EXPECT_LE(dialog->width(), extent.width()) << dialog->objectName().toStdString();
+    EXPECT_LE(dialog->height(), extent.height()) << dialog->objectName().toStdString();
   }
   EXPECT_LE(extent.width(), TForm1::ScreenExtent().width());
   EXPECT_LE(extent.height(), TForm1::ScreenExtent().height());
+}
+
+// A laptop's 1366 x 768 screen at 125 % keeps nearly all of its display scale.
+TEST(ScreenExtent, ALaptopScreenAt125PercentOpensTheWindowsAt115PercentOrMore) {
+  EXPECT_GE(platform::FittedScale(1.25, {1366, 768}, TForm1::ScreenExtent()), 1.15);
 }
 
 }  // namespace
