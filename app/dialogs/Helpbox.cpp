@@ -41,8 +41,8 @@ QFrame* AddDoubleBevelPanel(QWidget* parent, const char* name, const QRect& boun
 QStringList THelpBox1::HelpLines() {
   return {
       QStringLiteral("  Informe os dados relevantes nos campos à direita:"),
-      QStringLiteral("  digite o valor ou use as setas \"Para cima\" e \"Para"),
-      QStringLiteral("  baixo\". Espaço, Delete ou Backspace esvaziam o campo."),
+      QStringLiteral("  digite o valor ou use as setas para cima e para baixo."),
+      QStringLiteral("  Espaço, Delete ou Backspace esvaziam o campo."),
       QStringLiteral("  Quando sete ou mais valores tiverem sido atribuídos,"),
       QStringLiteral("  aparece no meio da tela o diagrama do que os dados"),
       QStringLiteral("  indicam. Com o cursor parado sobre as faixas 0-3 ou"),
