@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPieSide = 270;
 constexpr int kSwatchSide = 16;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int pixels,
@@ -28,10 +27,12 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int 
 }  // namespace
 
 DiagramPair AddDiagramPair(QWidget& owner, QBoxLayout& layout, const QString& firstHeading,
-                           const QString& secondHeading) {
+                           const QString& secondHeading, int pieSide) {
   DiagramPair pair;
+  // The row keeps to the middle of a window wider than it.
   auto* row = new QHBoxLayout;
   row->setSpacing(18);
+  row->addStretch(1);
   const struct {
     TPieFlytt** pie;
     QLabel** heading;
@@ -47,7 +48,7 @@ DiagramPair AddDiagramPair(QWidget& owner, QBoxLayout& layout, const QString& fi
     column->addWidget(*p.heading);
     *p.pie = new TPieFlytt(&owner);
     (*p.pie)->setObjectName(QStringLiteral("PieFlytt%1").arg(number));
-    (*p.pie)->setFixedSize(kPieSide, kPieSide);
+    (*p.pie)->setFixedSize(pieSide, pieSide);
     app::SetSectorChartLook(**p.pie);
     column->addWidget(*p.pie);
     row->addLayout(column);
@@ -76,6 +77,8 @@ DiagramPair AddDiagramPair(QWidget& owner, QBoxLayout& layout, const QString& fi
   legendColumn->addLayout(legend);
   legendColumn->addStretch(1);
   row->addLayout(legendColumn);
+  row->addStretch(1);
   layout.addLayout(row);
+  pair.side = legendColumn;
   return pair;
 }

@@ -40,9 +40,9 @@ QFrame* AddDoubleBevelPanel(QWidget* parent, const char* name, const QRect& boun
 
 QStringList THelpBox1::HelpLines() {
   return {
-      QStringLiteral("  Informe os dados relevantes nos campos à direita com"),
-      QStringLiteral("  as setas \"Para cima\" e \"Para baixo\". Num campo"),
-      QStringLiteral("  vazio, comece pela seta para cima."),
+      QStringLiteral("  Informe os dados relevantes nos campos à direita:"),
+      QStringLiteral("  digite o valor ou use as setas para cima e para baixo."),
+      QStringLiteral("  Espaço, Delete ou Backspace esvaziam o campo."),
       QStringLiteral("  Quando sete ou mais valores tiverem sido atribuídos,"),
       QStringLiteral("  aparece no meio da tela o diagrama do que os dados"),
       QStringLiteral("  indicam. Com o cursor parado sobre as faixas 0-3 ou"),
@@ -127,9 +127,10 @@ QStringList THelpBox1::CommandHelpLines() {
       QStringLiteral("  cada uma numa nova planilha."),
       QString(),
       QStringLiteral("  Teclado: Tab passa pelos campos, pelos botões e pelas"),
-      QStringLiteral("  listas; as setas para cima e para baixo mudam o valor"),
-      QStringLiteral("  do campo; Espaço ou Enter aciona um botão. F1 abre"),
-      QStringLiteral("  esta ajuda. Nas janelas, Enter confirma e Esc cancela."),
+      QStringLiteral("  listas; num campo, um algarismo dá o valor e as setas"),
+      QStringLiteral("  para cima e para baixo o mudam; Espaço ou Enter aciona"),
+      QStringLiteral("  um botão. F1 abre esta ajuda. Nas janelas, Enter"),
+      QStringLiteral("  confirma e Esc cancela."),
       QString(),
   };
 }

@@ -204,4 +204,5 @@ QPushButton* TOpenAssessment::CancelButton() const {
 void TOpenAssessment::showEvent(QShowEvent* event) {
   platform::DeferredDialog::showEvent(event);
   codeEdit_->setFocus(Qt::OtherFocusReason);
+  codeEdit_->selectAll();
 }

@@ -18,7 +18,9 @@ QString CodeStatusText(const RiskModel::DecodeResult& decoded);
 // "Abrir avaliação": the code of an assessment, typed from a document or read from a PDF the
 // program saved or that was printed to a file, to make it the current assessment ("Abrir", the
 // result kOpen) or to compare the current one with it ("Comparar com a atual", kCompare).
-// Escape cancels (Rejected). Neither button closes the dialog while the code is not valid.
+// Escape cancels (Rejected). Neither button closes the dialog while the code is not valid. The
+// field keeps its code from one opening to the next until Reset (a new patient); each opening
+// selects it, so that typing replaces it.
 //
 // Controls, named for the tests: the field CodeEdit, its status line StatusLabel, the buttons
 // ChoosePdfButton, OpenButton, CompareButton and CancelButton.
@@ -32,7 +34,7 @@ class TOpenAssessment : public platform::DeferredDialog {
   explicit TOpenAssessment(QWidget* parent = nullptr,
                            platform::Content content = platform::Content::OnFirstUse);
 
-  // Empties the field for a new question.
+  // Empties the field, and forgets the patient of the last PDF read.
   void Reset();
   // The code as the field now reads.
   RiskModel::DecodeResult Decoded() const;

@@ -34,6 +34,8 @@ using platform::PixelFont;
 namespace {
 
 constexpr int kTargetWidth = 64;
+// A target's row: its box as high as the bar beside it, and a pixel between rows.
+constexpr int kRowHeight = 24;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption, int pixels,
               bool bold = false) {
@@ -75,9 +77,12 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
   setFont(PixelFont(kSansFace, 13));
   platform::SetBlackText(*this);
 
+  // The diagrams with the legend and the page's buttons beside them, then the summary, the
+  // factor table with the key to its bars, and the note with OK: tight enough to fit a laptop's
+  // screen at a large display scale.
   auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(14, 10, 14, 12);
-  root->setSpacing(8);
+  root->setContentsMargins(14, 8, 14, 10);
+  root->setSpacing(6);
   BuildDiagrams(*root);
 
   summary_ = Label(this, QStringLiteral("Label21"), QString(), 16, true);
@@ -86,7 +91,7 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
 
   auto* table = new QGridLayout;
   table->setHorizontalSpacing(14);
-  table->setVerticalSpacing(3);
+  table->setVerticalSpacing(1);
   BuildFactorTable(*table);
   root->addLayout(table);
 
@@ -94,9 +99,8 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
                     QStringLiteral("A barra inteira é tudo o que falta até 100%; 1, 2 e 3 marcam "
                                    "os três maiores ganhos, e ganhos iguais têm o mesmo número."),
                     13);
-  key->setWordWrap(true);
+  // One line: the window is as wide as the key.
   root->addWidget(key);
-  BuildPageButtons(*root);
   auto* note = Label(this, QStringLiteral("Label22"), NoTargetNote(), 13);
   note->setWordWrap(true);
 
@@ -134,10 +138,12 @@ TSimulation::TSimulation(QWidget* parent) : QDialog(parent) {
 }
 
 void TSimulation::BuildDiagrams(QBoxLayout& layout) {
-  const DiagramPair pair =
-      AddDiagramPair(*this, layout, QStringLiteral("Atual"), QStringLiteral("Meta"));
+  const DiagramPair pair = AddDiagramPair(*this, layout, QStringLiteral("Atual"),
+                                          QStringLiteral("Meta"), kCompactDiagramSide);
   pieFlytt1_ = pair.first;
   pieFlytt2_ = pair.second;
+  // The patient's page shows both diagrams: its buttons stand under their legend.
+  BuildPageButtons(*pair.side);
 }
 
 void TSimulation::BuildFactorTable(QGridLayout& table) {
@@ -154,14 +160,17 @@ void TSimulation::BuildFactorTable(QGridLayout& table) {
                     k, 0);
     scoreLabel_[k - 1] =
         Label(this, QStringLiteral("Label%1").arg(kFactorCount + k), QString(), 13);
+    // Room for the widest score shown, whatever the patient loaded later.
+    scoreLabel_[k - 1]->setMinimumWidth(
+        scoreLabel_[k - 1]->fontMetrics().horizontalAdvance(ScoreShown(std::string(kBlankScore))));
     table.addWidget(scoreLabel_[k - 1], k, 1);
     if (!facts.changeableByPrevention)
       continue;
 
     auto* target = new QSpinBox(this);
     target->setObjectName(QStringLiteral("SpinEdit%1").arg(k));
-    target->setFont(PixelFont(kSansFace, 16));
-    target->setFixedWidth(kTargetWidth);
+    target->setFont(PixelFont(kSansFace, 15));
+    target->setFixedSize(kTargetWidth, kRowHeight);
     target->setAlignment(Qt::AlignCenter);
     target->setAccessibleName(QStringLiteral("Meta: ") + FactorCaption(facts.factor));
     connect(target, &QSpinBox::valueChanged, this, [this, k] { SpinEditChange(k); });
@@ -186,8 +195,8 @@ void TSimulation::BuildPageButtons(QBoxLayout& layout) {
       {"SavePatientPage", "Salvar orientações como PDF", &TSimulation::SavePatientPageClick},
       {"PreviewPatientPage", "Visualizar orientações", &TSimulation::PreviewPatientPageClick},
   };
-  auto* row = new QHBoxLayout;
-  row->setSpacing(10);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(6);
   std::size_t i = 0;
   for (const auto& b : buttons) {
     auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -195,11 +204,10 @@ void TSimulation::BuildPageButtons(QBoxLayout& layout) {
     button->setFont(PixelFont(kSansFace, 13));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, b.run);
-    row->addWidget(button);
+    column->addWidget(button);
     pageButton_[i++] = button;
   }
-  row->addStretch(1);
-  layout.addLayout(row);
+  layout.addLayout(column);
 }
 
 void TSimulation::Load(const RiskModel::Scenario& now) {

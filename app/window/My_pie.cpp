@@ -59,8 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
 
   move(kStoredBounds.topLeft());
-  resize(kStoredBounds.width() - 2 * kFrameWidth,
-         kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight);
+  resize(kStoredClientSize);
   AlignControls();
 
   ConnectHandlers();
@@ -98,10 +97,11 @@ void TForm1::NewPatientShortcut() {
   CommandAction(app::Command::NewPatient)->trigger();
 }
 
-bool TForm1::MayDiscardPatient() {
+bool TForm1::MayDiscardPatient(Discarding why) {
   if (!session_.HoldsUnsavedData())
     return true;
-  return platform::AskYesNo(this, QString::fromUtf8(app::kNewPatientQuestion));
+  const char* question = why == Discarding::ForExit ? app::kExitQuestion : app::kNewPatientQuestion;
+  return platform::AskYesNo(this, QString::fromUtf8(question));
 }
 
 void TForm1::RunCommand(app::Command command, QObject* sender) {
@@ -247,7 +247,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The exit button and the window's close button alike: the patient is not lost unasked.
-  if (!MayDiscardPatient()) {
+  if (!MayDiscardPatient(Discarding::ForExit)) {
     event->ignore();
     return;
   }
@@ -291,6 +291,9 @@ void TForm1::SpeedButton4Click(QObject*) {
   targets.setGroupText = [this](const QString& text) { comboBox1_->SetText(text); };
   targets.summary = IdentificationLabels();
   NewPatientCommand(session_, *dialogs_.patientIdent, targets);
+  // The open dialog keeps the code last typed or read for this patient only.
+  if (openAssessment_)
+    openAssessment_->Reset();
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
@@ -394,7 +397,6 @@ void TForm1::SpeedButton12Click(QObject*) {
   // Made on first use, so that start-up does not build a window it may never show.
   if (!openAssessment_)
     openAssessment_ = std::make_unique<TOpenAssessment>(this);
-  openAssessment_->Reset();
   const int result = platform::ExecModal(*openAssessment_);
   if (result != TOpenAssessment::kOpen && result != TOpenAssessment::kCompare)
     return;

@@ -62,14 +62,21 @@ class TForm1 : public QWidget {
   static constexpr QRect kStoredBounds{1, 2, 907, 678};
   static constexpr int kFrameWidth = 4;
   static constexpr int kCaptionHeight = 19;
-  // The outer size (frame and caption included) that every dialog of the program keeps within at
-  // a scale of 1; the simulation window is the tallest of them.
-  static constexpr QSize kDialogExtent{790, 750};
+  static constexpr QSize kStoredClientSize{
+      kStoredBounds.width() - 2 * kFrameWidth,
+      kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight};
+  // The size (of its client area) that every dialog of the program keeps within at a scale of 1;
+  // the comparison window is the widest of them, and with the simulation window the tallest.
+  static constexpr QSize kDialogExtent{812, 593};
   // The screen the program needs at a scale of 1: from the screen's corner to the far corner of
-  // the stored bounds, and room for the largest dialog.
+  // the main window's client area at the stored place, with a pixel more that the rounding of
+  // the scaled place and size may take, and room for the largest dialog. The frames and captions
+  // around the windows are the window manager's, drawn at the display's own size rather than at
+  // the program's scale, and are not counted; the available area the scale is fitted to leaves
+  // out the desktop's panels.
   static constexpr QSize ScreenExtent() {
-    return {std::max(kStoredBounds.right() + 1, kDialogExtent.width()),
-            std::max(kStoredBounds.bottom() + 1, kDialogExtent.height())};
+    return {std::max(kStoredBounds.left() + kStoredClientSize.width() + 1, kDialogExtent.width()),
+            std::max(kStoredBounds.top() + kStoredClientSize.height() + 1, kDialogExtent.height())};
   }
   int OuterHeight() const { return height() + 2 * kFrameWidth + kCaptionHeight; }
 
@@ -160,8 +167,10 @@ class TForm1 : public QWidget {
   void NewPatientShortcut();
   // Whether the current patient may be discarded: true when nothing would be lost (nothing
   // entered, or nothing changed since it was last saved as PDF), else the user's answer to the
-  // new-patient question ("Não" the default).
-  bool MayDiscardPatient();
+  // question ("Não" the default, also for Escape): the new-patient command's, or, on the way out
+  // of the program, the exit question.
+  enum class Discarding { ForNewPatient, ForExit };
+  bool MayDiscardPatient(Discarding why = Discarding::ForNewPatient);
 
   // --- Toolbar commands ---
   // Runs the command's handler, as a click on its button does.

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QString>
 #include <QStringList>
 
 #include "app/controls/FitText.h"
@@ -96,6 +98,9 @@ void TScoreColumn::ConnectHandlers() {
     TSpinButton* spin = spinButton_[k - 1];
     connect(field, &QLineEdit::textChanged, this, [this, k] { MaskEditChange_Exit(k); });
     connect(field, &TScoreField::Exited, this, [this, k] { MaskEditChange_Exit(k); });
+    connect(field, &TScoreField::ScoreTyped, this, [this, field, k](const QString& text) {
+      Type(*field, static_cast<std::uint8_t>(k), text);
+    });
     // The arrow keys step the score whether the field or its spin button has the focus.
     connect(field, &TScoreField::StepUpKey, this, [this, k] { SpinButtonUpClick(k); });
     connect(field, &TScoreField::StepDownKey, this, [this, k] { SpinButtonDownClick(k); });
@@ -119,6 +124,19 @@ void TScoreColumn::ValidateAndApply(TScoreField& field, std::uint8_t maximum, st
       break;
   }
   emit ScoresChanged(session_.SetScore(factor, text.toStdString()));
+}
+
+void TScoreColumn::Type(TScoreField& field, std::uint8_t factor, const QString& text) {
+  // Typing the text the field shows is no change, as a step at the end of the scale is none.
+  if (text == field.text())
+    return;
+  field.setText(text);
+  const QString kept = QString::fromStdString(session_.Store().StoredScore(factor));
+  if (field.text() != kept) {
+    // Refused: the field shows the score the store kept, a text already checked.
+    const QSignalBlocker quiet(field);
+    field.setText(kept);
+  }
 }
 
 void TScoreColumn::StepUp(TScoreField& field, std::uint8_t maximum) {

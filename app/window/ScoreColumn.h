@@ -7,6 +7,7 @@
 #include "common/Factors.h"
 
 class QLabel;
+class QString;
 class TScoreField;
 namespace app {
 class PatientSession;
@@ -32,6 +33,9 @@ class TScoreColumn : public TPanel {
   // Checks the field's text against 0..maximum; an acceptable text goes to the store as factor
   // `factor` and ScoresChanged follows. A bad text is reported and the focus put back.
   void ValidateAndApply(TScoreField& field, std::uint8_t maximum, std::uint8_t factor);
+  // A score typed into the field: its text changes and is checked and applied as every change
+  // is. A refused one leaves the score as it was, and the field shows that score again.
+  void Type(TScoreField& field, std::uint8_t factor, const QString& text);
   void StepUp(TScoreField& field, std::uint8_t maximum);
   void StepDown(TScoreField& field);
 

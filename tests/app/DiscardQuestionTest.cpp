@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
@@ -103,20 +105,22 @@ class DiscardQuestionTest : public MainWindowTest {
 struct Trigger {
   const char* what;
   std::function<void(TForm1&)> run;
-  bool discards;  // true: starts a new patient; false: closes the window
+  bool discards;         // true: starts a new patient; false: closes the window
+  const char* question;  // what it asks when something would be lost
 };
 
 const Trigger kTriggers[] = {
     {"new-patient button", [](TForm1& f) { QTest::mouseClick(f.SpeedButton(4), Qt::LeftButton); },
-     true},
+     true, app::kNewPatientQuestion},
     {"Ctrl+N",
      [](TForm1& f) {
        f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
        QTest::keyClick(f.MaskEdit(1), Qt::Key_N, Qt::ControlModifier);
      },
-     true},
-    {"exit button", [](TForm1& f) { QTest::mouseClick(f.SpeedButton(1), Qt::LeftButton); }, false},
-    {"window's close button", [](TForm1& f) { f.close(); }, false},
+     true, app::kNewPatientQuestion},
+    {"exit button", [](TForm1& f) { QTest::mouseClick(f.SpeedButton(1), Qt::LeftButton); }, false,
+     app::kExitQuestion},
+    {"window's close button", [](TForm1& f) { f.close(); }, false, app::kExitQuestion},
 };
 
 TEST_F(DiscardQuestionTest, NothingEnteredAsksNothing) {
@@ -130,8 +134,8 @@ TEST_F(DiscardQuestionTest, NothingEnteredAsksNothing) {
 }
 
 TEST_F(DiscardQuestionTest, RefusingKeepsScoresChartAndNotesAndAcceptingGoesOn) {
-  const QString question = QString::fromUtf8(app::kNewPatientQuestion);
   for (const Trigger& trigger : kTriggers) {
+    const QString question = QString::fromUtf8(trigger.question);
     TForm1& f = OpenWithDialogs();
     EnterScoresAndName();
     ASSERT_EQ(QString::fromStdString(f.Notes().patient.name), kName);
@@ -158,6 +162,35 @@ TEST_F(DiscardQuestionTest, RefusingKeepsScoresChartAndNotesAndAcceptingGoesOn) 
     } else {
       EXPECT_EQ(closed.count(), 1) << trigger.what;
     }
+  }
+}
+
+// Leaving asks in the real box: "Não" is the default, and Enter and Escape both keep the program
+// open with everything entered.
+TEST_F(DiscardQuestionTest, TheExitQuestionKeepsThePatientOnEnterAndEscape) {
+  platform::SetQuestionHandler({});
+  TForm1& f = OpenWithDialogs();
+  EnterScoresAndName();
+  const Seen before = Now();
+  QSignalSpy closed(&f, &TForm1::Closed);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    QStringList asked;
+    platform::SetModalHandler([&](QDialog& dialog) {
+      auto* box = qobject_cast<QMessageBox*>(&dialog);
+      EXPECT_NE(box, nullptr);
+      if (box == nullptr)
+        return int(QDialog::Rejected);
+      asked << box->text();
+      EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8("&Não"));
+      box->show();
+      QTest::keyClick(box, key);
+      return box->result();
+    });
+    QTest::mouseClick(f.SpeedButton(1), Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{QString::fromUtf8(app::kExitQuestion)}) << key;
+    EXPECT_TRUE(Now() == before) << key;
+    EXPECT_TRUE(f.isVisible()) << key;
+    EXPECT_EQ(closed.count(), 0) << key;
   }
 }
 

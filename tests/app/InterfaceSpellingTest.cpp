@@ -37,7 +37,8 @@ namespace {
 // Names and the keys' names on the keyboard (the help's shortcuts).
 const std::set<std::string> kNames = {"Odontorisco",     "Mutans",   "mutans",    "streptococci",
                                       "Streptococcus",   "sobrinus", "Dentobuff", "Silness",
-                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab"};
+                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab",
+                                      "Backspace"};
 
 // What the quoted texts keep although the dictionary does not know it: the abbreviation "Ident"
 // of "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.
@@ -105,6 +106,7 @@ TEST_F(InterfaceSpellingTest, FreelyWrittenTextsAreSpelledCorrectly) {
       Add(lines, label->text());
   }
   Add(lines, QString::fromUtf8(app::kNewPatientQuestion));
+  Add(lines, QString::fromUtf8(app::kExitQuestion));
   Add(lines, QString::fromUtf8(app::kNoDisplayLine));
   // The notices naming a selector without a valid choice; the one asking for scores is quoted.
   for (const RiskModel::ChartNotice notice :

@@ -14,10 +14,13 @@
 #include "app/dialogs/Advicedl.h"
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
+#include "app/dialogs/OpenAssessment.h"
 #include "app/dialogs/Printval.h"
+#include "app/simulation/Comparison.h"
 #include "app/simulation/Simulation.h"
 #include "app/window/MainLayout.h"
 #include "model/Simulation.h"
+#include "platform/Application.h"
 
 namespace {
 
@@ -136,28 +139,43 @@ TEST_F(WindowLayoutTest, OnAn800PixelScreenTheChartIsCappedTo400) {
   EXPECT_EQ(f.PieFlytt1()->geometry(), QRect(229, 105, 400, 400));
 }
 
-// The screen the program fits its scale to holds every dialog as well as the main window.
-TEST_F(WindowLayoutTest, EveryDialogFitsTheScreenExtent) {
+// Every dialog keeps within the dialogs' extent, so the screen the program fits its scale to holds
+// each of them as well as the main window.
+TEST_F(WindowLayoutTest, EveryDialogKeepsWithinTheDialogExtent) {
   Open();
   RiskModel::Scenario patient{};
   patient.scores.fill("3");  // the longest summary and every lever shown
   patient.country = patient.group = RiskModel::kStandardSample;
   TSimulation simulation;
   simulation.Load(patient);
+  // Two factors not given then and now: the widest columns of scores.
+  RiskModel::Assessment then;
+  then.scores = {"3", "2", "3", "3", "3", "3", "3", " ", " ", "3"};
+  then.country = then.group = RiskModel::kStandardSample;
+  RiskModel::Assessment now = then;
+  now.scores = {"0", "0", "0", "0", "0", "0", "0", " ", " ", "0"};
+  TComparison comparison;
+  comparison.Load(then, now);
   TPatientIdent notes;
   TPrintDlg print;
   THelpBox1 help;
   TAboutBox about;
   TAdvice advice;
-  const QSize extent = TForm1::ScreenExtent();
-  for (QWidget* dialog :
-       std::initializer_list<QWidget*>{&simulation, &notes, &print, &help, &about, &advice}) {
+  TOpenAssessment open(nullptr, platform::Content::Now);
+  const QSize extent = TForm1::kDialogExtent;
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&simulation, &comparison, &notes, &print,
+                                                         &help, &about, &advice, &open}) {
     dialog->show();
-    const QSize outer = dialog->size() + QSize(2 * TForm1::kFrameWidth,
-                                               2 * TForm1::kFrameWidth + TForm1::kCaptionHeight);
-    EXPECT_LE(outer.width(), extent.width()) << dialog->objectName().toStdString();
-    EXPECT_LE(outer.height(), extent.height()) << dialog->objectName().toStdString();
+    EXPECT_LE(dialog->width(), extent.width()) << dialog->objectName().toStdString();
+    EXPECT_LE(dialog->height(), extent.height()) << dialog->objectName().toStdString();
   }
+  EXPECT_LE(extent.width(), TForm1::ScreenExtent().width());
+  EXPECT_LE(extent.height(), TForm1::ScreenExtent().height());
+}
+
+// A laptop's 1366 x 768 screen at 125 % keeps nearly all of its display scale.
+TEST(ScreenExtent, ALaptopScreenAt125PercentOpensTheWindowsAt115PercentOrMore) {
+  EXPECT_GE(platform::FittedScale(1.25, {1366, 768}, TForm1::ScreenExtent()), 1.15);
 }
 
 }  // namespace

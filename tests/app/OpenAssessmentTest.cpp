@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "CommandFixture.h"
 #include "app/controls/AdjustmentBox.h"
@@ -358,6 +359,42 @@ TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
     EXPECT_TRUE(reopened.dateText.empty());
     EXPECT_TRUE(reopened.comments.empty());
   }
+}
+
+// The field keeps its code from one opening to the next, selected so that typing replaces it;
+// a new patient starts with an empty field.
+TEST_F(OpenAssessmentTest, TheLastCodeStaysSelectedUntilANewPatient) {
+  const auto showAndType = [](TOpenAssessment& d, const QString& typed) {
+    d.show();
+    const QString shown = d.CodeEdit()->text();
+    EXPECT_EQ(d.CodeEdit()->selectedText(), shown);
+    QTest::keyClicks(d.CodeEdit(), typed);
+    d.reject();
+    return shown;
+  };
+  QString shown;
+  OpenWith([&](TOpenAssessment& d) {
+    shown = showAndType(d, QStringLiteral("1ABC"));
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(shown, QString());
+  OpenWith([&](TOpenAssessment& d) {
+    shown = showAndType(d, QStringLiteral("7"));
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(shown, QStringLiteral("1ABC"));
+  OpenWith([&](TOpenAssessment& d) {
+    shown = showAndType(d, QStringLiteral("9"));
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(shown, QStringLiteral("7")) << "typing replaced the code";
+
+  Click(4);  // nothing entered: no question
+  OpenWith([&](TOpenAssessment& d) {
+    shown = showAndType(d, QString());
+    return int(QDialog::Rejected);
+  });
+  EXPECT_EQ(shown, QString()) << "a new patient starts without the last code";
 }
 
 // A code typed over the one a PDF gave brings no patient along.

@@ -1,6 +1,12 @@
 // Score entry on the real main window: the spin steps at the edges of the scales, the keys and the
-// auto-repeat of the spin buttons, and the rejection of a bad field text.
+// auto-repeat of the spin buttons, typed scores, and the rejection of a bad field text.
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include <QApplication>
+#include <QChar>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLatin1String>
 #include <QLineEdit>
@@ -110,12 +116,94 @@ TEST_F(MainWindowTest, HoldingAnArrowRepeatsOnlyAfterTheFirstDelay) {
   EXPECT_EQ(f.MaskEdit(1)->text(), "3");
 }
 
-TEST_F(MainWindowTest, ScoreFieldsTakeNoTyping) {
+struct KeyCase {
+  const char* what;
+  int factor;
+  const char* start;
+  QChar typed;  // a character key; else `key`
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* expected;
+  const char* message;  // nullptr: none
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class TypedKeyTest : public MainWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Dentists type the scores: a digit sets one and Space, Delete and Backspace blank it, each through
+// the field's check; any other key leaves field and store as they were.
+TEST_P(TypedKeyTest, SetsOrBlanksTheScoreThroughTheCheckOrLeavesItAlone) {
+  const KeyCase& c = GetParam();
   TForm1& f = Open();
-  f.MaskEdit(3)->setFocus();
-  QTest::keyClicks(f.MaskEdit(3), "2");
-  EXPECT_EQ(f.MaskEdit(3)->text(), " ");
-  EXPECT_EQ(f.MaskEdit(3)->maxLength(), 1);
+  TScoreField* field = f.MaskEdit(c.factor);
+  field->setText(QString::fromLatin1(c.start));
+  ASSERT_EQ(Store().StoredScore(c.factor), c.start);
+  field->setFocus(Qt::TabFocusReason);
+  QApplication::clipboard()->setText(QStringLiteral("2"));  // what Ctrl+V would paste
+  messages.clear();
+
+  if (c.typed.isNull())
+    QTest::keyClick(field, c.key, c.modifiers);
+  else
+    QTest::keyClick(field, c.typed.toLatin1(), c.modifiers);
+
+  EXPECT_EQ(field->text(), QString::fromLatin1(c.expected));
+  EXPECT_EQ(Store().StoredScore(c.factor), c.expected);
+  EXPECT_EQ(messages, c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+  EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+constexpr Qt::Key kCharacter = Qt::Key_unknown;  // the case types its character
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreFields, TypedKeyTest,
+    ::testing::Values(
+        KeyCase{"digit", 3, " ", '2', kCharacter, Qt::NoModifier, "2", nullptr},
+        KeyCase{"digit over a digit", 1, "3", '0', kCharacter, Qt::NoModifier, "0", nullptr},
+        KeyCase{"keypad digit", 4, "1", QChar(), Qt::Key_3, Qt::KeypadModifier, "3", nullptr},
+        KeyCase{"top of a 0-2 scale", 9, "0", '2', kCharacter, Qt::NoModifier, "2", nullptr},
+        KeyCase{"above a 0-2 scale", 9, "1", '3', kCharacter, Qt::NoModifier, "1",
+                "Value out of range"},
+        KeyCase{"above a 0-3 scale", 1, " ", '7', kCharacter, Qt::NoModifier, " ",
+                "Value out of range"},
+        KeyCase{"Space", 5, "2", QChar(), Qt::Key_Space, Qt::NoModifier, " ", nullptr},
+        KeyCase{"Delete", 6, "3", QChar(), Qt::Key_Delete, Qt::NoModifier, " ", nullptr},
+        KeyCase{"Backspace", 10, "1", QChar(), Qt::Key_Backspace, Qt::NoModifier, " ", nullptr},
+        KeyCase{"letter", 3, "1", 'a', kCharacter, Qt::NoModifier, "1", nullptr},
+        KeyCase{"minus", 3, "1", '-', kCharacter, Qt::NoModifier, "1", nullptr},
+        KeyCase{"shifted 1", 3, "1", '!', kCharacter, Qt::ShiftModifier, "1", nullptr},
+        KeyCase{"Ctrl+2", 3, "1", QChar(), Qt::Key_2, Qt::ControlModifier, "1", nullptr},
+        KeyCase{"Ctrl+V", 3, "1", QChar(), Qt::Key_V, Qt::ControlModifier, "1", nullptr},
+        KeyCase{"Ctrl+Z", 3, "1", QChar(), Qt::Key_Z, Qt::ControlModifier, "1", nullptr},
+        KeyCase{"Left", 3, "1", QChar(), Qt::Key_Left, Qt::NoModifier, "1", nullptr},
+        KeyCase{"Enter", 3, "1", QChar(), Qt::Key_Return, Qt::NoModifier, "1", nullptr}),
+    [](const ::testing::TestParamInfo<KeyCase>& param) {
+      std::string name = param.param.what;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+          ch = '_';
+      return name;
+    });
+
+// The way through the rows by keyboard: a digit, Tab past the spin button to the next field, and
+// so on; seven typed scores draw the chart.
+TEST_F(MainWindowTest, ScoresTypedRowByRowDrawTheChart) {
+  TForm1& f = Open();
+  f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
+  const QString typed = QStringLiteral("210321");
+  for (const QChar digit : typed) {
+    QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit(7));
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(QString::fromStdString(Store().StoredScore(k)), typed.at(k - 1)) << k;
+  EXPECT_TRUE(ChartShown());
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 struct BadTextCase {

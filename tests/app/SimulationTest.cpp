@@ -292,38 +292,45 @@ TEST_F(SimulationTest, WhateverTheTargetsClosingLeavesThePatientAsItWas) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(SimulationTest, NothingIsClippedOrOverlapsAndTheWindowFitsTheScreen) {
-  SpinAll("3233333323");  // every factor at its maximum: the longest texts and the largest bars
-  Simulate([](TSimulation& s) {
-    EXPECT_LE(s.frameGeometry().width(), 1024);
-    EXPECT_LE(s.frameGeometry().height(), 768 - 40);
-    const QList<QWidget*> controls = s.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-      if (!control->isVisible())
-        continue;
-      const std::string name = control->objectName().toStdString();
-      EXPECT_TRUE(s.rect().contains(control->geometry())) << name;
-      if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (label->wordWrap()) {
-          EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
-        } else {
-          EXPECT_GE(label->width(), label->sizeHint().width()) << name;
-        }
-      }
-      for (QWidget* other : controls) {
-        if (other != control && other->isVisible()) {
-          EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-              << name << " overlaps " << other->objectName().toStdString();
-        }
+// Every control inside the window and clear of the others, every label showing its whole text.
+void ExpectNothingClipped(TSimulation& s) {
+  EXPECT_LE(s.frameGeometry().width(), 1024);
+  EXPECT_LE(s.frameGeometry().height(), 768 - 40);
+  const QList<QWidget*> controls = s.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* control : controls) {
+    if (!control->isVisible())
+      continue;
+    const std::string name = control->objectName().toStdString();
+    EXPECT_TRUE(s.rect().contains(control->geometry())) << name;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+      } else {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
       }
     }
-    // The widest figure fits its place beside the bar, in the bold of a marked one.
-    const TLeverBar& bar = *s.LeverBar(3);
-    QFont bold = bar.font();
-    bold.setBold(true);
-    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(app::GainText(100, false)),
-              bar.Plan().figure.width());
-  });
+    for (QWidget* other : controls) {
+      if (other != control && other->isVisible()) {
+        EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+            << name << " overlaps " << other->objectName().toStdString();
+      }
+    }
+  }
+  // The widest figure fits its place beside the bar, in the bold of a marked one.
+  const TLeverBar& bar = *s.LeverBar(3);
+  QFont bold = bar.font();
+  bold.setBold(true);
+  EXPECT_LE(QFontMetrics(bold).horizontalAdvance(app::GainText(100, false)),
+            bar.Plan().figure.width());
+}
+
+TEST_F(SimulationTest, NothingIsClippedOrOverlapsAndTheWindowFitsTheScreen) {
+  // Every factor at its maximum: the longest summary and the largest bars; then factors not
+  // given, which show the longest scores and figures, in the window made for the first patient.
+  for (const char* scores : {"3233333323", "3  3 33323"}) {
+    SpinAll(scores);
+    Simulate([](TSimulation& s) { ExpectNothingClipped(s); });
+  }
 }
 
 // The page for the patient, saved from the simulation window through the save dialog: today

@@ -2,7 +2,7 @@
 # The program's windows on the screens and display scales users have: under a private Xvfb of
 # 1024 x 768 and of 1366 x 768, at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, the splash, the main window
 # and every dialog (about, help, notes, interpretation, print, simulation, save as PDF, preview, the
-# new-patient question) open
+# new-patient and the exit questions) open
 # inside the screen, and the main window keeps its whole layout, so every control is reachable.
 # At scale 1 on 1024 x 768 the main window keeps its stored place and size; on a 1920 x 1080 screen
 # the display's scale stays where the window fits at it. The first run also
@@ -151,12 +151,13 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
     'BEGIN { exit !(s >= 1 && (h - 651 * s) ^ 2 <= 4) }' ||
     fail "main window ${WIDTH}x$HEIGHT is not the whole layout at a scale of at least 1"
   # The display's scale where the program fits at it, else the largest scale below that fits
-  # (908 x 750 pixels at scale 1: the main window's 908 x 680 and the tallest dialog), never
+  # (the screen extent at scale 1, which holds the main window and the largest dialog), never
   # below 1.
-  awk -v f="$factor" -v s="$scale" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
+  place ScreenExtent
+  awk -v f="$factor" -v s="$scale" -v w="$screen_w" -v h="$screen_h" -v ew="$px" -v eh="$py" 'BEGIN {
       e = f
-      if (w / 908 < e) e = w / 908
-      if (h / 750 < e) e = h / 750
+      if (w / ew < e) e = w / ew
+      if (h / eh < e) e = h / eh
       if (e < 1) e = 1
       exit !((s - e) ^ 2 < 0.0001) }' || fail "the window opened at scale $scale"
   if [ "$screen" = 1024x768 ] && [ "$factor" = 1 ] &&
@@ -219,10 +220,12 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   import -window root "$case_dir/kept.png"
   [ "$(green_pixels "$case_dir/kept.png")" -gt 3000 ] || fail "No did not keep the scores"
 
-  # Exit: with the scores entered it asks too; Alt+S answers Sim.
+  # Exit: with the scores entered it asks too, its own question; Alt+S answers Sim.
   click SpeedButton1
   wait_for_window '^ $' >/dev/null
   sleep 0.3
+  import -window root "$artefacts/fit-$screen-$factor-exit.png"
+  [ "$(all_inside "exit question")" -ge 2 ] || fail "exit question: the main window or the box is missing"
   xdotool key alt+s
   for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break

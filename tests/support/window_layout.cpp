@@ -10,6 +10,8 @@
 //   Simulation.PrintPatientPage,            and of its buttons that print and save the patient's
 //     .SavePatientPage                      page, in that window's client coordinates
 //   SplashForm.size                         the splash window's width and height
+//   ScreenExtent                            the screen the program fits its display scale to, at
+//                                           a scale of 1 (TForm1::ScreenExtent)
 //
 // Run it on the offscreen platform; it shows nothing and exits at once.
 #include <cstdio>
@@ -79,5 +81,7 @@ int main(int argc, char** argv) {
                 simulation);
   const TSplashForm& splash = *windows->SplashForm;
   std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
+  std::printf("ScreenExtent %d %d\n", TForm1::ScreenExtent().width(),
+              TForm1::ScreenExtent().height());
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
