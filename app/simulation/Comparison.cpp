@@ -62,7 +62,7 @@ QString ComparisonSummary(long long thenChance, long long nowChance,
 QString LaterPreviousNotice(const std::chrono::year_month_day& previousDate,
                             const std::chrono::year_month_day& currentDate) {
   return QStringLiteral(
-             "A avaliação aberta para comparar, de %1, é posterior à atual, de %2: as duas "
+             "A avaliação aberta para comparar, de %1, é posterior à atual, de %2:\nas duas "
              "aparecem em ordem de data.")
       .arg(DateText(previousDate), DateText(currentDate));
 }

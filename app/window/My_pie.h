@@ -66,8 +66,9 @@ class TForm1 : public QWidget {
       kStoredBounds.width() - 2 * kFrameWidth,
       kStoredBounds.height() - 2 * kFrameWidth - kCaptionHeight};
   // The size (of its client area) that every dialog of the program keeps within at a scale of 1;
-  // the comparison window is the widest of them, and with the simulation window the tallest.
-  static constexpr QSize kDialogExtent{812, 593};
+  // the comparison window is the widest and the tallest of them (with the notice of a previous
+  // assessment later than the current one), still lower than the main window.
+  static constexpr QSize kDialogExtent{812, 626};
   // The screen the program needs at a scale of 1: from the screen's corner to the far corner of
   // the main window's client area at the stored place, with a pixel more that the rounding of
   // the scaled place and size may take, and room for the largest dialog. The frames and captions

@@ -154,8 +154,14 @@ TEST_F(WindowLayoutTest, EveryDialogKeepsWithinTheDialogExtent) {
   then.country = then.group = RiskModel::kStandardSample;
   RiskModel::Assessment now = then;
   now.scores = {"0", "0", "0", "0", "0", "0", "0", " ", " ", "0"};
+  // The assessment opened to compare with later than the current one: the summary's longest
+  // form, with the notice of the date order.
+  then.date = std::chrono::year_month_day{std::chrono::year{2027}, std::chrono::month{1},
+                                          std::chrono::day{2}};
+  now.date = std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12},
+                                         std::chrono::day{22}};
   TComparison comparison;
-  comparison.Load(then, now);
+  comparison.Load(then, now, then.date);
   TPatientIdent notes;
   TPrintDlg print;
   THelpBox1 help;

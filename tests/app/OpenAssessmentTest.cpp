@@ -161,7 +161,7 @@ TEST(ComparisonWindow, ShowsTheTwoInDateOrderAndPointsOutALaterPrevious) {
   EXPECT_EQ(window.Summary()->text(),
             QStringLiteral("Chance de evitar novas cavidades: %1% em 05/01/2026, %2% em "
                            "12/03/2026 (%3 p.p.)\nA avaliação aberta para comparar, de "
-                           "12/03/2026, é posterior à atual, de 05/01/2026: as duas aparecem em "
+                           "12/03/2026, é posterior à atual, de 05/01/2026:\nas duas aparecem em "
                            "ordem de data.")
                 .arg(betterChance)
                 .arg(marchChance)
