@@ -13,6 +13,7 @@ declare -A allowed=(
   [common]="common"
   [model]="common model"
   [advice]="common model advice"
+  [training]="common model training"
   [platform]="common platform"
   [chart]="common platform chart"
   [report]="common platform report"
@@ -26,7 +27,7 @@ declare -A allowed=(
   [app/window]="common model advice platform chart report app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window"
   [app/startup]="common model advice platform chart report odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
 )
-pure="common model advice"
+pure="common model advice training"
 
 failures=0
 complain() {
