@@ -52,6 +52,7 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/simulation.svg",       // a pie with a large green sector and a rising arrow
     ":/glyphs/open-assessment.svg",  // a sheet coming out of an open folder, an upward arrow
     ":/glyphs/compare.svg",          // two small pies side by side over a rightward arrow
+    ":/glyphs/training.svg",         // a case sheet on a clipboard with a green check mark
 };
 static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 

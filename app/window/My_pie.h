@@ -37,6 +37,7 @@ class THelpBox1;
 class TPatientIdent;
 class TPrintDlg;
 class TSimulation;
+class TTrainingCases;
 struct SummaryLabels;
 class TBevel;
 class TPanel;
@@ -177,6 +178,10 @@ class TForm1 : public QWidget {
   // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one.
   void SpeedButton12Click(QObject* sender = nullptr);
   void SpeedButton13Click(QObject* sender = nullptr);
+  // The training cases, in a window of their own beside this one; the student scores a case here.
+  void SpeedButton14Click(QObject* sender = nullptr);
+  // The training cases' window, made when first opened; nullptr until then.
+  TTrainingCases* TrainingCases() const { return training_.get(); }
   // Makes the assessment the current one: the session takes it, and its scores go through the
   // score fields and its choices through the selectors, as if typed and picked; the notes start
   // empty. It becomes the previous assessment too.
@@ -260,6 +265,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<TSimulation> simulation_;
   std::unique_ptr<TOpenAssessment> openAssessment_;
   std::unique_ptr<TComparison> comparison_;
+  std::unique_ptr<TTrainingCases> training_;
   QLabel* previousLabel_ = nullptr;
   QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

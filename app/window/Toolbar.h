@@ -22,9 +22,10 @@ enum class Command {
   Preview,
   Simulation,
   OpenAssessment,
-  Compare
+  Compare,
+  Training
 };
-inline constexpr int kCommandCount = 12;
+inline constexpr int kCommandCount = 13;
 
 constexpr std::size_t IndexOf(Command command) {
   return static_cast<std::size_t>(command);
@@ -59,6 +60,7 @@ inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
     {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa ",
      Glyph::OpenAssessment, true, "Ctrl+O"},
     {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true, ""},
+    {Command::Training, 14, 379, " Casos para treino ", Glyph::Training, true, ""},
 }};
 
 static_assert([] {

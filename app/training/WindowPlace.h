@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace app {
+
+// Where the training window goes: to the right of the main window's frame when it fits there on
+// the screen's available area (1366 x 768 leaves room beside the main window), else against the
+// area's right edge; its top level with the main window's, kept inside the area.
+QPoint TrainingWindowPlace(const QRect& available, const QRect& mainFrame, QSize frameSize);
+
+}  // namespace app
