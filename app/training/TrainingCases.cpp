@@ -17,6 +17,7 @@
 
 #include "app/session/PatientSession.h"
 #include "app/training/CaseCheck.h"
+#include "app/training/ClassResultWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
@@ -123,6 +124,17 @@ TTrainingCases::TTrainingCases(const app::PatientSession& session, const QString
   buttons->addStretch(1);
   buttons->addWidget(close);
   root->addLayout(buttons);
+  auto* teacher = new QHBoxLayout;
+  folder_ = new QPushButton(QStringLiteral("Pasta de casos…"), this);
+  folder_->setObjectName(QStringLiteral("FolderBtn"));
+  classResult_ = new QPushButton(QStringLiteral("Resultado da turma…"), this);
+  classResult_->setObjectName(QStringLiteral("ClassResultBtn"));
+  teacher->addWidget(platform::NewLabel(this, "TeacherLabel", QStringLiteral("Professor:"),
+                                        PixelFont(kSansFace, 13)));
+  teacher->addWidget(folder_);
+  teacher->addWidget(classResult_);
+  teacher->addStretch(1);
+  root->addLayout(teacher);
   status_ = platform::NewLabel(this, "Status", QString(), PixelFont(kSansFace, 12));
   status_->setWordWrap(true);
   status_->setTextFormat(Qt::PlainText);
@@ -131,6 +143,8 @@ TTrainingCases::TTrainingCases(const app::PatientSession& session, const QString
   connect(check_, &QPushButton::clicked, this, [this] { Check(); });
   connect(save_, &QPushButton::clicked, this, [this] { SaveAnswer(); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(folder_, &QPushButton::clicked, this, [this] { AddCaseFolder(); });
+  connect(classResult_, &QPushButton::clicked, this, [this] { ShowClassResult(); });
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { ShowCase(row); });
 
   const training::CaseFolderReading bank =
@@ -140,14 +154,13 @@ TTrainingCases::TTrainingCases(const app::PatientSession& session, const QString
     auto* item = new QListWidgetItem(QString::fromStdString(c.text.title), list_);
     item->setToolTip(QString::fromStdString(c.id));
   }
-  QStringList problems;
   if (cases_.empty())
-    problems << QStringLiteral("Nenhum caso de treino foi encontrado em %1.")
-                    .arg(QDir::toNativeSeparators(caseFolder));
+    problemLines_ << QStringLiteral("Nenhum caso de treino foi encontrado em %1.")
+                         .arg(QDir::toNativeSeparators(caseFolder));
   for (const std::string& problem : bank.problems)
-    problems << QString::fromStdString(problem);
-  problems_->setText(problems.join(QLatin1Char('\n')));
-  problems_->setVisible(!problems.isEmpty());
+    problemLines_ << QString::fromStdString(problem);
+  problems_->setText(problemLines_.join(QLatin1Char('\n')));
+  problems_->setVisible(!problemLines_.isEmpty());
   ShowCase(-1);
 }
 
@@ -219,4 +232,41 @@ void TTrainingCases::SaveAnswer() {
   }
   lastFolder_ = QFileInfo(path).absolutePath();
   status_->setText(QStringLiteral("Resposta salva em %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void TTrainingCases::AddCaseFolder() {
+  const QString folder =
+      platform::AskFolder(this, QStringLiteral("Pasta de casos do professor"), QString());
+  if (folder.isEmpty())
+    return;
+  std::vector<std::string> known;
+  known.reserve(cases_.size());
+  for (const training::TrainingCase& c : cases_)
+    known.push_back(c.id);
+  const training::CaseFolderReading own =
+      training::ReadCaseFolder(QDir(folder).absolutePath().toStdString(), known);
+  for (const training::TrainingCase& c : own.cases) {
+    cases_.push_back(c);
+    auto* item = new QListWidgetItem(QString::fromStdString(c.text.title), list_);
+    item->setToolTip(QString::fromStdString(c.id));
+  }
+  QStringList problems;
+  for (const std::string& problem : own.problems)
+    problems << QString::fromStdString(problem);
+  status_->setText(QStringLiteral("%1 caso(s) da pasta entraram na lista.").arg(own.cases.size()));
+  if (!problems.isEmpty())
+    platform::ShowStopMessage(
+        this, QStringLiteral("Alguns arquivos da pasta %1 não são casos válidos:\n\n%2")
+                  .arg(QDir::toNativeSeparators(folder), problems.join(QLatin1Char('\n'))));
+}
+
+void TTrainingCases::ShowClassResult() {
+  const QString folder =
+      platform::AskFolder(this, QStringLiteral("Pasta das respostas da turma"), lastFolder_);
+  if (folder.isEmpty())
+    return;
+  if (classResultDialog_ == nullptr)
+    classResultDialog_ = new TClassResult(this);
+  classResultDialog_->Load(folder, cases_);
+  platform::ExecModal(*classResultDialog_);
 }

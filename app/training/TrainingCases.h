@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "training/Answer.h"
@@ -16,6 +17,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class TCaseCheck;
+class TClassResult;
 namespace app {
 class PatientSession;
 }
@@ -40,10 +42,14 @@ class TTrainingCases : public QWidget {
   QLineEdit* StudentField() const { return student_; }
   QPushButton* CheckButton() const { return check_; }
   QPushButton* SaveButton() const { return save_; }
+  QPushButton* FolderButton() const { return folder_; }
+  QPushButton* ClassResultButton() const { return classResult_; }
   QLabel* Problems() const { return problems_; }
   QLabel* Status() const { return status_; }
   // The "Conferir" window, made when first used; nullptr until then.
   TCaseCheck* CheckDialog() const { return checkDialog_; }
+  // The "Resultado da turma" window, made when first used; nullptr until then.
+  TClassResult* ClassResultDialog() const { return classResultDialog_; }
 
   const std::vector<training::TrainingCase>& Cases() const { return cases_; }
   // The chosen case; nullptr while none is chosen.
@@ -54,6 +60,11 @@ class TTrainingCases : public QWidget {
   // "Conferir" and "Salvar resposta", as their buttons run them.
   void Check();
   void SaveAnswer();
+  // A teacher's own folder of cases: each file checked as the bank's are; the valid ones join
+  // the list, and the others are named with why.
+  void AddCaseFolder();
+  // "Resultado da turma": a folder of answer files against the cases of the list.
+  void ShowClassResult();
 
  private:
   void ShowCase(int row);
@@ -65,9 +76,13 @@ class TTrainingCases : public QWidget {
   QLineEdit* student_ = nullptr;
   QPushButton* check_ = nullptr;
   QPushButton* save_ = nullptr;
+  QPushButton* folder_ = nullptr;
+  QPushButton* classResult_ = nullptr;
   QLabel* problems_ = nullptr;
   QLabel* status_ = nullptr;
   TCaseCheck* checkDialog_ = nullptr;
+  TClassResult* classResultDialog_ = nullptr;
+  QStringList problemLines_;
   QString lastFolder_;
 };
 

@@ -33,11 +33,12 @@ namespace {
 
 // Names and terms of the field that the dictionary lacks: the product, the bacteria (Mutans
 // streptococci, Streptococcus mutans and sobrinus), the saliva buffer test, the author of the
-// plaque index, and the word for how much a food favours caries.
+// plaque index, the word for how much a food favours caries and the agreement statistic kappa.
 // Names and the keys' names on the keyboard (the help's shortcuts).
-const std::set<std::string> kNames = {"Odontorisco",     "Mutans",   "mutans",    "streptococci",
-                                      "Streptococcus",   "sobrinus", "Dentobuff", "Silness",
-                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab"};
+const std::set<std::string> kNames = {
+    "Odontorisco", "Mutans",    "mutans",  "streptococci",    "Streptococcus",
+    "sobrinus",    "Dentobuff", "Silness", "cariogenicidade", "kappa",
+    "Ctrl",        "Esc",       "Tab"};
 
 // What the quoted texts keep although the dictionary does not know it: "acôrdo" (the spelling of
 // "acordo" before the 1971 reform, in the plaque amount's hint), the abbreviation "Ident" of

@@ -2,12 +2,18 @@
 // and checked against its reference, and the answer saved whole.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include <QByteArray>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,9 +28,12 @@
 
 #include "MainWindowFixture.h"
 #include "app/training/CaseCheck.h"
+#include "app/training/ClassResultWindow.h"
 #include "app/training/TrainingCases.h"
 #include "app/training/WindowPlace.h"
 #include "chart/PieFlytt.h"
+#include "platform/PdfText.h"
+#include "platform/PrinterService.h"
 #include "training/Answer.h"
 
 namespace {
@@ -165,6 +174,108 @@ TEST(TrainingFileTest, AFailedWriteLeavesTheEarlierFileAsItWas) {
   QFile earlier(path);
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
   EXPECT_EQ(earlier.readAll(), QByteArray("antes\n"));
+}
+
+// Writes a student's answer file into the folder, as "Salvar resposta" does.
+void WriteAnswer(const QString& folder, const std::string& student, const std::string& caseId,
+                 const RiskModel::ScoreTexts& scores) {
+  const training::StudentAnswer answer = training::AnswerOf(student, caseId, scores, 1, 1);
+  ASSERT_TRUE(WriteWholeFile(QDir(folder).filePath(ProposedAnswerName(
+                                 QString::fromStdString(caseId), QString::fromStdString(student))),
+                             QByteArray::fromStdString(training::AnswerFileText(answer))));
+}
+
+RiskModel::ScoreTexts Texts(const char* digits) {
+  RiskModel::ScoreTexts texts;
+  for (std::size_t i = 0; i < kFactorCount; ++i)
+    texts[i] = digits[i] == '_' ? std::string(" ") : std::string(1, digits[i]);
+  return texts;
+}
+
+TEST_F(TrainingCasesTest, ATeachersCaseFolderIsCheckedAndItsValidCasesJoinTheList) {
+  TTrainingCases& cases = OpenCases();
+  const int before = cases.CaseList()->count();
+  QTemporaryDir folder;
+  QFile::copy(QStringLiteral(ODONTORISCO_APP_CASES "/caso06.caso"),
+              folder.filePath(QStringLiteral("professor1.caso")));
+  QFile bad(folder.filePath(QStringLiteral("ruim.caso")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(QByteArray("Caso: incompleto\nIdade: 200\n"));
+  bad.close();
+  platform::SetOpenFileHandler([&](const QString&) { return folder.path(); });
+  cases.FolderButton()->click();
+  EXPECT_EQ(cases.CaseList()->count(), before + 1);
+  EXPECT_EQ(cases.Cases().back().id, "professor1");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("ruim.caso: linha 2: a idade")));
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("ruim.caso: falta \"Sexo\".")));
+}
+
+TEST_F(TrainingCasesTest, TheClassResultOfAFolderOfAnswersPrintedAndSavedAsPdf) {
+  TTrainingCases& cases = OpenCases();
+  QTemporaryDir answers;
+  // caso08's reference: 3 0 2 2 1 2 2 0 1 1; caso10's: 2 1 1 2 2 2 2 2 1 1.
+  WriteAnswer(answers.path(), "Estudante 1", "caso08", Texts("3022122011"));
+  WriteAnswer(answers.path(), "Estudante 1", "caso10", Texts("2112222211"));
+  WriteAnswer(answers.path(), "Estudante 2", "caso08", Texts("2022122_11"));
+  WriteAnswer(answers.path(), "Estudante 2", "caso10", Texts("2112222211"));
+  WriteAnswer(answers.path(), "Estudante 3", "caso08", Texts("1111111111"));
+  platform::SetOpenFileHandler([&](const QString&) { return answers.path(); });
+  TClassResult* shown = nullptr;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    shown = dynamic_cast<TClassResult*>(&dialog);
+    return int{QDialog::Accepted};
+  });
+  cases.ClassResultButton()->click();
+  ASSERT_NE(shown, nullptr);
+  TClassResult& result = *shown;
+  QTableWidget& students = *result.Students();
+  ASSERT_EQ(students.rowCount(), 3);
+  EXPECT_EQ(students.item(0, 0)->text(), QStringLiteral("Estudante 1"));
+  EXPECT_EQ(students.item(0, 2)->text(), QStringLiteral("20 de 20"));
+  EXPECT_EQ(students.item(0, 4)->text(), QStringLiteral("1,00"));
+  EXPECT_EQ(students.item(0, 5)->text(), QStringLiteral("sim"));
+  EXPECT_EQ(students.item(1, 2)->text(), QStringLiteral("18 de 20"));
+  EXPECT_EQ(students.item(2, 1)->text(), QStringLiteral("1"));
+  EXPECT_EQ(students.item(2, 5)->text(), QStringLiteral("não"));
+  EXPECT_EQ(result.Summary()->text(),
+            QStringLiteral("Nota de aprovação: kappa ponderado de 0,75; alcançada por 2 de 3 "
+                           "estudantes."));
+  EXPECT_TRUE(result.Missed()->text().startsWith(
+      QStringLiteral("Experiência de cárie: errado em 2 de 5 respostas")));
+  // The pass mark raised above the second student's kappa.
+  result.PassMark()->setValue(1.0);
+  EXPECT_EQ(students.item(1, 5)->text(), QStringLiteral("não"));
+  EXPECT_TRUE(result.Summary()->text().contains(QStringLiteral("alcançada por 1 de 3")));
+  // The confusion table of a factor: rows by the reference's score, columns by the class's.
+  result.FactorChoice()->setCurrentIndex(0);
+  EXPECT_EQ(result.Confusion()->rowCount(), 4);
+  EXPECT_EQ(result.Confusion()->item(3, 3)->text(), QStringLiteral("1"));  // ref 3, gave 3
+  EXPECT_EQ(result.Confusion()->item(3, 2)->text(), QStringLiteral("1"));  // ref 3, gave 2
+
+  // Printing: drawn on the printer the factory opens; a printer that fails says so.
+  int printed = 0;
+  result.SetPrinterFactory([&printed] {
+    auto printer = std::make_unique<platform::RecordingPrinter>();
+    if (++printed == 2)
+      printer->FailAt(platform::RecordingPrinter::Step::BeginDoc);
+    return std::unique_ptr<platform::PrinterService>(std::move(printer));
+  });
+  result.PrintButton()->click();
+  EXPECT_TRUE(messages.isEmpty());
+  result.PrintButton()->click();
+  EXPECT_EQ(messages.size(), 1);
+  messages.clear();
+  QTemporaryDir out;
+  const QString pdf = out.filePath(QStringLiteral("turma.pdf"));
+  platform::SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
+  result.SavePdfButton()->click();
+  const platform::PdfText text = platform::ReadPdfText(pdf);
+  ASSERT_EQ(text.status, platform::PdfTextStatus::Read);
+  EXPECT_TRUE(text.text.contains(QStringLiteral("Resultado da calibração")));
+  EXPECT_TRUE(text.text.contains(QStringLiteral("Estudante 3")));
+  EXPECT_TRUE(text.text.contains(QStringLiteral("Fatores mais errados")));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

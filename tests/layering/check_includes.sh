@@ -24,7 +24,7 @@ declare -A allowed=(
   [app/documents]="common model advice platform report app/documents"
   [app/commands]="common model advice platform report app/session app/documents app/dialogs app/commands"
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
-  [app/training]="common model training platform chart app/session app/controls app/training"
+  [app/training]="common model training platform chart report app/session app/documents app/controls app/dialogs app/commands app/training"
   [app/window]="common model advice training platform chart report app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
   [app/startup]="common model advice training platform chart report odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )
