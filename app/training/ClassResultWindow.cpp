@@ -137,7 +137,8 @@ TClassResult::TClassResult(QWidget* parent)
   students_->setSelectionMode(QAbstractItemView::NoSelection);
   students_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   students_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  root->addWidget(students_, 2);
+  students_->verticalHeader()->setDefaultSectionSize(22);
+  root->addWidget(students_, 1);
 
   root->addWidget(platform::NewLabel(this, "MissedLabel", QStringLiteral("Fatores mais errados:"),
                                      PixelFont(kSansFace, 13, true)));
@@ -161,6 +162,7 @@ TClassResult::TClassResult(QWidget* parent)
   confusion_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   confusion_->setSelectionMode(QAbstractItemView::NoSelection);
   confusion_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  confusion_->verticalHeader()->setDefaultSectionSize(22);
   root->addWidget(confusion_, 1);
   problems_ = PlainLabel(this, "Problems", 12);
   root->addWidget(problems_);
