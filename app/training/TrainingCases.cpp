@@ -12,12 +12,16 @@
 #include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QSaveFile>
+#include <QScreen>
+#include <QSize>
 #include <QStringList>
 
 #include "app/session/PatientSession.h"
 #include "app/training/CaseCheck.h"
 #include "app/training/ClassResultWindow.h"
+#include "app/training/WindowPlace.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
@@ -30,6 +34,17 @@ using platform::PixelFont;
 namespace {
 
 constexpr int kLongestStudent = 60;
+// The two windows the training window opens, at a scale of 1.
+constexpr QSize kDialogSize{780, 660};
+// Room for a dialog's frame and caption.
+constexpr QSize kFrameExtra{16, 40};
+
+// Sizes a dialog to fit the screen its owner is on.
+void FitOnScreen(QWidget& dialog, const QWidget& owner) {
+  const QScreen* screen = owner.screen();
+  dialog.resize(app::SizeWithin(
+      kDialogSize, screen != nullptr ? screen->availableGeometry() : QRect(), kFrameExtra));
+}
 
 }  // namespace
 
@@ -200,6 +215,7 @@ void TTrainingCases::Check() {
     return;
   if (checkDialog_ == nullptr)
     checkDialog_ = new TCaseCheck(this);
+  FitOnScreen(*checkDialog_, *this);
   checkDialog_->Load(*chosen, CurrentAnswer());
   platform::ExecModal(*checkDialog_);
 }
@@ -267,6 +283,7 @@ void TTrainingCases::ShowClassResult() {
     return;
   if (classResultDialog_ == nullptr)
     classResultDialog_ = new TClassResult(this);
+  FitOnScreen(*classResultDialog_, *this);
   classResultDialog_->Load(folder, cases_);
   platform::ExecModal(*classResultDialog_);
 }

@@ -13,4 +13,11 @@ QPoint TrainingWindowPlace(const QRect& available, const QRect& mainFrame, QSize
   return {x, y};
 }
 
+QSize SizeWithin(QSize wanted, const QRect& available, QSize frameExtra) {
+  if (available.isEmpty())
+    return wanted;
+  return {std::min(wanted.width(), available.width() - frameExtra.width()),
+          std::min(wanted.height(), available.height() - frameExtra.height())};
+}
+
 }  // namespace app

@@ -11,4 +11,8 @@ namespace app {
 // area's right edge; its top level with the main window's, kept inside the area.
 QPoint TrainingWindowPlace(const QRect& available, const QRect& mainFrame, QSize frameSize);
 
+// A window's size kept within the screen's available area less its frame (`frameExtra`, the
+// frame's width and height together), so that a large display scale leaves it inside the screen.
+QSize SizeWithin(QSize wanted, const QRect& available, QSize frameExtra);
+
 }  // namespace app

@@ -96,6 +96,11 @@ TEST(TrainingWindowPlaceTest, BesideTheMainWindowWhereThereIsRoomElseAgainstTheE
   // A short screen: the window's top moves up to keep it inside.
   EXPECT_EQ(app::TrainingWindowPlace(QRect(0, 0, 1366, 700), QRect(0, 20, 909, 682), frame),
             QPoint(909, 0));
+  // At a display scale of 2 a 1366 x 768 screen is 683 x 384 wide: the dialogs shrink into it.
+  EXPECT_EQ(app::SizeWithin(QSize(780, 660), QRect(0, 0, 683, 384), QSize(16, 40)),
+            QSize(667, 344));
+  EXPECT_EQ(app::SizeWithin(QSize(780, 660), QRect(0, 0, 1366, 768), QSize(16, 40)),
+            QSize(780, 660));
 }
 
 TEST_F(TrainingCasesTest, ConferirShowsTheAnswerBesideTheReferenceWithTheAgreement) {
