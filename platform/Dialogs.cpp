@@ -199,6 +199,17 @@ QString AskOpenFileName(QWidget* owner, const QString& title, const QString& fol
   return ChosenFile(dialog);
 }
 
+QString AskFolder(QWidget* owner, const QString& title, const QString& folder) {
+  if (const OpenFileHandler& handler = TheOpenFileHandler())
+    return handler(title);
+  QFileDialog dialog(owner, title);
+  ReadyFileDialog(dialog, "FolderDialog", QFileDialog::AcceptOpen, QString());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+  return ChosenFile(dialog);
+}
+
 void SetOpenFileHandler(OpenFileHandler handler) {
   TheOpenFileHandler() = std::move(handler);
 }

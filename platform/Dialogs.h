@@ -57,6 +57,12 @@ QString AskOpenFileName(QWidget* owner, const QString& title, const QString& fol
 using OpenFileHandler = std::function<QString(const QString& title)>;
 void SetOpenFileHandler(OpenFileHandler handler);  // an empty handler restores the real dialog
 
+// Asks for an existing folder, in the toolkit's own file dialog with the given title, opened on
+// the given folder (the user's home when empty). Returns the chosen folder, or an empty text when
+// the user cancelled. Like the open dialog it goes through ExecModal, and the open handler, when
+// installed, answers instead.
+QString AskFolder(QWidget* owner, const QString& title, const QString& folder);
+
 // Makes the toolkit's own texts (standard buttons, the text fields' context menus, its dialogs)
 // speak the program's Portuguese, with the toolkit's translations when installed. Later calls do
 // nothing.

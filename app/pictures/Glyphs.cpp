@@ -53,6 +53,7 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/open-assessment.svg",  // a sheet coming out of an open folder, an upward arrow
     ":/glyphs/compare.svg",          // two small pies side by side over a rightward arrow
     ":/glyphs/spreadsheet.svg",      // a sheet of rows and columns with a green pie over it
+    ":/glyphs/training.svg",         // a case sheet on a clipboard with a green check mark
 };
 static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 

@@ -19,9 +19,10 @@ enum class Glyph {
   Simulation,
   OpenAssessment,
   Compare,
-  Spreadsheet
+  Spreadsheet,
+  Training
 };
-inline constexpr int kGlyphCount = static_cast<int>(Glyph::Spreadsheet) + 1;
+inline constexpr int kGlyphCount = static_cast<int>(Glyph::Training) + 1;
 
 // An icon (designed at 24 x 24) with the normal glyph and, when asked for, the greyed one for the
 // disabled state (without it the toolkit greys the normal one itself). It draws the glyph from

@@ -1,10 +1,17 @@
 #include "app/window/My_pie.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QSize>
 #include <QToolButton>
 
 #include "app/commands/Messages.h"
@@ -29,6 +36,8 @@
 #include "app/documents/Documents.h"
 #include "app/simulation/Comparison.h"
 #include "app/simulation/Simulation.h"
+#include "app/training/TrainingCases.h"
+#include "app/training/WindowPlace.h"
 #include "app/window/MainLayout.h"
 #include "chart/PieFlytt.h"
 #include "model/AssessmentCode.h"
@@ -39,6 +48,7 @@
 #include "platform/Hints.h"
 #include "platform/Labels.h"
 #include "platform/Screen.h"
+#include "training/CaseFolder.h"
 
 namespace {
 
@@ -132,6 +142,8 @@ void TForm1::RunCommand(app::Command command, QObject* sender) {
       return SpeedButton13Click(sender);
     case app::Command::EvaluateSpreadsheet:
       return SpeedButton14Click(sender);
+    case app::Command::Training:
+      return SpeedButton15Click(sender);
   }
 }
 
@@ -473,6 +485,26 @@ void TForm1::SpeedButton14Click(QObject*) {
   }
   if (spreadsheet_->Start())
     CommandAction(app::Command::EvaluateSpreadsheet)->setEnabled(false);
+}
+
+void TForm1::SpeedButton15Click(QObject*) {
+  // Made on first use, with the bank installed beside the program.
+  if (!training_) {
+    const std::filesystem::path folder =
+        training::InstalledCaseFolder(QCoreApplication::applicationDirPath().toStdString());
+    training_ = std::make_unique<TTrainingCases>(
+        session_, QString::fromStdString(folder.lexically_normal().string()));
+    const QScreen* screen = this->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    const QSize extra = frameGeometry().size() - size();
+    training_->resize(TTrainingCases::kWidth,
+                      std::min(TTrainingCases::kHeight, available.height() - extra.height()));
+    training_->move(
+        app::TrainingWindowPlace(available, frameGeometry(), training_->size() + extra));
+  }
+  training_->show();
+  training_->raise();
+  training_->activateWindow();
 }
 
 void TForm1::ShowPrevious() {

@@ -40,6 +40,7 @@ class THelpBox1;
 class TPatientIdent;
 class TPrintDlg;
 class TSimulation;
+class TTrainingCases;
 struct SummaryLabels;
 class TBevel;
 class TPanel;
@@ -193,6 +194,10 @@ class TForm1 : public QWidget {
   void SpeedButton13Click(QObject* sender = nullptr);
   // "Avaliar planilha...": a spreadsheet of children assessed in a thread of its own.
   void SpeedButton14Click(QObject* sender = nullptr);
+  // The training cases, in a window of their own beside this one; the student scores a case here.
+  void SpeedButton15Click(QObject* sender = nullptr);
+  // The training cases' window, made when first opened; nullptr until then.
+  TTrainingCases* TrainingCases() const { return training_.get(); }
   // Makes the assessment the current one: the session takes it, and its scores go through the
   // score fields and its choices through the selectors, as if typed and picked; the notes start
   // empty. It becomes the previous assessment too.
@@ -277,6 +282,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<TOpenAssessment> openAssessment_;
   std::unique_ptr<TComparison> comparison_;
   std::unique_ptr<app::SpreadsheetCommand> spreadsheet_;
+  std::unique_ptr<TTrainingCases> training_;
   QLabel* previousLabel_ = nullptr;
   QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

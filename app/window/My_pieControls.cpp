@@ -166,21 +166,21 @@ void TForm1::BuildToolbar() {
     CommandAction(command)->setEnabled(false);
   CommandAction(app::Command::Compare)->setEnabled(false);
   // The date of the assessment opened to compare with, beside the buttons; hidden while none.
-  previousLabel_ = MakeLabel(panel3_, "PreviousLabel", QString(), 11, 386, 6);
+  previousLabel_ = MakeLabel(panel3_, "PreviousLabel", QString(), 11, 417, 6);
   previousLabel_->resize(62, 30);
   previousLabel_->hide();
 
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
-  panel5_->resize(448, 40);
+  panel5_->resize(416, 40);
   // Narrowed, the window stops where the selectors' panel would begin to cover the last button.
   setMinimumWidth(app::ToolbarButtonsRight() + panel5_->width() + 2 * panel3_->BevelWidth());
-  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("País/Área"), 13, 42, 13);
+  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("País/Área"), 13, 10, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
-  comboBox2_->setGeometry(112, 9, 130, 24);
+  comboBox2_->setGeometry(80, 9, 130, 24);
   comboBox2_->setFont(PixelFont(kSansFace, 13));
-  label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 261, 13);
+  label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 229, 13);
   comboBox1_ = Named(new TAdjustmentBox(panel5_), "ComboBox1");
-  comboBox1_->setGeometry(304, 9, 130, 24);
+  comboBox1_->setGeometry(272, 9, 130, 24);
   comboBox1_->setFont(PixelFont(kSansFace, 13));
   platform::SetHint(*label22_, QString::fromUtf8(app::CountryBoxHint()));
   platform::SetHint(*label21_, QString::fromUtf8(app::GroupBoxHint()));

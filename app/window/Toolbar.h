@@ -23,9 +23,10 @@ enum class Command {
   Simulation,
   OpenAssessment,
   Compare,
-  EvaluateSpreadsheet
+  EvaluateSpreadsheet,
+  Training
 };
-inline constexpr int kCommandCount = 13;
+inline constexpr int kCommandCount = 14;
 
 constexpr std::size_t IndexOf(Command command) {
   return static_cast<std::size_t>(command);
@@ -61,6 +62,7 @@ inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
      Glyph::OpenAssessment, true, "Ctrl+O"},
     {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true, ""},
     {Command::EvaluateSpreadsheet, 14, 379, " Avaliar planilha... ", Glyph::Spreadsheet, false, ""},
+    {Command::Training, 15, 410, " Casos para treino ", Glyph::Training, true, ""},
 }};
 
 static_assert([] {

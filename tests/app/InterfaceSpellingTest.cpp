@@ -33,12 +33,12 @@ namespace {
 
 // Names and terms of the field that the dictionary lacks: the product, the bacteria (Mutans
 // streptococci, Streptococcus mutans and sobrinus), the saliva buffer test, the author of the
-// plaque index, and the word for how much a food favours caries.
+// plaque index, the word for how much a food favours caries and the agreement statistic kappa.
 // Names and the keys' names on the keyboard (the help's shortcuts).
-const std::set<std::string> kNames = {"Odontorisco",     "Mutans",   "mutans",    "streptococci",
-                                      "Streptococcus",   "sobrinus", "Dentobuff", "Silness",
-                                      "cariogenicidade", "Ctrl",     "Esc",       "Tab",
-                                      "Backspace"};
+const std::set<std::string> kNames = {
+    "Odontorisco", "Mutans",    "mutans",  "streptococci",    "Streptococcus",
+    "sobrinus",    "Dentobuff", "Silness", "cariogenicidade", "kappa",
+    "Ctrl",        "Esc",       "Tab",     "Backspace"};
 
 // What the quoted texts keep although the dictionary does not know it: the abbreviation "Ident"
 // of "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.

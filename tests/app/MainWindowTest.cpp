@@ -69,7 +69,9 @@ TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
       {Command::Preview, 10, 255, " Visualizar a impressão "},
       {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas "},
       {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa "},
-      {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior "}};
+      {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior "},
+      {Command::EvaluateSpreadsheet, 14, 379, " Avaliar planilha... "},
+      {Command::Training, 15, 410, " Casos para treino "}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;
@@ -126,7 +128,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
   TForm1& f = Open();
   f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
   QStringList order{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 28; ++i) {
+  for (int i = 0; i < 29; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* w = QApplication::focusWidget();
     // An editable box keeps the focus in its line edit.
@@ -146,6 +148,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
            << "SpeedButton8"
            << "SpeedButton12"
            << "SpeedButton14"
+           << "SpeedButton15"
            << "ComboBox2"
            << "ComboBox1";
   EXPECT_EQ(order, expected);

@@ -15,7 +15,7 @@
 set -euo pipefail
 root=$(cd "${1:?source root}" && pwd)
 qt=${2:-/usr/include/x86_64-linux-gnu/qt6}
-folders=(app batch platform chart report model advice common tests bench)
+folders=(app batch platform chart report model advice training common tests bench)
 
 [ -d "$qt/QtCore" ] || { echo "qt includes: no QtCore folder in $qt" >&2; exit 1; }
 for folder in "${folders[@]}"; do

@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && tar cf - app batch platform chart report model advice common tests bench) |
+  (cd "$root" && tar cf - app batch platform chart report model advice training common tests bench) |
     tar xf - -C "$work/tree"
 }
 

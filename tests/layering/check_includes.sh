@@ -13,6 +13,7 @@ declare -A allowed=(
   [common]="common"
   [model]="common model"
   [advice]="common model advice"
+  [training]="common model training"
   [platform]="common platform"
   [chart]="common platform chart"
   [report]="common platform report"
@@ -24,10 +25,11 @@ declare -A allowed=(
   [app/documents]="common model advice platform report app/documents"
   [app/commands]="common model advice platform report batch app/session app/documents app/dialogs app/commands"
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
-  [app/window]="common model advice platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window"
-  [app/startup]="common model advice platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/window app/startup"
+  [app/training]="common model training platform chart report app/session app/documents app/controls app/dialogs app/commands app/training"
+  [app/window]="common model advice training platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
+  [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )
-pure="common model advice"
+pure="common model advice training"
 
 failures=0
 complain() {

@@ -48,9 +48,14 @@ for file in usr/bin/odontorisco usr/bin/odontorisco-lote usr/share/doc/odontoris
   usr/share/applications/odontorisco.desktop \
   usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml \
   usr/lib/odontorisco/odontorisco_printing.so usr/lib/odontorisco/odontorisco_pdf.so \
-  usr/lib/odontorisco/odontorisco_glyphs.so; do
+  usr/lib/odontorisco/odontorisco_glyphs.so usr/share/odontorisco/casos/FORMATO.md; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
+# The training cases, every one of the source tree, where the program looks for them.
+cases_in_tree=$(find "$(dirname "$0")/../../cases" -name '*.caso' | wc -l)
+cases_packaged=$(find "$work/root/usr/share/odontorisco/casos" -name '*.caso' | wc -l)
+[ "$cases_in_tree" -gt 0 ] && [ "$cases_packaged" -eq "$cases_in_tree" ] ||
+  fail "the package holds $cases_packaged training cases of $cases_in_tree"
 desktop="$work/root/usr/share/applications/odontorisco.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
 grep -q '^Categories=.*Education;.*MedicalSoftware;' "$desktop" || fail "desktop categories"
