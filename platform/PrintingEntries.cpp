@@ -11,9 +11,9 @@ extern "C" Q_DECL_EXPORT const platform::PrintingEntries* OdontoriscoPrintingEnt
         return std::unique_ptr<platform::PrinterService>(
             platform::QPrinterService::DefaultPrinter());
       },
-      [](const QString& path, const QString& title) {
+      [](const QString& path, const QString& title, const platform::PdfIdentity& identity) {
         return std::unique_ptr<platform::PrinterService>(
-            platform::QPrinterService::PdfFile(path, title));
+            platform::QPrinterService::PdfFile(path, title, identity));
       },
       &platform::ShowPrintPreviewWindow,
   };

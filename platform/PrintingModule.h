@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "platform/PdfIdentity.h"
 #include "platform/PrinterService.h"
 
 class QWidget;
@@ -20,8 +21,10 @@ namespace platform {
 // What the module does, one function a door (see PrinterService.h and PrintPreview.h).
 struct PrintingEntries {
   std::unique_ptr<PrinterService> (*openDefaultPrinter)();
-  std::unique_ptr<PrinterService> (*openPdfFile)(const QString& path, const QString& title);
+  std::unique_ptr<PrinterService> (*openPdfFile)(const QString& path, const QString& title,
+                                                 const PdfIdentity& identity);
   void (*showPrintPreview)(QWidget* owner, const QString& title, const QString& documentTitle,
+                           const PdfIdentity& identity,
                            const std::function<void(PrinterService& printer)>& draw,
                            const std::function<void(const PrinterError& error)>& failed);
 };
@@ -31,6 +34,7 @@ inline constexpr const char* kPrintingEntriesName = "OdontoriscoPrintingEntries"
 
 // The preview window's work behind ShowPrintPreview (PrintPreview.cpp).
 void ShowPrintPreviewWindow(QWidget* owner, const QString& title, const QString& documentTitle,
+                            const PdfIdentity& identity,
                             const std::function<void(PrinterService& printer)>& draw,
                             const std::function<void(const PrinterError& error)>& failed);
 
