@@ -279,7 +279,12 @@ void TForm1::SpeedButton1Click(QObject*) {
 
 void TForm1::SpeedButton4Click(QObject*) {
   // New patient.
-  if (!dialogs_.patientIdent || !MayDiscardPatient())
+  if (MayDiscardPatient())
+    StartNewPatient();
+}
+
+void TForm1::StartNewPatient() {
+  if (!dialogs_.patientIdent)
     return;
   NewPatientTargets targets{};
   for (int k = 1; k <= kFactorCount; ++k)
@@ -395,6 +400,8 @@ void TForm1::SpeedButton12Click(QObject*) {
     SpeedButton13Click();
     return;
   }
+  // One question before anything changes; "Não" keeps the scores, the notes, the previous
+  // assessment and the summary as they are.
   if (app::HoldsEnteredData(session_.Store().StoredScores(), session_.Notes()) &&
       !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
     return;
@@ -418,8 +425,9 @@ void TForm1::SpeedButton12Click(QObject*) {
 }
 
 void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {
-  // A new patient first: the notes, the summary and the fields start afresh.
-  SpeedButton4Click();
+  // A new patient first, without asking again: the notes, the summary and the fields start
+  // afresh.
+  StartNewPatient();
   session_.Open(opened);
 }
 

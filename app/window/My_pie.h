@@ -174,13 +174,18 @@ class TForm1 : public QWidget {
 
   // The simulation of preventive measures.
   void SpeedButton11Click(QObject* sender = nullptr);
-  // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one.
+  // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one. Opening
+  // asks once, before anything changes, when it would discard entered scores or notes; "Não"
+  // changes nothing.
   void SpeedButton12Click(QObject* sender = nullptr);
   void SpeedButton13Click(QObject* sender = nullptr);
-  // Makes the assessment the current one: the session takes it, and its scores go through the
-  // score fields and its choices through the selectors, as if typed and picked; the notes start
-  // empty. It becomes the previous assessment too.
+  // Makes the assessment the current one, without asking: a new patient starts (StartNewPatient),
+  // the session takes the assessment, and its scores go through the score fields and its choices
+  // through the selectors, as if typed and picked; the notes start empty. It becomes the
+  // previous assessment too.
   void OpenAssessment(const RiskModel::Assessment& opened);
+  // The new-patient command's work, without its question.
+  void StartNewPatient();
 
  signals:
   // The window was closed: the program ends.

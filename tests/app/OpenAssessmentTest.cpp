@@ -1,6 +1,7 @@
-// Opening an assessment through the real main window: by its code, from a PDF the program saved,
-// and the files that hold no code; the comparison window it leads to, and the model state that
-// neither opening to compare nor comparing changes.
+// Opening an assessment through the real main window: by its code, from a PDF
+// the program saved, and the files that hold no code; the comparison window it
+// leads to, and the model state that neither opening to compare nor comparing
+// changes.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLatin1Char>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "CommandFixture.h"
+#include "app/commands/Messages.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
@@ -56,8 +59,8 @@ class OpenAssessmentTest : public CommandTest {
     CommandTest::TearDown();
   }
 
-  // Clicks the open button; in the dialog `inside` runs and returns the dialog's result. Other
-  // windows (the comparison) are answered by `others`.
+  // Clicks the open button; in the dialog `inside` runs and returns the
+  // dialog's result. Other windows (the comparison) are answered by `others`.
   void OpenWith(
       const std::function<int(TOpenAssessment&)>& inside,
       const Answer& others = [](QDialog&) { return int(QDialog::Accepted); }) {
@@ -69,13 +72,15 @@ class OpenAssessmentTest : public CommandTest {
     Click(12);
   }
 
-  // Types the code and clicks a button; the result the dialog closed with, or Rejected when it
-  // stayed open.
+  // Types the code and clicks a button; the result the dialog closed with, or
+  // Rejected when it stayed open.
   static int TypeAndClick(TOpenAssessment& d, const QString& code, QPushButton* button) {
     d.CodeEdit()->setText(code);
     int result = QDialog::Rejected;
-    QObject::connect(&d, &QDialog::finished, &d, [&result](int r) { result = r; });
+    const QMetaObject::Connection finished =
+        QObject::connect(&d, &QDialog::finished, &d, [&result](int r) { result = r; });
     button->click();
+    QObject::disconnect(finished);
     return result;
   }
 
@@ -93,7 +98,8 @@ class OpenAssessmentTest : public CommandTest {
     return texts;
   }
 
-  // The current scores of the model, the chart and the notes, for checks that nothing moved.
+  // The current scores of the model, the chart and the notes, for checks that
+  // nothing moved.
   struct State {
     std::array<std::string, kFactorCount> stored;
     QStringList chart;
@@ -165,18 +171,55 @@ TEST_F(OpenAssessmentTest, OpenByCodeGoesThroughTheFieldsAndSelectorsAndSetsTheP
   EXPECT_FALSE(form().SpeedButton(13)->isEnabled());
 }
 
-TEST_F(OpenAssessmentTest, OpenAsksFirstAndNoKeepsEverything) {
-  ScoreSome();
-  const State before = Now();
-  QStringList asked;
-  platform::SetQuestionHandler([&](const QString& q) {
-    asked << q;
-    return false;
-  });
-  OpenWith([&](TOpenAssessment& d) { return TypeAndClick(d, CodeOf(Earlier()), d.OpenButton()); });
-  EXPECT_EQ(asked.size(), 1);
-  EXPECT_EQ(Now(), before);
-  EXPECT_FALSE(form().PreviousAssessment());
+// Opening asks once, before anything changes: "Não" keeps the scores, the
+// notes, the summary and the previous assessment; "Sim" opens the assessment
+// for a new patient, without a second question.
+TEST_F(OpenAssessmentTest, OpenAsksOnceAndNoChangesNothing) {
+  RiskModel::Assessment compared = Earlier();
+  compared.scores = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Sim" : "Não");
+    platform::SetQuestionHandler([](const QString&) { return true; });
+    Click(4);
+    ScoreSome();
+    answer = [](QDialog& dialog) {
+      auto& notes = static_cast<TPatientIdent&>(dialog);
+      notes.Edit1()->setText(QStringLiteral("Paciente Atual"));
+      notes.Edit4()->setText(QStringLiteral("Examinador Atual"));
+      return int(QDialog::Accepted);
+    };
+    Click(8);
+    // A previous assessment to compare with, too.
+    OpenWith(
+        [&](TOpenAssessment& d) { return TypeAndClick(d, CodeOf(compared), d.CompareButton()); });
+    ASSERT_TRUE(form().PreviousAssessment());
+    const State before = Now();
+    const RiskModel::VisitNotes notesBefore = form().Notes();
+    const QString examinerShown = form().findChild<QLabel*>(QStringLiteral("Label36"))->text();
+    QStringList asked;
+    platform::SetQuestionHandler([&](const QString& q) {
+      asked << q;
+      return yes && asked.size() == 1;  // any second question is answered "Não"
+    });
+    OpenWith(
+        [&](TOpenAssessment& d) { return TypeAndClick(d, CodeOf(Earlier()), d.OpenButton()); });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QString::fromUtf8(app::kOpenAssessmentQuestion));
+    if (!yes) {
+      EXPECT_EQ(Now(), before);
+      EXPECT_EQ(form().Notes(), notesBefore);
+      EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("Label36"))->text(), examinerShown);
+      ASSERT_TRUE(form().PreviousAssessment());
+      EXPECT_EQ(*form().PreviousAssessment(), compared);
+      continue;
+    }
+    EXPECT_EQ(Fields(), FieldsOf(Earlier()));
+    EXPECT_TRUE(form().Notes().IsEmpty());
+    EXPECT_EQ(form().findChild<QLabel*>(QStringLiteral("Label36"))->text(),
+              QStringLiteral("Examinador"));
+    ASSERT_TRUE(form().PreviousAssessment());
+    EXPECT_EQ(*form().PreviousAssessment(), Earlier());
+  }
 }
 
 TEST_F(OpenAssessmentTest, CancelAndWrongCodesChangeNothing) {
@@ -243,8 +286,9 @@ TEST_F(OpenAssessmentTest, CompareKeepsTheCurrentScoresAndShowsTheChanges) {
   EXPECT_EQ(Now(), before);
 }
 
-// The code, and the patient's name, identification and examiner come back from the saved report;
-// its date and comments stay in it. A name typed longer than the field keeps what the field took.
+// The code, and the patient's name, identification and examiner come back from
+// the saved report; its date and comments stay in it. A name typed longer than
+// the field keeps what the field took.
 TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
   const struct {
     const char* name;
