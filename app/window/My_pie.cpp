@@ -24,6 +24,7 @@
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
+#include "app/dialogs/PdfPatient.h"
 #include "app/dialogs/Printval.h"
 #include "app/simulation/Comparison.h"
 #include "app/simulation/Simulation.h"
@@ -405,9 +406,18 @@ void TForm1::SpeedButton12Click(QObject*) {
   if (app::HoldsEnteredData(session_.Store().StoredScores(), session_.Notes()) &&
       !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
     return;
-  const RiskModel::VisitNotes patient = openAssessment_->PatientOfCode();
+  RiskModel::VisitNotes patient = openAssessment_->PatientOfCode();
+  // What was read from the PDF is shown before it replaces the notes, to confirm or correct it;
+  // Cancel keeps everything as it was.
+  if (!patient.IsEmpty()) {
+    TPdfPatient confirm(this);
+    confirm.Load(patient, openAssessment_->PdfNameOfCode());
+    if (platform::ExecModal(confirm) != QDialog::Accepted)
+      return;
+    patient = confirm.Patient();
+  }
   OpenAssessment(decoded.assessment);
-  // The patient the saved report names; the date and the comments stay in the old document.
+  // The patient the saved document names; the date and the comments stay in the old document.
   if (patient.IsEmpty())
     return;
   RiskModel::VisitNotes notes = session_.Notes();

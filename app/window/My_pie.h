@@ -175,8 +175,9 @@ class TForm1 : public QWidget {
   // The simulation of preventive measures.
   void SpeedButton11Click(QObject* sender = nullptr);
   // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one. Opening
-  // asks once, before anything changes, when it would discard entered scores or notes; "Não"
-  // changes nothing.
+  // asks once, before anything changes, when it would discard entered scores or notes; a patient
+  // read from a PDF is shown to confirm or correct (TPdfPatient) before it replaces the notes.
+  // "Não" or Cancel on the way changes nothing.
   void SpeedButton12Click(QObject* sender = nullptr);
   void SpeedButton13Click(QObject* sender = nullptr);
   // Makes the assessment the current one, without asking: a new patient starts (StartNewPatient),

@@ -1,6 +1,7 @@
 // The application's current hint text following the pointer, the explanation box of the
 // circumstances row, and the multi-line pop-ups.
 #include <QApplication>
+#include <QChar>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLatin1String>

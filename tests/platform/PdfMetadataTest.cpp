@@ -1,7 +1,7 @@
 // The metadata of a PDF saved with the assessment's identity: still the toolkit's PDF/A-1b (its
 // XMP packet holds all the toolkit's own packet holds and agrees with the document information),
 // the identity's properties described by a PDF/A extension schema in the same packet, every value
-// escaped as XML text; qpdf finds the file sound; the identity reads back.
+// escaped as XML text; qpdf finds the file sound; poppler reads the identity back.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,6 +27,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/PdfIdentity.h"
+#include "platform/PdfText.h"
 #include "platform/QPrinterService.h"
 #include "platform/XmpPacket.h"
 
@@ -74,6 +75,12 @@ QString InfoCreationDate(const QString& pdf) {
              .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5),
                   m.captured(6)) +
          zone;
+}
+
+// The packet as the program reads it, through poppler.
+QString PacketOf(const QString& pdf) {
+  platform::PdfScanProgress progress;
+  return platform::ScanPdf({pdf, {}, {}}, progress).metadata;
 }
 
 // The packet's bytes as the file holds them, UTF-8.
@@ -196,8 +203,9 @@ TEST(PdfMetadataTest, ASavedIdentityKeepsThePdfA1bMetadataAndReadsBack) {
   EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors")))
       << check.toStdString();
 
-  const QString xmp = RawPacketOf(saved);
+  const QString xmp = PacketOf(saved);
   const QString toolkits = RawPacketOf(plain);
+  EXPECT_EQ(xmp.trimmed(), RawPacketOf(saved).trimmed());
   ASSERT_FALSE(xmp.isEmpty());
   ASSERT_FALSE(toolkits.isEmpty());
   // Printable ASCII and line ends: read alike whatever encoding a reader assumes.
@@ -257,7 +265,7 @@ TEST(PdfMetadataTest, ASavedIdentityKeepsThePdfA1bMetadataAndReadsBack) {
   EXPECT_EQ(used, described);
   EXPECT_EQ(used.size(), 4U);
 
-  // Read back: every value as saved, but the character XML has no place for.
+  // Read back through poppler: every value as saved, but the character XML has no place for.
   const std::optional<platform::PdfIdentity> back = platform::IdentityInXmp(xmp);
   ASSERT_TRUE(back);
   platform::PdfIdentity expected = identity;
