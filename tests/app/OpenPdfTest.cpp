@@ -241,8 +241,18 @@ TEST_F(OpenPdfTest, AJoinedPdfOffersItsAssessmentsAndTakesEachOnesOwnPatient) {
 // A PDF of twenty thousand pages: the dialog stays with the user while it is read, the reading
 // counts its pages, "Parar a leitura" takes the code found so far, Cancel abandons the reading.
 TEST_F(OpenPdfTest, ALongPdfIsReadWhileTheDialogStaysWithTheUser) {
+  // A page with the code, then a thousand empty pages twenty times over, joined by qpdf: the
+  // writer takes long for a file of many pages, which it keeps growing in memory.
+  const QString first = Path("primeira.pdf");
+  WritePdf(first, {QStringLiteral("Relatório"), CodeLine(CodeOf(Earlier()))});
+  const QString empty = Path("vazias.pdf");
+  WritePdf(empty, {}, 999);
   const QString pdf = Path("longo.pdf");
-  WritePdf(pdf, {QStringLiteral("Relatório"), CodeLine(CodeOf(Earlier()))}, 20000);
+  QStringList join = {QStringLiteral("--empty"), QStringLiteral("--pages"), first};
+  for (int i = 0; i < 20; ++i)
+    join << empty;
+  join << QStringLiteral("--") << pdf;
+  ASSERT_TRUE(RunTool(QStringLiteral("qpdf"), join));
   platform::SetOpenFileHandler([pdf](const QString&) { return pdf; });
   dialog_.CodeEdit()->setText(QStringLiteral("abc"));
   dialog_.ChoosePdfButton()->click();
