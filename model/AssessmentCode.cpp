@@ -1,6 +1,8 @@
 #include "model/AssessmentCode.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "common/AssessmentCodeLabel.h"
 #include "common/Factors.h"
@@ -315,7 +317,8 @@ DecodeResult DecodeAssessment(std::string_view typed) {
   return result;
 }
 
-std::optional<std::string> FindAssessmentCode(std::string_view text) {
+std::vector<std::string> FindAssessmentCodes(std::string_view text) {
+  std::vector<std::string> codes;
   const std::string_view firstWord = kAssessmentCodeLabel.substr(0, kAssessmentCodeLabel.find(' '));
   for (std::size_t from = text.find(firstWord); from != std::string_view::npos;
        from = text.find(firstWord, from + 1)) {
@@ -326,10 +329,18 @@ std::optional<std::string> FindAssessmentCode(std::string_view text) {
     while (at < text.size() && (text[at] == '-' || SymbolValue(text[at]) >= 0))
       ++at;
     const std::string_view code = text.substr(begin, at - begin);
-    if (code.find_first_not_of('-') != std::string_view::npos)
-      return std::string(code);
+    if (code.find_first_not_of('-') != std::string_view::npos &&
+        std::find(codes.begin(), codes.end(), code) == codes.end())
+      codes.emplace_back(code);
   }
-  return std::nullopt;
+  return codes;
+}
+
+std::optional<std::string> FindAssessmentCode(std::string_view text) {
+  std::vector<std::string> codes = FindAssessmentCodes(text);
+  if (codes.empty())
+    return std::nullopt;
+  return std::move(codes.front());
 }
 
 namespace {

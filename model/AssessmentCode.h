@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Assessment.h"
 
@@ -60,6 +61,9 @@ DecodeResult DecodeAssessment(std::string_view typed);
 // hyphens up to the next blank or other character, as printed, for DecodeAssessment. Nothing
 // when no label is followed by a symbol.
 std::optional<std::string> FindAssessmentCode(std::string_view text);
+// Every code that follows a label in the text, as FindAssessmentCode reads the first, in the
+// order they stand, each printed code once: a file that joins several documents holds several.
+std::vector<std::string> FindAssessmentCodes(std::string_view text);
 
 // What the notes' date says: nothing (blank), a calendar day dd/mm/aaaa within the code's days
 // (blanks around it allowed, day and month of one or two digits), no calendar day ("31/02/2027",

@@ -83,6 +83,7 @@ void ShowStopMessage(QWidget* owner, const QString& text) {
   }
   QMessageBox box(QMessageBox::Critical, kNoTitle, text, QMessageBox::Ok, owner);
   box.setObjectName(QStringLiteral("StopMessage"));
+  // A message may name a file or quote what a file holds: never read as markup.
   box.setTextFormat(Qt::PlainText);
   ExecModal(box);
 }
@@ -111,6 +112,7 @@ bool AskYesNo(QWidget* owner, const QString& text) {
     return handler(text);
   QMessageBox box(QMessageBox::Question, kNoTitle, text, QMessageBox::NoButton, owner);
   box.setObjectName(QStringLiteral("Question"));
+  box.setTextFormat(Qt::PlainText);
   QPushButton* yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
   yes->setObjectName(QStringLiteral("YesButton"));

@@ -18,8 +18,8 @@ using ModalHandler = std::function<int(QDialog& dialog)>;
 void SetModalHandler(ModalHandler handler);  // an empty handler restores the real modal loop
 
 // A modal message box owned by the given window: stop icon, one OK button, empty title, the text
-// shown as plain text. Shown
-// through ExecModal, so a modal handler sees the box itself.
+// shown as plain text (a file's name or what it holds is never read as markup). Shown through
+// ExecModal, so a modal handler sees the box itself.
 void ShowStopMessage(QWidget* owner, const QString& text);
 using MessageHandler = std::function<void(const QString& text)>;
 void SetMessageHandler(MessageHandler handler);  // an empty handler restores the real box
@@ -31,7 +31,7 @@ void ShowInformation(QWidget* owner, const QString& text);
 void SetInformationHandler(MessageHandler handler);  // an empty handler restores the real box
 
 // A modal question owned by the given window: question icon, the buttons "Sim" and "Não" (the
-// default, also for Escape), empty title; true when the user chose "Sim". Shown through
+// default, also for Escape), empty title, plain text; true when the user chose "Sim". Shown through
 // ExecModal; with a question handler installed, the handler answers instead.
 bool AskYesNo(QWidget* owner, const QString& text);
 using QuestionHandler = std::function<bool(const QString& text)>;

@@ -125,6 +125,8 @@ bool BreaksASingleLine(QChar c) {
   const char16_t u = c.unicode();
   return u < 0x20 || (u >= 0x7F && u <= 0x9F)  // C0 controls, DEL, C1 controls
          || u == 0x2028 || u == 0x2029         // line and paragraph separators
+         || u == 0x200E || u == 0x200F         // left-to-right and right-to-left marks
+         || u == 0x061C                        // Arabic letter mark
          || (u >= 0x202A && u <= 0x202E)       // bidirectional embeddings and overrides
          || (u >= 0x2066 && u <= 0x2069);      // bidirectional isolates
 }

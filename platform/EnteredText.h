@@ -23,9 +23,11 @@ struct LimitedEdit {
 LimitedEdit LimitInsertion(const QString& previous, const QString& edited, int maxCharacters);
 
 // Whether a character has no place in a single-line field: the control characters (line breaks,
-// tabs, NUL, escape and the other C0 and C1 controls, the line and paragraph separators) and the
-// bidirectional embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069), which
-// would break or reorder the printed identification.
+// tabs, NUL, bell, escape, DEL and the other C0 and C1 controls, the line and paragraph
+// separators) and the bidirectional formatting characters: the embeddings, overrides and isolates
+// (U+202A to U+202E, U+2066 to U+2069) and the implicit direction marks (U+200E, U+200F,
+// U+061C), which would break or reorder the printed identification. The same rule applies to what
+// is typed or pasted and to what is read back from a PDF.
 bool BreaksASingleLine(QChar c);
 // The text without those characters.
 QString SingleLineText(const QString& text);

@@ -13,22 +13,28 @@ namespace platform {
 namespace {
 
 constexpr const char* kHintProperty = "odontoriscoHint";
+constexpr const char* kTextHintProperty = "odontoriscoTextHint";
 constexpr const char* kShowHintProperty = "odontoriscoShowHint";
 
-// The pop-up as rich text, so that a line break falls exactly at each "@" and runs of blanks
-// and characters such as "<" show as typed.
-QString PopupRichText(const QString& hint) {
-  QStringList escaped;
-  for (const QString& line : HintLines(hint))
-    escaped << line.toHtmlEscaped();
-  return QStringLiteral("<p style=\"white-space:pre\">") + escaped.join(QStringLiteral("<br>")) +
-         QStringLiteral("</p>");
+// The widget whose hint is the effective one: the widget or its nearest enclosing one with a hint.
+const QWidget* HintOwner(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    if (!Hint(*widget).isEmpty())
+      return widget;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 void SetHint(QWidget& widget, const QString& hint) {
   widget.setProperty(kHintProperty, hint);
+  widget.setProperty(kTextHintProperty, false);
+}
+
+void SetTextHint(QWidget& widget, const QString& text) {
+  widget.setProperty(kHintProperty, text);
+  widget.setProperty(kTextHintProperty, true);
 }
 
 QString Hint(const QWidget& widget) {
@@ -40,12 +46,8 @@ void SetShowHint(QWidget& widget, bool show) {
 }
 
 QString EffectiveHint(const QWidget* widget) {
-  for (; widget != nullptr; widget = widget->parentWidget()) {
-    const QString hint = Hint(*widget);
-    if (!hint.isEmpty())
-      return hint;
-  }
-  return QString();
+  const QWidget* owner = HintOwner(widget);
+  return owner != nullptr ? Hint(*owner) : QString();
 }
 
 bool ShowsHintPopup(const QWidget& widget) {
@@ -63,6 +65,22 @@ QStringList HintLines(const QString& hint) {
 
 QString HintAsOneLine(const QString& hint) {
   return HintLines(hint).join(QLatin1Char(' ')).simplified();
+}
+
+QString PopupText(const QWidget& widget) {
+  const QWidget* owner = HintOwner(&widget);
+  if (owner == nullptr)
+    return QString();
+  const QString hint = Hint(*owner);
+  // Rich text, so that a line break falls exactly at each "@" and runs of blanks show as they
+  // are; every character escaped, so that "<" and "&" show as typed and no markup is read.
+  const QStringList lines =
+      owner->property(kTextHintProperty).toBool() ? QStringList{hint} : HintLines(hint);
+  QStringList escaped;
+  for (const QString& line : lines)
+    escaped << line.toHtmlEscaped();
+  return QStringLiteral("<p style=\"white-space:pre\">") + escaped.join(QStringLiteral("<br>")) +
+         QStringLiteral("</p>");
 }
 
 HintFacility& HintFacility::Instance() {
@@ -105,7 +123,7 @@ bool HintFacility::ShowPopup(QWidget* widget, const QPoint& globalPos) {
     QToolTip::hideText();
     return false;
   }
-  QToolTip::showText(globalPos, PopupRichText(hint), widget);
+  QToolTip::showText(globalPos, PopupText(*widget), widget);
   return true;
 }
 

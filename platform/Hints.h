@@ -24,6 +24,9 @@ class QWidget;
 namespace platform {
 
 void SetHint(QWidget& widget, const QString& hint);
+// A hint that is a text the user entered or a file brought (a name, an examiner): its pop-up shows
+// it as it is, on one line, "@" and markup alike, never read as line breaks or as rich text.
+void SetTextHint(QWidget& widget, const QString& text);
 QString Hint(const QWidget& widget);
 void SetShowHint(QWidget& widget, bool show);
 
@@ -33,6 +36,10 @@ QString EffectiveHint(const QWidget* widget);
 bool ShowsHintPopup(const QWidget& widget);
 // The pop-up's lines: the hint cut at each "@", blanks kept as they are.
 QStringList HintLines(const QString& hint);
+// The pop-up's text for the widget's effective hint, in the toolkit's rich text, each character of
+// the hint escaped: the lines of HintLines, or a text hint (SetTextHint) as its one line; empty
+// when the widget and those around it have no hint.
+QString PopupText(const QWidget& widget);
 // The hint as one plain line, as a screen reader speaks it: without the "@" breaks and with the
 // padding blanks and runs of blanks reduced (" Interpretação preliminar e @ medidas propostas "
 // reads "Interpretação preliminar e medidas propostas").

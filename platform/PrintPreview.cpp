@@ -19,7 +19,8 @@
 namespace platform {
 
 std::unique_ptr<QPrinterService> PreviewRequestService(QPrinter& device,
-                                                       const QString& documentTitle) {
+                                                       const QString& documentTitle,
+                                                       const PdfIdentity& identity) {
   // The preview's own pages are drawn through a picture engine, whatever the output chosen.
   const QPaintEngine* engine = device.paintEngine();
   const bool previewPages = engine != nullptr && engine->type() == QPaintEngine::Picture;
@@ -31,8 +32,8 @@ std::unique_ptr<QPrinterService> PreviewRequestService(QPrinter& device,
   // crash would leave it cut short, and an existing file lost.
   if (device.outputFileName().isEmpty())
     throw PrinterError("Nenhum arquivo foi escolhido para a impressão em arquivo.");
-  return QPrinterService::PdfFile(device.outputFileName(), documentTitle, device.pageLayout(),
-                                  device.resolution());
+  return QPrinterService::PdfFile(device.outputFileName(), documentTitle, identity,
+                                  device.pageLayout(), device.resolution());
 }
 
 namespace {
@@ -69,6 +70,7 @@ void RefusePrinting(QPrintPreviewDialog& dialog, const QString& noPrinter) {
 }  // namespace
 
 void ShowPrintPreviewWindow(QWidget* owner, const QString& title, const QString& documentTitle,
+                            const PdfIdentity& identity,
                             const std::function<void(PrinterService& printer)>& draw,
                             const std::function<void(const PrinterError& error)>& failed) {
   PrepareToolkitDialogs();  // the window's print dialog may offer a file dialog
@@ -91,10 +93,10 @@ void ShowPrintPreviewWindow(QWidget* owner, const QString& title, const QString&
     dialog.resize(std::min(room.width(), width), height);
   }
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&draw, &failed, &documentTitle](QPrinter* device) {
+                   [&draw, &failed, &documentTitle, &identity](QPrinter* device) {
                      try {
                        const std::unique_ptr<QPrinterService> service =
-                           PreviewRequestService(*device, documentTitle);
+                           PreviewRequestService(*device, documentTitle, identity);
                        draw(*service);
                        service->Finish();
                      } catch (const PrinterError& error) {

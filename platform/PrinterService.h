@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/Canvas.h"
+#include "platform/PdfIdentity.h"
 #include "platform/RecordingCanvas.h"
 
 namespace platform {
@@ -79,9 +80,11 @@ struct Printers {
 };
 
 // A PDF file at `path` with the document title `title`, A4 portrait at 1200 dpi, written whole
-// or not at all: its documents one after the other, and the file in place once Finish is called
-// (QPrinterService::PdfFile). Throws PrinterError as that does, or without a printing module.
-std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title);
+// or not at all: its documents one after the other, and the file in place once Finish is called;
+// its metadata carries the identity (QPrinterService::PdfFile). Throws PrinterError as that
+// does, or without a printing module.
+std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title,
+                                            const PdfIdentity& identity = PdfIdentity());
 
 // A printer for tests: a settable page size, a RecordingCanvas, and "begindoc", "newpage" and
 // "enddoc" lines among the canvas's. Any of its steps can be made to fail.

@@ -44,14 +44,16 @@ InstalledPrinters ListPrinters() {
   return Printing().listPrinters();
 }
 
-std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title) {
-  return Printing().openPdfFile(path, title);
+std::unique_ptr<PrinterService> OpenPdfFile(const QString& path, const QString& title,
+                                            const PdfIdentity& identity) {
+  return Printing().openPdfFile(path, title, identity);
 }
 
 void ShowPrintPreview(QWidget* owner, const QString& title, const QString& documentTitle,
+                      const PdfIdentity& identity,
                       const std::function<void(PrinterService& printer)>& draw,
                       const std::function<void(const PrinterError& error)>& failed) {
-  Printing().showPrintPreview(owner, title, documentTitle, draw, failed);
+  Printing().showPrintPreview(owner, title, documentTitle, identity, draw, failed);
 }
 
 }  // namespace platform

@@ -12,9 +12,9 @@ extern "C" Q_DECL_EXPORT const platform::PrintingEntries* OdontoriscoPrintingEnt
             platform::QPrinterService::Printer(choice));
       },
       &platform::InstalledPrinterList,
-      [](const QString& path, const QString& title) {
+      [](const QString& path, const QString& title, const platform::PdfIdentity& identity) {
         return std::unique_ptr<platform::PrinterService>(
-            platform::QPrinterService::PdfFile(path, title));
+            platform::QPrinterService::PdfFile(path, title, identity));
       },
       &platform::ShowPrintPreviewWindow,
   };

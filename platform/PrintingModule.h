@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "platform/PdfIdentity.h"
 #include "platform/PrinterService.h"
 
 class QWidget;
@@ -21,8 +22,10 @@ namespace platform {
 struct PrintingEntries {
   std::unique_ptr<PrinterService> (*openPrinter)(const PrinterChoice& choice);
   InstalledPrinters (*listPrinters)();
-  std::unique_ptr<PrinterService> (*openPdfFile)(const QString& path, const QString& title);
+  std::unique_ptr<PrinterService> (*openPdfFile)(const QString& path, const QString& title,
+                                                 const PdfIdentity& identity);
   void (*showPrintPreview)(QWidget* owner, const QString& title, const QString& documentTitle,
+                           const PdfIdentity& identity,
                            const std::function<void(PrinterService& printer)>& draw,
                            const std::function<void(const PrinterError& error)>& failed);
 };
@@ -32,6 +35,7 @@ inline constexpr const char* kPrintingEntriesName = "OdontoriscoPrintingEntries"
 
 // The preview window's work behind ShowPrintPreview (PrintPreview.cpp).
 void ShowPrintPreviewWindow(QWidget* owner, const QString& title, const QString& documentTitle,
+                            const PdfIdentity& identity,
                             const std::function<void(PrinterService& printer)>& draw,
                             const std::function<void(const PrinterError& error)>& failed);
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -19,13 +20,17 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include "platform/FileNames.h"
 #include "platform/QPainterCanvas.h"
 #include "platform/SaveTarget.h"
+#include "platform/XmpPacket.h"
 
 namespace platform {
 namespace {
+
+const QString kPdfCreator = QStringLiteral("Odontorisco");
 
 // Qt's CUPS print engine hands the finished document to the scheduler but does not report a
 // refusal (a queue that rejects jobs, for one): QPainter::end() still succeeds. The
@@ -175,6 +180,7 @@ std::unique_ptr<QPrinterService> QPrinterService::Printer(const PrinterChoice& c
 }
 
 std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path, const QString& title,
+                                                          const PdfIdentity& identity,
                                                           const QPageLayout& layout,
                                                           int resolution) {
   const QString target = SaveTargetOf(path);
@@ -196,8 +202,10 @@ std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path, c
   auto writer = std::make_unique<QPdfWriter>(file.get());
   writer->setResolution(resolution);
   writer->setPageLayout(layout);
-  writer->setTitle(title);
-  writer->setCreator(QStringLiteral("Odontorisco"));
+  // The packet's title and the document information's are one text (XmpPacket.h).
+  const QString documentTitle = XmlCharacters(title);
+  writer->setTitle(documentTitle);
+  writer->setCreator(kPdfCreator);
   // Archival PDF (PDF/A-1b, fonts embedded): the clinic files these documents for years.
   writer->setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
 
@@ -206,6 +214,8 @@ std::unique_ptr<QPrinterService> QPrinterService::PdfFile(const QString& path, c
   service->pdfFile_ = std::move(file);
   service->pdfWriter_ = std::move(writer);
   service->pdfPath_ = QFileInfo(target).absoluteFilePath();
+  service->pdfTitle_ = documentTitle;
+  service->pdfIdentity_ = identity;
   return service;
 }
 
@@ -237,6 +247,8 @@ void QPrinterService::BeginDoc() {
     NewPage();
     return;
   }
+  if (target_ == Target::PdfFile)
+    GiveThePdfItsMetadata();
   if (!painter_.begin(&device_)) {
     if (target_ == Target::PdfFile)
       Fail(QStringLiteral("não pôde ser começado"));
@@ -253,6 +265,21 @@ void QPrinterService::BeginDoc() {
   }
   if (!canvas_)
     canvas_ = std::make_unique<QPainterCanvas>(painter_);
+}
+
+void QPrinterService::GiveThePdfItsMetadata() {
+  if (pdfIdentity_.IsEmpty())
+    return;  // the toolkit's own packet
+  // The toolkit writes the document information, dated to the second, when painting begins,
+  // right after this; the packet, made before, must name the same second. So it is not made in
+  // the last tenth of a second.
+  QDateTime now = QDateTime::currentDateTime();
+  if (const int ms = now.time().msec(); ms >= 900) {
+    QThread::msleep(static_cast<unsigned long>(1001 - ms));
+    now = QDateTime::currentDateTime();
+  }
+  pdfWriter_->setDocumentXmpMetadata(
+      XmpPacket({pdfTitle_, kPdfCreator, ToolkitProducer(), now}, pdfIdentity_));
 }
 
 void QPrinterService::NewPage() {

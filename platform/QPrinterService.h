@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "platform/PdfIdentity.h"
 #include "platform/PrinterService.h"
 
 class QPagedPaintDevice;
@@ -47,9 +48,12 @@ class QPrinterService final : public PrinterService {
   // copies chosen. Throws PrinterError when that printer is not installed (none at all, when
   // there is no default printer).
   static std::unique_ptr<QPrinterService> Printer(const PrinterChoice& choice);
-  // `title` becomes the document's title. Throws PrinterError when the file may not be written
-  // (a protected file, a folder of that name) or none can be made in the folder of `path`.
+  // `title` becomes the document's title. The file is PDF/A-1b; given an identity, its XMP
+  // metadata carries it too (XmpPacket.h), for reading the assessment back, else it is the
+  // toolkit's own. Throws PrinterError when the file may not be written (a protected file, a
+  // folder of that name) or none can be made in the folder of `path`.
   static std::unique_ptr<QPrinterService> PdfFile(const QString& path, const QString& title,
+                                                  const PdfIdentity& identity = PdfIdentity(),
                                                   const QPageLayout& layout = PdfPageLayout(),
                                                   int resolution = kPdfResolution);
   static std::unique_ptr<QPrinterService> Preview(QPrinter& printer);
@@ -81,6 +85,8 @@ class QPrinterService final : public PrinterService {
   bool Joined() const { return target_ != Target::Printer; }
   void EndPrinterJob();
   void CommitPdf();
+  // Sets the PDF's XMP packet, just before painting begins.
+  void GiveThePdfItsMetadata();
 
   Target target_;
   std::unique_ptr<QPrinter> ownPrinter_;  // the default printer's
@@ -91,6 +97,8 @@ class QPrinterService final : public PrinterService {
   QPainter painter_;
   std::unique_ptr<QPainterCanvas> canvas_;  // made at the first document, kept for the next
   QString pdfPath_;                         // the file written, where the chosen path's links lead
+  QString pdfTitle_;
+  PdfIdentity pdfIdentity_;
 };
 
 }  // namespace platform

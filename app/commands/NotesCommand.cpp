@@ -45,8 +45,10 @@ void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions) 
         panel ? label->fontMetrics().elidedText(*caption, Qt::ElideRight,
                                                 panel->width() - label->x() - kPanelEdge)
               : *caption;
+    // The notes and what a PDF brought are the user's texts: shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(fitting);
-    platform::SetHint(*label, fitting == *caption ? QString() : *caption);
+    platform::SetTextHint(*label, fitting == *caption ? QString() : *caption);
     label->adjustSize();  // the labels take the size of their captions
   }
 }

@@ -40,8 +40,8 @@ struct SummaryLabels {
   QLabel* date;
   QLabel* examiner;
 };
-// Shows the captions in the labels; a caption too wide for its label's panel shows as much as
-// fits with "…", and whole as the label's hint.
+// Shows the captions in the labels as plain text; a caption too wide for its label's panel shows
+// as much as fits with "…", and whole as the label's hint, a text hint (platform::SetTextHint).
 void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions);
 
 // The notes command: fills the dialog with the session's notes, shows it modally

@@ -12,10 +12,11 @@
 namespace app {
 
 void PreviewDocuments(const std::function<void(platform::PrinterService& printer)>& draw,
-                      const QString& documentTitle, QWidget* messageOwner) {
+                      const QString& documentTitle, const platform::PdfIdentity& identity,
+                      QWidget* messageOwner) {
   try {
     platform::ShowPrintPreview(
-        messageOwner, QStringLiteral("Visualizar a impressão"), documentTitle,
+        messageOwner, QStringLiteral("Visualizar a impressão"), documentTitle, identity,
         [&draw](platform::PrinterService& printer) {
           const WaitCursor hourglass;
           draw(printer);
@@ -36,7 +37,8 @@ void PreviewChosenDocuments(const DocumentRequest& request, QWidget* messageOwne
         DrawChosenDocuments(
             request, report::PageScaleFor(printer.PageWidth(), printer.PageHeight()), printer);
       },
-      platform::PdfTitle(QString::fromStdString(request.notes.patient.name)), messageOwner);
+      platform::PdfTitle(QString::fromStdString(request.notes.patient.name)),
+      PdfIdentityOf(request), messageOwner);
 }
 
 void RunPreviewCommand(const DocumentRequest& request, TPrintDlg& dialog, QWidget* messageOwner) {

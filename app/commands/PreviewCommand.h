@@ -14,9 +14,11 @@ namespace app {
 
 // Shows the pages `draw` draws in the toolkit's print preview window, for the default printer,
 // with the hourglass while they are drawn; documentTitle names them where the window prints them
-// to a file. A failure is reported in a stop message box owned by messageOwner.
+// to a file, whose metadata carries the identity. A failure is reported in a stop message box
+// owned by messageOwner.
 void PreviewDocuments(const std::function<void(platform::PrinterService& printer)>& draw,
-                      const QString& documentTitle, QWidget* messageOwner);
+                      const QString& documentTitle, const platform::PdfIdentity& identity,
+                      QWidget* messageOwner);
 
 // The preview command. Asks in the print dialog (titled " Visualizar a impressão", without the
 // printer and the copies) what to print, as the print command does, then shows the request's

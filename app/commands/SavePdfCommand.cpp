@@ -14,6 +14,7 @@
 namespace app {
 
 bool SavePdf(const QString& patientName, const QString& document, const QDate& visitDay,
+             const platform::PdfIdentity& identity,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner) {
   const QString folder =
@@ -40,7 +41,7 @@ bool SavePdf(const QString& patientName, const QString& document, const QDate& v
   try {
     const WaitCursor hourglass;
     const std::unique_ptr<platform::PrinterService> pdf =
-        platform::OpenPdfFile(path, platform::PdfTitle(patientName));
+        platform::OpenPdfFile(path, platform::PdfTitle(patientName), identity);
     draw(*pdf);
     pdf->Finish();
     lastFolder = QFileInfo(path).absolutePath();
@@ -69,7 +70,7 @@ QDate VisitDayOf(const DocumentRequest& request) {
 bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget* messageOwner) {
   return SavePdf(
       QString::fromStdString(request.notes.patient.name), FileStemOf(request.chosen.documents),
-      VisitDayOf(request),
+      VisitDayOf(request), PdfIdentityOf(request),
       [&request](platform::PrinterService& pdf) {
         DrawChosenDocuments(request, report::PageScaleFor(pdf.PageWidth(), pdf.PageHeight()), pdf);
       },

@@ -20,13 +20,15 @@ namespace app {
 // made a PDF's name, by the rules of platform/FileNames.h. Then `draw` draws the pages into it,
 // and the file is written whole or not at all: a failure is reported in a stop message box owned
 // by messageOwner and leaves no file behind and a file of that name as it was. True when the
-// file was written.
+// file was written. The file's metadata carries the identity (platform::OpenPdfFile).
 bool SavePdf(const QString& patientName, const QString& document, const QDate& visitDay,
+             const platform::PdfIdentity& identity,
              const std::function<void(platform::PrinterService& pdf)>& draw, QString& lastFolder,
              QWidget* messageOwner);
 
 // Saves the request's chosen documents as the pages of one PDF, in the table's order, as SavePdf
-// does, proposing the documents' shared file-name stem. True when the file was written.
+// does, proposing the documents' shared file-name stem, with the request's assessment code and
+// patient in its metadata (PdfIdentityOf). True when the file was written.
 bool SaveDocuments(const DocumentRequest& request, QString& lastFolder, QWidget* messageOwner);
 
 // The save-as-PDF command. Asks in the print dialog (titled " Salvar como PDF", without the

@@ -11,7 +11,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextOption>
-#include <QValidator>
 
 #include "app/dialogs/Tsmcode.h"
 #include "app/documents/DocumentRequest.h"
@@ -21,39 +20,14 @@
 #include "platform/EnteredText.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
+#include "platform/LineLimit.h"
 #include "report/CommentPages.h"
 
 using platform::kSansFace;
 using platform::LeftCharacters;
-using platform::LimitedEdit;
 using platform::PixelFont;
-using platform::SingleLineEdit;
 
 namespace {
-
-// Keeps an edit field to one line of at most a number of characters (not code units: an accented
-// letter or a surrogate pair is one). Control characters and bidirectional overrides that are
-// typed or pasted are dropped, and so is what goes beyond the limit; the text already in the
-// field is kept.
-class CharacterLimit final : public QValidator {
- public:
-  CharacterLimit(int maxCharacters, QObject* parent)
-      : QValidator(parent), maxCharacters_(maxCharacters) {}
-
-  State validate(QString& input, int& pos) const override {
-    const LimitedEdit limited = SingleLineEdit(previous_, input, pos, maxCharacters_);
-    if (limited.text != input) {
-      input = limited.text;
-      pos = static_cast<int>(limited.cursor);
-    }
-    previous_ = input;
-    return Acceptable;
-  }
-
- private:
-  const int maxCharacters_;
-  mutable QString previous_;
-};
 
 // The longest a key release spends counting a text just loaded or pasted before it leaves the page
 // label to the counting while the program waits: the key stays within one frame.
@@ -156,7 +130,7 @@ QLineEdit* TPatientIdent::AddEdit(const char* name, int left, int top, int width
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   edit->setPalette(palette);
-  edit->setValidator(new CharacterLimit(maxCharacters, edit));
+  edit->setValidator(new platform::SingleLineLimit(maxCharacters, edit));
   return edit;
 }
 

@@ -1,5 +1,9 @@
 #include "app/dialogs/OpenAssessment.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
@@ -8,13 +12,14 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTimer>
 
+#include "app/dialogs/PdfAssessmentChoice.h"
+#include "app/dialogs/PdfAssessments.h"
 #include "platform/Dialogs.h"
-#include "platform/EnteredText.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 #include "platform/PdfText.h"
-#include "report/PrintReport.h"
 
 using platform::kSansFace;
 using platform::PixelFont;
@@ -47,12 +52,36 @@ QString CodeStatusText(const RiskModel::DecodeResult& decoded) {
   return QString();
 }
 
+namespace {
+
+// How often the status line counts the pages read, milliseconds.
+constexpr int kProgressMs = 200;
+
+QString Quoted(const QString& fileName) {
+  return QStringLiteral("\u201c%1\u201d").arg(fileName);
+}
+
+// The codes a page's text prints, for the reading's thread.
+QStringList CodesIn(const QString& pageText) {
+  QStringList codes;
+  for (const std::string& code : RiskModel::FindAssessmentCodes(pageText.toStdString()))
+    codes << QString::fromStdString(code);
+  return codes;
+}
+
+}  // namespace
+
 TOpenAssessment::TOpenAssessment(QWidget* parent, platform::Content content)
     : platform::DeferredDialog(parent) {
   setObjectName(QStringLiteral("OpenAssessment"));
   setWindowTitle(QStringLiteral("Abrir avaliação"));
   if (content == platform::Content::Now)
     EnsureContent();
+}
+
+TOpenAssessment::~TOpenAssessment() {
+  if (scanner_ != nullptr)
+    scanner_->Abandon();
 }
 
 void TOpenAssessment::BuildContent() {
@@ -73,15 +102,27 @@ void TOpenAssessment::BuildContent() {
   caption->setBuddy(codeEdit_);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusLabel"));
+  // It names the file and the patient read from it: never read as markup.
+  status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
-  status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+  status_->setMinimumHeight(3 * status_->fontMetrics().lineSpacing());
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   root->addWidget(caption);
   auto* codeRow = new QHBoxLayout;
   codeRow->addWidget(codeEdit_, 1);
   choosePdf_ = new QPushButton(QStringLiteral("Escolher &PDF..."), this);
   choosePdf_->setObjectName(QStringLiteral("ChoosePdfButton"));
   choosePdf_->setAutoDefault(false);
+  // In the same place while a PDF is read, of the same width.
+  stopReading_ = new QPushButton(QStringLiteral("&Parar a leitura"), this);
+  stopReading_->setObjectName(QStringLiteral("StopReadingButton"));
+  stopReading_->setAutoDefault(false);
+  const int width = std::max(choosePdf_->sizeHint().width(), stopReading_->sizeHint().width());
+  choosePdf_->setFixedWidth(width);
+  stopReading_->setFixedWidth(width);
+  stopReading_->hide();
   codeRow->addWidget(choosePdf_);
+  codeRow->addWidget(stopReading_);
   root->addLayout(codeRow);
   root->addWidget(status_);
 
@@ -101,20 +142,30 @@ void TOpenAssessment::BuildContent() {
   buttons->addWidget(cancel_);
   root->addLayout(buttons);
 
+  scanner_ = new platform::PdfScanner(this);
+  progress_ = new QTimer(this);
+  progress_->setInterval(kProgressMs);
+
   connect(codeEdit_, &QLineEdit::textChanged, this, &TOpenAssessment::UpdateStatus);
   connect(choosePdf_, &QPushButton::clicked, this, &TOpenAssessment::ChoosePdfClick);
+  connect(stopReading_, &QPushButton::clicked, scanner_, &platform::PdfScanner::Stop);
+  connect(scanner_, &platform::PdfScanner::Finished, this, &TOpenAssessment::PdfRead);
+  connect(progress_, &QTimer::timeout, this, &TOpenAssessment::ShowProgress);
   connect(open_, &QPushButton::clicked, this, [this] { Finish(kOpen); });
   connect(compare_, &QPushButton::clicked, this, [this] { Finish(kCompare); });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancel_, &QPushButton::clicked, this, &TOpenAssessment::reject);
   UpdateStatus();
   setFixedSize(sizeHint());
 }
 
 void TOpenAssessment::Reset() {
   EnsureContent();
+  EndReading();
   codeEdit_->clear();
   pdfCode_.clear();
+  pdfName_.clear();
   pdfPatient_ = RiskModel::VisitNotes{};
+  pdfNote_.clear();
   UpdateStatus();
 }
 
@@ -123,8 +174,64 @@ RiskModel::DecodeResult TOpenAssessment::Decoded() const {
   return RiskModel::DecodeAssessment(codeEdit_->text().toStdString());
 }
 
+bool TOpenAssessment::ReadingPdf() const {
+  EnsureContent();
+  return scanner_->Running();
+}
+
 void TOpenAssessment::UpdateStatus() {
-  status_->setText(CodeStatusText(Decoded()));
+  if (ReadingPdf())
+    return ShowProgress();
+  QString text = CodeStatusText(Decoded());
+  if (!pdfCode_.isEmpty() && codeEdit_->text() == pdfCode_) {
+    const RiskModel::Patient& who = pdfPatient_.patient;
+    const std::string& shown = who.name.empty() ? who.ident : who.name;
+    text += QLatin1Char('\n') +
+            (shown.empty() ? QStringLiteral("O PDF não diz de que paciente é.")
+                           : QStringLiteral("Paciente: ") + QString::fromStdString(shown));
+    if (!pdfNote_.isEmpty())
+      text += QLatin1Char('\n') + pdfNote_;
+  }
+  status_->setText(text);
+}
+
+void TOpenAssessment::ShowProgress() {
+  if (!ReadingPdf())
+    return;
+  const QString name = Quoted(QFileInfo(readingPdf_).fileName());
+  const int pages = scanner_->PageCount();
+  status_->setText(
+      pages == 0 ? QStringLiteral("Lendo %1…").arg(name)
+                 : QStringLiteral("Lendo %1: %2 de %3 páginas lidas…")
+                       .arg(name, QString::number(scanner_->PagesRead()), QString::number(pages)));
+}
+
+void TOpenAssessment::ShowReading(bool reading) {
+  codeEdit_->setReadOnly(reading);
+  choosePdf_->setVisible(!reading);
+  stopReading_->setVisible(reading);
+  open_->setEnabled(!reading);
+  compare_->setEnabled(!reading);
+  if (reading) {
+    progress_->start();
+    stopReading_->setFocus(Qt::OtherFocusReason);
+  } else {
+    progress_->stop();
+  }
+}
+
+void TOpenAssessment::EndReading() {
+  const bool wasReading = ReadingPdf() || progress_->isActive();
+  scanner_->Abandon();
+  ShowReading(false);
+  if (wasReading)
+    codeEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TOpenAssessment::reject() {
+  EnsureContent();
+  EndReading();
+  platform::DeferredDialog::reject();
 }
 
 void TOpenAssessment::Finish(int result) {
@@ -139,41 +246,71 @@ void TOpenAssessment::Finish(int result) {
 
 void TOpenAssessment::ChoosePdfClick() {
   EnsureContent();
+  if (ReadingPdf())
+    return;
   const QString path = platform::AskOpenFileName(this, QStringLiteral("Abrir avaliação salva"),
                                                  pdfFolder_, QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty())
     return;
   pdfFolder_ = QFileInfo(path).absolutePath();
-  const platform::PdfText read = platform::ReadPdfText(path);
-  if (read.status != platform::PdfTextStatus::Read) {
-    platform::ShowStopMessage(this, platform::PdfTextProblem(read.status, path));
-    return;
+  readingPdf_ = path;
+  scanner_->Start({path, PdfPatientLabels(), CodesIn});
+  ShowReading(true);
+  ShowProgress();
+}
+
+void TOpenAssessment::PdfRead(const platform::PdfScan& scan) {
+  const QString path = readingPdf_;
+  const QString name = QFileInfo(path).fileName();
+  EndReading();
+  using platform::PdfTextStatus;
+  const auto stop = [this](const QString& message) {
+    platform::ShowStopMessage(this, message);
+    UpdateStatus();
+  };
+  if (scan.status != PdfTextStatus::Read && scan.status != PdfTextStatus::NoText)
+    return stop(platform::PdfTextProblem(scan.status, path));
+  const std::vector<PdfAssessment> found = AssessmentsIn(scan);
+  if (found.empty()) {
+    if (scan.status == PdfTextStatus::NoText)
+      return stop(platform::PdfTextProblem(scan.status, path));
+    if (scan.stopped)
+      return stop(
+          QStringLiteral("A leitura do PDF %1 foi interrompida depois de %2 de %3 "
+                         "páginas, antes de qualquer código de avaliação.")
+              .arg(Quoted(name), QString::number(scan.pagesRead), QString::number(scan.pageCount)));
+    return stop(QStringLiteral("O PDF %1 não tem código de avaliação.").arg(Quoted(name)));
   }
-  const std::optional<std::string> code = RiskModel::FindAssessmentCode(read.text.toStdString());
-  if (!code) {
-    platform::ShowStopMessage(this,
-                              QStringLiteral("O PDF \u201c%1\u201d não tem código de avaliação.")
-                                  .arg(QFileInfo(path).fileName()));
-    return;
+  std::size_t chosen = 0;
+  if (found.size() > 1) {
+    TPdfAssessmentChoice choice(this);
+    choice.Load(found, name);
+    if (platform::ExecModal(choice) != QDialog::Accepted || choice.Chosen() < 0) {
+      UpdateStatus();
+      return;
+    }
+    chosen = static_cast<std::size_t>(choice.Chosen());
   }
-  // Only what the report's first page labels; the comments stay in the document.
-  const std::array<QString, 4>& labels = report::IdentificationLabels();
-  const QStringList values =
-      platform::ReadPdfLabelledValues(path, {labels[0], labels[1], labels[3]});
-  using platform::LeftCharacters;
-  pdfPatient_ = RiskModel::VisitNotes{};
-  pdfPatient_.patient.name = LeftCharacters(values[0], RiskModel::Patient::kNameMax).toStdString();
-  pdfPatient_.patient.ident =
-      LeftCharacters(values[1], RiskModel::Patient::kIdentMax).toStdString();
-  pdfPatient_.examiner =
-      LeftCharacters(values[2], RiskModel::VisitNotes::kExaminerMax).toStdString();
-  pdfCode_ = QString::fromStdString(*code);
+  pdfCode_ = found[chosen].code;
+  pdfName_ = name;
+  pdfPatient_ = found[chosen].patient;
+  pdfNote_ = scan.stopped
+                 ? QStringLiteral("Leitura interrompida: %1 de %2 páginas lidas.")
+                       .arg(QString::number(scan.pagesRead), QString::number(scan.pageCount))
+                 : QString();
   codeEdit_->setText(pdfCode_);
+  UpdateStatus();  // the same text may be in the field already
 }
 
 RiskModel::VisitNotes TOpenAssessment::PatientOfCode() const {
   EnsureContent();
-  return codeEdit_->text() == pdfCode_ ? pdfPatient_ : RiskModel::VisitNotes{};
+  return !pdfCode_.isEmpty() && codeEdit_->text() == pdfCode_ ? pdfPatient_
+                                                              : RiskModel::VisitNotes{};
+}
+
+QString TOpenAssessment::PdfNameOfCode() const {
+  EnsureContent();
+  return !pdfCode_.isEmpty() && codeEdit_->text() == pdfCode_ ? pdfName_ : QString();
 }
 
 QLineEdit* TOpenAssessment::CodeEdit() const {
@@ -187,6 +324,10 @@ QLabel* TOpenAssessment::StatusLabel() const {
 QPushButton* TOpenAssessment::ChoosePdfButton() const {
   EnsureContent();
   return choosePdf_;
+}
+QPushButton* TOpenAssessment::StopReadingButton() const {
+  EnsureContent();
+  return stopReading_;
 }
 QPushButton* TOpenAssessment::OpenButton() const {
   EnsureContent();

@@ -21,6 +21,12 @@ QString AssessmentCodeOf(const DocumentRequest& request) {
   return code ? QString::fromStdString(*code) : QString();
 }
 
+platform::PdfIdentity PdfIdentityOf(const DocumentRequest& request) {
+  return {AssessmentCodeOf(request), QString::fromStdString(request.notes.patient.name),
+          QString::fromStdString(request.notes.patient.ident),
+          QString::fromStdString(request.notes.examiner)};
+}
+
 namespace {
 
 QString Utf8(std::string_view text) {

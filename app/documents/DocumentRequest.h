@@ -13,6 +13,7 @@
 #include "model/ComputeSectors.h"
 #include "model/Patient.h"
 #include "model/Simulation.h"
+#include "platform/PdfIdentity.h"
 #include "report/ComparisonPage.h"
 #include "report/PageScale.h"
 #include "report/PrintPatientPage.h"
@@ -87,6 +88,10 @@ std::vector<std::string> AdviceFor(const RiskModel::Assessment& assessment,
 
 // The assessment's code as the documents print it (grouped), empty when it has none.
 QString AssessmentCodeOf(const DocumentRequest& request);
+
+// What a PDF of the request's documents carries in its metadata: the code and the notes' name,
+// identification and examiner, for opening the assessment from the file again.
+platform::PdfIdentity PdfIdentityOf(const DocumentRequest& request);
 
 // What the report prints of the request, on the page of `scale`: the assessment's score texts
 // and the captions of its choices, the result's percentages, the notes and the assessment code.

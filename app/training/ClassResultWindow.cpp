@@ -284,7 +284,7 @@ report::CalibrationDocument TClassResult::Document() const {
 void TClassResult::SavePdf() {
   const report::CalibrationDocument document = Document();
   app::SavePdf(
-      QString(), kDocumentName, QDate::currentDate(),
+      QString(), kDocumentName, QDate::currentDate(), platform::PdfIdentity{},
       [&document](platform::PrinterService& pdf) { report::PrintCalibration(document, pdf); },
       lastFolder_, this);
 }

@@ -32,6 +32,7 @@
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
+#include "app/dialogs/PdfPatient.h"
 #include "app/dialogs/Printval.h"
 #include "app/documents/Documents.h"
 #include "app/simulation/Comparison.h"
@@ -295,7 +296,12 @@ void TForm1::SpeedButton1Click(QObject*) {
 
 void TForm1::SpeedButton4Click(QObject*) {
   // New patient.
-  if (!dialogs_.patientIdent || !MayDiscardPatient())
+  if (MayDiscardPatient())
+    StartNewPatient();
+}
+
+void TForm1::StartNewPatient() {
+  if (!dialogs_.patientIdent)
     return;
   NewPatientTargets targets{};
   for (int k = 1; k <= kFactorCount; ++k)
@@ -420,12 +426,23 @@ void TForm1::SpeedButton12Click(QObject*) {
     SpeedButton13Click();
     return;
   }
+  // One question before anything changes; "Não" keeps the scores, the notes, the previous
+  // assessment and the summary as they are.
   if (app::HoldsEnteredData(session_.Store().StoredScores(), session_.Notes()) &&
       !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
     return;
-  const RiskModel::VisitNotes patient = openAssessment_->PatientOfCode();
+  RiskModel::VisitNotes patient = openAssessment_->PatientOfCode();
+  // What was read from the PDF is shown before it replaces the notes, to confirm or correct it;
+  // Cancel keeps everything as it was.
+  if (!patient.IsEmpty()) {
+    TPdfPatient confirm(this);
+    confirm.Load(patient, openAssessment_->PdfNameOfCode());
+    if (platform::ExecModal(confirm) != QDialog::Accepted)
+      return;
+    patient = confirm.Patient();
+  }
   OpenAssessment(decoded.assessment);
-  // The patient the saved report names; the date and the comments stay in the old document.
+  // The patient the saved document names; the date and the comments stay in the old document.
   if (patient.IsEmpty())
     return;
   RiskModel::VisitNotes notes = session_.Notes();
@@ -443,8 +460,9 @@ void TForm1::SpeedButton12Click(QObject*) {
 }
 
 void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {
-  // A new patient first: the notes, the summary and the fields start afresh.
-  SpeedButton4Click();
+  // A new patient first, without asking again: the notes, the summary and the fields start
+  // afresh.
+  StartNewPatient();
   session_.Open(opened);
 }
 

@@ -189,7 +189,10 @@ class TForm1 : public QWidget {
 
   // The simulation of preventive measures.
   void SpeedButton11Click(QObject* sender = nullptr);
-  // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one.
+  // Opening an assessment by its code (Ctrl+O), and the comparison with the previous one. Opening
+  // asks once, before anything changes, when it would discard entered scores or notes; a patient
+  // read from a PDF is shown to confirm or correct (TPdfPatient) before it replaces the notes.
+  // "Não" or Cancel on the way changes nothing.
   void SpeedButton12Click(QObject* sender = nullptr);
   void SpeedButton13Click(QObject* sender = nullptr);
   // "Avaliar planilha...": a spreadsheet of children assessed in a thread of its own.
@@ -198,10 +201,13 @@ class TForm1 : public QWidget {
   void SpeedButton15Click(QObject* sender = nullptr);
   // The training cases' window, made when first opened; nullptr until then.
   TTrainingCases* TrainingCases() const { return training_.get(); }
-  // Makes the assessment the current one: the session takes it, and its scores go through the
-  // score fields and its choices through the selectors, as if typed and picked; the notes start
-  // empty. It becomes the previous assessment too.
+  // Makes the assessment the current one, without asking: a new patient starts (StartNewPatient),
+  // the session takes the assessment, and its scores go through the score fields and its choices
+  // through the selectors, as if typed and picked; the notes start empty. It becomes the
+  // previous assessment too.
   void OpenAssessment(const RiskModel::Assessment& opened);
+  // The new-patient command's work, without its question.
+  void StartNewPatient();
 
  signals:
   // The window was closed: the program ends.

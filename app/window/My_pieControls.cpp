@@ -217,6 +217,8 @@ void TForm1::BuildCentralArea() {
     const IdentLine& line = kIdentLines[i];
     identLabel_[i] =
         MakeLabel(panel12_, line.name, QString::fromUtf8(line.caption), 13, 6, line.top);
+    // They show the notes, the user's texts (NotesCommand's ShowCaptions).
+    identLabel_[i]->setTextFormat(Qt::PlainText);
   }
 
   BuildLegend();

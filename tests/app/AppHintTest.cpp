@@ -1,6 +1,7 @@
 // The application's current hint text following the pointer, the explanation box of the
 // circumstances row, and the multi-line pop-ups.
 #include <QApplication>
+#include <QChar>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLatin1String>
@@ -15,6 +16,7 @@
 #include <QToolTip>
 
 #include "MainWindowFixture.h"
+#include "app/commands/NotesCommand.h"
 #include "app/controls/Panel.h"
 #include "app/controls/Shape.h"
 #include "platform/Hints.h"
@@ -140,6 +142,30 @@ TEST_F(AppHintTest, PopupBreaksItsTextAtEachAt) {
   ASSERT_TRUE(RestOn(Named("SpeedButton5")));
   EXPECT_TRUE(QToolTip::text().contains(" Interpretação preliminar e <br> medidas propostas "))
       << QToolTip::text().toStdString();
+  QToolTip::hideText();
+}
+
+// A name or an examiner too wide for the summary pops up whole: as typed, on one line, its "@"
+// and its markup shown, not read.
+TEST_F(AppHintTest, ASummaryCaptionsPopupShowsTheUsersTextAsItIs) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  const QString examiner = QStringLiteral(
+      "Dra. Fernanda <b>Lima</b> - fernanda@clinica.example <table><tr><td>CRO-SP 123456");
+  auto* label = form->findChild<QLabel*>(QStringLiteral("Label36"));
+  ASSERT_NE(label, nullptr);
+  SummaryCaptions captions = InitialCaptions();
+  captions.examiner = examiner;
+  ShowCaptions({form->findChild<QLabel*>(QStringLiteral("Label33")),
+                form->findChild<QLabel*>(QStringLiteral("Label34")),
+                form->findChild<QLabel*>(QStringLiteral("Label35")), label},
+               captions);
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  ASSERT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  EXPECT_TRUE(examiner.startsWith(label->text().chopped(1)));
+  ASSERT_TRUE(RestOn(label));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("<p style=\"white-space:pre\">") +
+                                  examiner.toHtmlEscaped() + QStringLiteral("</p>"));
   QToolTip::hideText();
 }
 

@@ -17,11 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CommandFixture.h"
+#include "OpenAssessmentFixture.h"
+#include "app/commands/Messages.h"
 #include "app/controls/AdjustmentBox.h"
 #include "app/controls/ChartLines.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/OpenAssessment.h"
+#include "app/dialogs/PdfPatient.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
 #include "app/simulation/Comparison.h"
@@ -31,93 +33,12 @@
 
 namespace {
 
+using open_fixture::CodeOf;
+using open_fixture::Earlier;
+using open_fixture::ReadPdf;
 using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
-
-// 2 1 3 2 1 2 0 - - 1 with both choices "Alto risco", of 12/03/2026.
-RiskModel::Assessment Earlier() {
-  RiskModel::Assessment a;
-  a.scores = {"2", "1", "3", "2", "1", "2", "0", " ", " ", "1"};
-  a.country = 3;
-  a.group = 3;
-  a.date = std::chrono::year_month_day{year{2026}, month{3}, day{12}};
-  return a;
-}
-
-QString CodeOf(const RiskModel::Assessment& a) {
-  return QString::fromStdString(RiskModel::EncodeAssessment(a).value());
-}
-
-class OpenAssessmentTest : public CommandTest {
- protected:
-  void TearDown() override {
-    platform::SetOpenFileHandler({});
-    platform::SetSaveFileHandler({});
-    platform::SetQuestionHandler({});
-    CommandTest::TearDown();
-  }
-
-  // Clicks the open button; in the dialog `inside` runs and returns the dialog's result. Other
-  // windows (the comparison) are answered by `others`.
-  void OpenWith(
-      const std::function<int(TOpenAssessment&)>& inside,
-      const Answer& others = [](QDialog&) { return int(QDialog::Accepted); }) {
-    answer = [&](QDialog& dialog) {
-      if (auto* open = qobject_cast<TOpenAssessment*>(&dialog))
-        return inside(*open);
-      return others(dialog);
-    };
-    Click(12);
-  }
-
-  // Types the code and clicks a button; the result the dialog closed with, or Rejected when it
-  // stayed open.
-  static int TypeAndClick(TOpenAssessment& d, const QString& code, QPushButton* button) {
-    d.CodeEdit()->setText(code);
-    int result = QDialog::Rejected;
-    QObject::connect(&d, &QDialog::finished, &d, [&result](int r) { result = r; });
-    button->click();
-    return result;
-  }
-
-  std::array<QString, kFactorCount> Fields() const {
-    std::array<QString, kFactorCount> texts;
-    for (int k = 1; k <= kFactorCount; ++k)
-      texts[k - 1] = form().MaskEdit(k)->text();
-    return texts;
-  }
-
-  std::array<QString, kFactorCount> FieldsOf(const RiskModel::Assessment& a) const {
-    std::array<QString, kFactorCount> texts;
-    for (std::size_t k = 0; k < texts.size(); ++k)
-      texts[k] = QString::fromStdString(a.scores[k]);
-    return texts;
-  }
-
-  // The current scores of the model, the chart and the notes, for checks that nothing moved.
-  struct State {
-    std::array<std::string, kFactorCount> stored;
-    QStringList chart;
-    std::string name;
-    friend bool operator==(const State&, const State&) = default;
-  };
-  State Now() const {
-    State s;
-    for (int k = 1; k <= kFactorCount; ++k)
-      s.stored[k - 1] = Store().StoredScore(static_cast<std::uint8_t>(k));
-    const TStringListWithDouble& list = form().PieFlytt1()->ValueList();
-    for (int i = 0; i < list.Count(); ++i)
-      s.chart << list.Strings(i);
-    s.name = form().Notes().patient.name;
-    return s;
-  }
-
-  void ScoreSome() {
-    for (int k : {1, 2, 3, 4})
-      Spin(k, QStringLiteral("1"));
-  }
-};
 
 // The comparison window shows the two assessments in the order of their days, headed "Hoje" only
 // for today's; an assessment opened to compare with that is later than the current one is
@@ -216,18 +137,47 @@ TEST_F(OpenAssessmentTest, OpenByCodeGoesThroughTheFieldsAndSelectorsAndSetsTheP
   EXPECT_FALSE(form().SpeedButton(13)->isEnabled());
 }
 
-TEST_F(OpenAssessmentTest, OpenAsksFirstAndNoKeepsEverything) {
-  ScoreSome();
-  const State before = Now();
-  QStringList asked;
-  platform::SetQuestionHandler([&](const QString& q) {
-    asked << q;
-    return false;
-  });
-  OpenWith([&](TOpenAssessment& d) { return TypeAndClick(d, CodeOf(Earlier()), d.OpenButton()); });
-  EXPECT_EQ(asked.size(), 1);
-  EXPECT_EQ(Now(), before);
-  EXPECT_FALSE(form().PreviousAssessment());
+// Opening asks once, before anything changes: "Não" keeps the scores, the notes, the summary and
+// the previous assessment; "Sim" opens the assessment for a new patient, without a second question.
+TEST_F(OpenAssessmentTest, OpenAsksOnceAndNoChangesNothing) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Sim" : "Não");
+    platform::SetQuestionHandler([](const QString&) { return true; });
+    Click(4);
+    ScoreSome();
+    answer = [](QDialog& dialog) {
+      auto& notes = static_cast<TPatientIdent&>(dialog);
+      notes.Edit1()->setText(QStringLiteral("Paciente Atual"));
+      notes.Edit4()->setText(QStringLiteral("Examinador Atual"));
+      return int(QDialog::Accepted);
+    };
+    Click(8);
+    // A previous assessment to compare with, too.
+    OpenWith([&](TOpenAssessment& d) {
+      return TypeAndClick(d, CodeOf(open_fixture::AssessmentOf("0000000000", 1, 1)),
+                          d.CompareButton());
+    });
+    ASSERT_TRUE(form().PreviousAssessment());
+    const State before = Now();
+    QStringList asked;
+    platform::SetQuestionHandler([&](const QString& q) {
+      asked << q;
+      return yes && asked.size() == 1;  // any second question is answered "Não"
+    });
+    OpenWith(
+        [&](TOpenAssessment& d) { return TypeAndClick(d, CodeOf(Earlier()), d.OpenButton()); });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QString::fromUtf8(app::kOpenAssessmentQuestion));
+    if (!yes) {
+      EXPECT_EQ(Now(), before);
+      continue;
+    }
+    EXPECT_EQ(Fields(), FieldsOf(Earlier()));
+    EXPECT_TRUE(form().Notes().IsEmpty());
+    EXPECT_EQ(SummaryTexts(), QStringList({"Nome", "Nº. de Ident", "Data", "Examinador"}));
+    ASSERT_TRUE(form().PreviousAssessment());
+    EXPECT_EQ(*form().PreviousAssessment(), Earlier());
+  }
 }
 
 TEST_F(OpenAssessmentTest, CancelAndWrongCodesChangeNothing) {
@@ -273,7 +223,12 @@ TEST_F(OpenAssessmentTest, CompareKeepsTheCurrentScoresAndShowsTheChanges) {
         EXPECT_TRUE(c->SectorChange(1)->text().contains(QStringLiteral("melhora")));
         return int(QDialog::Accepted);
       });
-  EXPECT_EQ(Now(), before);
+  // Only the previous assessment changed.
+  State after = Now();
+  ASSERT_TRUE(after.previous);
+  EXPECT_EQ(*after.previous, Earlier());
+  after.previous = before.previous;
+  EXPECT_EQ(after, before);
   ASSERT_TRUE(form().PreviousAssessment());
   const auto then = RiskModel::ResultOf(Earlier());
   const auto now = RiskModel::ResultOf(form().PreviousAssessment().value());
@@ -289,26 +244,39 @@ TEST_F(OpenAssessmentTest, CompareKeepsTheCurrentScoresAndShowsTheChanges) {
   EXPECT_EQ(trends, QStringList({"igual", "igual", "melhor", "igual", "igual", "igual", "igual",
                                  "—", "—", "igual"}));
   // Comparing again from the toolbar changes nothing either.
+  const State compared = Now();
   answer = [](QDialog&) { return int(QDialog::Accepted); };
   Click(13);
-  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(Now(), compared);
 }
 
-// The code, and the patient's name, identification and examiner come back from the saved report;
-// its date and comments stay in it. A name typed longer than the field keeps what the field took.
+// The code, and the patient's name, identification and examiner come back from the PDF the
+// program saved, through its metadata, whatever the page's layout did with them; they are shown
+// to confirm before they replace the notes. The date and the comments stay in the document. A
+// name typed longer than the field keeps what the field took.
 TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
   const struct {
     const char* name;
     const char* ident;
     const char* examiner;
+    RiskModel::Assessment assessment;
   } cases[] = {
-      {"Conceição Exemplo Araújo", "Nº 12/ß-ÁÉ", "Dra. Examinadora Ênia"},
+      {"Conceição Exemplo Araújo", "Nº 12/ß-ÁÉ", "Dra. Examinadora Ênia", Earlier()},
       {"Paciente Exemplo de Albuquerque Cavalcanti Bittencourt Vasconcel", "1234567890",
-       "Examinador Exemplo"},
+       "Examinador Exemplo", Earlier()},
+      // The examiner wraps, and the diagram's "8 %" stands level with its first line.
+      {"Paciente Exemplo", "1", "Dra. Fernanda Araújo Lima - CRO-SP 123456",
+       open_fixture::AssessmentOf("3120133120", 3, 3)},
+      // 70 characters, three printed lines.
+      {"Paciente Exemplo", "2",
+       "Dra. Examinadora Exemplo de Albuquerque Cavalcanti - CRO-SP 123456 AB",
+       open_fixture::AssessmentOf("3003213300", 2, 3)},
+      // 67 characters: the last surname on the second line.
+      {"Maria Aparecida dos Santos Oliveira de Souza Cavalcanti Bittencourt", "3",
+       "Examinador Exemplo", Earlier()},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(QString::fromUtf8(c.name).size() < 31 || QString::fromUtf8(c.name).size() >= 60);
+    SCOPED_TRACE(c.examiner);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // Not const: the handlers return a copy of it each time they are asked.
@@ -316,7 +284,11 @@ TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
     platform::SetQuestionHandler([](const QString&) { return true; });
     Click(4);
     for (int k = 1; k <= kFactorCount; ++k)
-      form().MaskEdit(k)->setText(QString::fromStdString(Earlier().scores[k - 1]));
+      form().MaskEdit(k)->setText(QString::fromStdString(c.assessment.scores[k - 1]));
+    form().ComboBox2()->SetText(form().ComboBox2()->itemText(c.assessment.country - 1));
+    form().ComboBox2Change();
+    form().ComboBox1()->SetText(form().ComboBox1()->itemText(c.assessment.group - 1));
+    form().ComboBox1Change();
     answer = [&](QDialog& dialog) {
       auto& notes = static_cast<TPatientIdent&>(dialog);
       notes.Edit1()->setText(QString::fromUtf8(c.name));
@@ -341,16 +313,27 @@ TEST_F(OpenAssessmentTest, ReadsTheCodeAndThePatientBackFromASavedPdf) {
 
     Click(4);
     ASSERT_TRUE(form().Notes().IsEmpty());
-    platform::SetOpenFileHandler([&](const QString& title) {
-      EXPECT_EQ(title, QStringLiteral("Abrir avaliação salva"));
-      return pdf;
-    });
-    OpenWith([&](TOpenAssessment& d) {
-      d.ChoosePdfButton()->click();
-      EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-      EXPECT_TRUE(d.StatusLabel()->text().startsWith(QStringLiteral("Avaliação de ")));
-      return TypeAndClick(d, d.CodeEdit()->text(), d.OpenButton());
-    });
+    QStringList confirmed;
+    OpenWith(
+        [&](TOpenAssessment& d) {
+          EXPECT_TRUE(ReadPdf(d, pdf));
+          EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+          EXPECT_TRUE(d.StatusLabel()->text().startsWith(QStringLiteral("Avaliação de ")));
+          return TypeAndClick(d, d.CodeEdit()->text(), d.OpenButton());
+        },
+        [&](QDialog& dialog) {
+          auto* confirm = qobject_cast<TPdfPatient*>(&dialog);
+          EXPECT_NE(confirm, nullptr) << dialog.objectName().toStdString();
+          if (confirm == nullptr)
+            return int(QDialog::Rejected);
+          EXPECT_TRUE(confirm->CaptionLabel()->text().contains(QStringLiteral("relatorio.pdf")));
+          confirmed << confirm->NameEdit()->text() << confirm->IdentEdit()->text()
+                    << confirm->ExaminerEdit()->text();
+          return int(QDialog::Accepted);
+        });
+    EXPECT_EQ(confirmed, QStringList({QString::fromStdString(entered.patient.name),
+                                      QString::fromStdString(entered.patient.ident),
+                                      QString::fromStdString(entered.examiner)}));
     EXPECT_EQ(Fields(), saved);
     const RiskModel::VisitNotes reopened = form().Notes();
     EXPECT_EQ(reopened.patient.name, entered.patient.name);
@@ -397,6 +380,43 @@ TEST_F(OpenAssessmentTest, TheLastCodeStaysSelectedUntilANewPatient) {
   EXPECT_EQ(shown, QString()) << "a new patient starts without the last code";
 }
 
+// What was read is the user's to correct before it replaces the notes; Cancel there changes
+// nothing at all.
+TEST_F(OpenAssessmentTest, ThePatientReadFromAPdfIsConfirmedOrCorrectedFirst) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString pdf = QDir(folder.path()).filePath(QStringLiteral("relatorio.pdf"));
+  open_fixture::SaveDocuments(
+      pdf, Earlier(),
+      open_fixture::NotesOf(QStringLiteral("Paciente Exemplo"), QStringLiteral("77"),
+                            QStringLiteral("Examinador Exemplo")),
+      true);
+  ScoreSome();
+  const State before = Now();
+  const auto open = [&](const Answer& confirm) {
+    OpenWith(
+        [&](TOpenAssessment& d) {
+          EXPECT_TRUE(ReadPdf(d, pdf));
+          return TypeAndClick(d, d.CodeEdit()->text(), d.OpenButton());
+        },
+        confirm);
+  };
+  open([](QDialog&) { return int(QDialog::Rejected); });
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(opened.count(QStringLiteral("PdfPatient")), 1);
+
+  open([](QDialog& dialog) {
+    auto& confirm = static_cast<TPdfPatient&>(dialog);
+    confirm.ExaminerEdit()->setText(QStringLiteral("Dra. Examinadora Exemplo"));
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(Fields(), FieldsOf(Earlier()));
+  EXPECT_EQ(form().Notes().patient.name, "Paciente Exemplo");
+  EXPECT_EQ(form().Notes().patient.ident, "77");
+  EXPECT_EQ(form().Notes().examiner, "Dra. Examinadora Exemplo");
+  EXPECT_EQ(SummaryTexts()[3], QStringLiteral("Dra. Examinadora Exemplo"));
+}
+
 // A code typed over the one a PDF gave brings no patient along.
 TEST_F(OpenAssessmentTest, ATypedCodeBringsNoPatient) {
   TOpenAssessment d;
@@ -425,10 +445,9 @@ TEST_F(OpenAssessmentTest, FilesWithoutACodeAreReportedAndLeaveTheField) {
   const QString missing = dir.filePath(QStringLiteral("nao-existe.pdf"));
   for (const QString& path : {text, noCode, missing}) {
     messages.clear();
-    platform::SetOpenFileHandler([&](const QString&) { return path; });
     OpenWith([&](TOpenAssessment& d) {
       d.CodeEdit()->setText(QStringLiteral("abc"));
-      d.ChoosePdfButton()->click();
+      EXPECT_TRUE(ReadPdf(d, path));
       EXPECT_EQ(d.CodeEdit()->text(), QStringLiteral("abc")) << path.toStdString();
       return int(QDialog::Rejected);
     });

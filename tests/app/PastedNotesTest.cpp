@@ -61,6 +61,8 @@ std::vector<PasteCase> Cases() {
        QString::fromUtf8("\u202Eavlis airam\u202C"), "avlis airam"},
       {"embeddings and isolates", "Ana ", 4,
        QString::fromUtf8("\u202Ax\u202B\u202D\u2066y\u2067\u2068\u2069"), "Ana xy"},
+      {"the implicit direction marks, which reorder the blanks and hyphens around them", "", 0,
+       QString::fromUtf8("Lima\u200F - CRO\u200E-SP\u061C 1"), "Lima - CRO-SP 1"},
       {"line and paragraph separators and a C1 control", "", 0,
        QString::fromUtf8("um\u2028dois\u2029tr") + QChar(0x85) + "es", "umdoistres"},
       {"an emoji before Thai at the limit", As(kLimit - 2), kLimit - 2, kTooth + kThai,
@@ -140,8 +142,9 @@ TEST(PastedNotes, TypedCharactersArePassedThroughUntouched) {
   // Letters of every script, punctuation and blanks are kept as they are.
   const QString text = QString::fromUtf8("Zoë O'Brien-Ñúñez, ") + kThai + kTooth;
   EXPECT_EQ(platform::SingleLineText(text), text);
-  for (const char16_t u : {u'\t', u'\n', u'\r', u'\0', u'\x1b', u'\x7f', u'\x85', u'\u2028',
-                           u'\u2029', u'\u202a', u'\u202e', u'\u2066', u'\u2069'})
+  for (const char16_t u :
+       {u'\t', u'\n', u'\r', u'\0', u'\a', u'\x1b', u'\x7f', u'\x85', u'\u061c', u'\u200e',
+        u'\u200f', u'\u2028', u'\u2029', u'\u202a', u'\u202e', u'\u2066', u'\u2067', u'\u2069'})
     EXPECT_TRUE(platform::BreaksASingleLine(QChar(u))) << int(u);
   for (const char16_t u : {u' ', u'a', u'\u00e7', u'\u200d', u'\u0e35', u'\u2065', u'\u206a'})
     EXPECT_FALSE(platform::BreaksASingleLine(QChar(u))) << int(u);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include "app/commands/PreviewCommand.h"
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/dialogs/PdfAssessments.h"
 #include "app/dialogs/Printval.h"
 #include "common/Rounding.h"
 #include "model/AssessmentCode.h"
@@ -483,7 +485,8 @@ TEST_F(PrintCupsTest, SavedPdfPagesAreThePrintedPages) {
 
 // The code on the paper gives the printed assessment back, as opening a printed report's PDF
 // does; with an earlier assessment, printed on a comparison page of its own, it is still the
-// current one.
+// current one. The printed job has none of the metadata a saved PDF has: the patient comes off
+// the page, whole.
 TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
   PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
   // Dated as the window dates it: the notes' date.
@@ -493,6 +496,7 @@ TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
   earlier.scores[0] = "0";
   earlier.date = std::chrono::year_month_day{std::chrono::year{2025}, std::chrono::month{6},
                                              std::chrono::day{1}};
+  notes_.examiner = "Dra. Fernanda Araújo Lima - CRO-SP 123456";
   for (const bool withEarlier : {false, true}) {
     SCOPED_TRACE(withEarlier ? "with a comparison page" : "alone");
     const std::size_t before = cups.Jobs().size();
@@ -507,14 +511,26 @@ TEST_F(PrintCupsTest, TheCodeReadFromThePrintedReportGivesTheAssessmentBack) {
     const std::vector<fs::path> jobs = cups.WaitForJobs(before + printed);
     ASSERT_EQ(jobs.size(), before + printed);
 
-    const platform::PdfText read =
-        platform::ReadPdfText(QString::fromStdString(jobs[before].string()));
+    platform::PdfScanProgress progress;
+    const platform::PdfScan read = platform::ScanPdf(
+        {QString::fromStdString(jobs[before].string()), PdfPatientLabels(),
+         [](const QString& text) {
+           QStringList codes;
+           for (const std::string& code : RiskModel::FindAssessmentCodes(text.toStdString()))
+             codes << QString::fromStdString(code);
+           return codes;
+         }},
+        progress);
     ASSERT_EQ(read.status, platform::PdfTextStatus::Read);
-    const std::optional<std::string> code = RiskModel::FindAssessmentCode(read.text.toStdString());
-    ASSERT_TRUE(code.has_value());
-    const RiskModel::DecodeResult decoded = RiskModel::DecodeAssessment(*code);
-    ASSERT_EQ(decoded.status, RiskModel::CodeStatus::Valid) << *code;
-    EXPECT_TRUE(decoded.assessment == assessment_) << *code;
+    // One code: the comparison page prints none of the earlier assessment's.
+    ASSERT_EQ(read.codes.size(), 1U);
+    const std::string code = read.codes[0].code.toStdString();
+    const RiskModel::DecodeResult decoded = RiskModel::DecodeAssessment(code);
+    ASSERT_EQ(decoded.status, RiskModel::CodeStatus::Valid) << code;
+    EXPECT_TRUE(decoded.assessment == assessment_) << code;
+    EXPECT_EQ(read.codes[0].values, QStringList({QString::fromStdString(notes_.patient.name),
+                                                 QString::fromStdString(notes_.patient.ident),
+                                                 QString::fromStdString(notes_.examiner)}));
   }
 }
 

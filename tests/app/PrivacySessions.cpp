@@ -25,6 +25,7 @@
 #include "app/commands/PrintSteps.h"
 #include "app/commands/SavePdfCommand.h"
 #include "app/dialogs/OpenAssessment.h"
+#include "app/dialogs/PdfPatient.h"
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
 #include "app/documents/DocumentRequest.h"
@@ -167,6 +168,9 @@ TEST_F(PrivacySessionInWindow, OpenPdf) {
       // Into the folder first, then the file in it, as a user finds it.
       return TypeIntoFileDialog(*files, {folder, ChosenFileName(token)});
     }
+    // The patient read from the file, confirmed as it is.
+    if (qobject_cast<TPdfPatient*>(&dialog) != nullptr)
+      return int(QDialog::Accepted);
     auto* open = qobject_cast<TOpenAssessment*>(&dialog);
     if (open == nullptr)
       return int(QDialog::Rejected);
@@ -174,6 +178,7 @@ TEST_F(PrivacySessionInWindow, OpenPdf) {
     QApplication::processEvents();
     TypeText(open->CodeEdit(), QString::fromStdString(*typedCode));
     QTest::mouseClick(open->ChoosePdfButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([open] { return !open->ReadingPdf(); }, 60000));
     int result = QDialog::Rejected;
     QObject::connect(open, &QDialog::finished, open, [&result](int r) { result = r; });
     QTest::mouseClick(open->OpenButton(), Qt::LeftButton);

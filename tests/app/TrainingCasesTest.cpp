@@ -2,6 +2,7 @@
 // and checked against its reference, and the answer saved whole.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -32,8 +33,8 @@
 #include "app/training/TrainingCases.h"
 #include "app/training/WindowPlace.h"
 #include "chart/PieFlytt.h"
-#include "platform/PdfText.h"
 #include "platform/PrinterService.h"
+#include "support/pdf_pages.h"
 #include "training/Answer.h"
 
 namespace {
@@ -275,11 +276,13 @@ TEST_F(TrainingCasesTest, TheClassResultOfAFolderOfAnswersPrintedAndSavedAsPdf) 
   const QString pdf = out.filePath(QStringLiteral("turma.pdf"));
   platform::SetSaveFileHandler([&](const QString&, const QString&) { return pdf; });
   result.SavePdfButton()->click();
-  const platform::PdfText text = platform::ReadPdfText(pdf);
-  ASSERT_EQ(text.status, platform::PdfTextStatus::Read);
-  EXPECT_TRUE(text.text.contains(QStringLiteral("Resultado da calibração")));
-  EXPECT_TRUE(text.text.contains(QStringLiteral("Estudante 3")));
-  EXPECT_TRUE(text.text.contains(QStringLiteral("Fatores mais errados")));
+  const std::filesystem::path file = pdf.toStdString();
+  QString text;
+  for (int page = 1; page <= pdf_pages::PageCount(file); ++page)
+    text += pdf_pages::PageText(file, page, false);
+  EXPECT_TRUE(text.contains(QStringLiteral("Resultado da calibração")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Estudante 3")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Fatores mais errados")));
   EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,7 +3,9 @@
 # would drive it: the splash closes by itself, seven scores are entered with mouse clicks on the
 # spin buttons, the simulation of preventive measures is opened and two of its targets changed,
 # the interpretation is opened, notes are typed, and both documents are printed to the default of
-# the two printers of a private CUPS scheduler, whose two captured PDFs are then checked. Screenshots are kept in the
+# the two printers of a private CUPS scheduler, whose two captured PDFs are then checked; both are
+# saved as one PDF, which is opened again from "Abrir avaliação" (declined first, which changes
+# nothing) and saved again, the examiner whole on every page. Screenshots are kept in the
 # artefact folder. Where it clicks comes from the program's own layout, as LAYOUT_TOOL prints it
 # from the real windows ("name x y" lines, in each window's client coordinates).
 #
@@ -52,6 +54,8 @@ patient="MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA Wanderleia Pac $token"
 patient=$(printf '%-70.70s' "$patient" | sed 's/ *$//')
 while [ "${#patient}" -lt 70 ]; do patient="${patient}W"; done
 comment="Comentario $token sobre o paciente"
+# An examiner the report wraps, beside the diagram's labels.
+examiner="Dra. Fernanda Araújo Lima - CRO-SP 123456"
 
 # Private printer service: two printers, the first the default.
 mkdir -p "$work/cups" "$work/home" "$work/tmp"
@@ -170,7 +174,7 @@ xdotool type --delay 20 "ID-4711"
 xdotool key Tab
 xdotool type --delay 20 "22/12/2026"
 xdotool key Tab
-xdotool type --delay 20 "Examinador de teste"
+xdotool type --delay 20 "$examiner"
 xdotool key Tab
 xdotool type --delay 20 "$comment"
 sleep 0.3
@@ -265,6 +269,21 @@ pdftoppm -r 50 -png "$saved" "$artefacts/10-pdf"
 sleep 0.3
 shot 11-main-after-pdf
 
+# Every page of the PDF that names the examiner names it whole (in the order the page draws its
+# texts, a wrapped value's lines one after the other); the report's and the interpretation's.
+examiner_whole_on_pages() {  # PDF
+  local pages page text named=0
+  pages=$(pdfinfo "$1" | sed -n 's/^Pages: *//p')
+  for page in $(seq "$pages"); do
+    text=$(pdftotext -raw -f "$page" -l "$page" "$1" - | tr -s ' \n' '  ')
+    grep -q "Fernanda" <<<"$text" || continue
+    grep -qF "$examiner" <<<"$text" || fail "page $page of $(basename "$1") lacks the whole examiner"
+    named=$((named + 1))
+  done
+  [ "$named" -ge 2 ] || fail "$(basename "$1") names the examiner on $named pages"
+}
+examiner_whole_on_pages "$saved"
+
 # Preview both documents, then close the preview with Escape: no job is printed.
 toolbar_button 10
 wait_for_window '^ Visualizar a impressão$' >/dev/null
@@ -281,6 +300,89 @@ shot 13-main-after-preview
 mapfile -t jobs < <(ls "$work/cups/out"/job-*.pdf 2>/dev/null | sort)
 [ "${#jobs[@]}" -eq 2 ] || fail "the preview printed: ${#jobs[@]} jobs"
 [ -z "$(ls -A "$work/cups/out-odontorisco-arquivo")" ] || fail "a job went to the other printer"
+
+# Open the saved PDF again: "Abrir avaliação", "Escolher PDF..." (Alt+P), the file typed into the
+# file dialog, then "Abrir" (Enter) once the file is read.
+open_saved_pdf() {
+  local dialog
+  toolbar_button 12
+  dialog=$(wait_for_window '^Abrir avaliação$')
+  sleep 0.3
+  xdotool key alt+p
+  wait_for_window '^Abrir avaliação salva$' >/dev/null
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$saved"
+  xdotool key Return
+  wait_until_gone '^Abrir avaliação salva$'
+  # No window manager gives the keyboard back to the dialog under the file dialog.
+  xdotool windowfocus --sync "$dialog"
+  sleep 1
+  shot "$1"
+  xdotool key Return
+  sleep 1
+}
+# The window below its toolbar (the toolbar keeps the focus of the last button clicked).
+window_below_toolbar() {  # SCREENSHOT CROP
+  convert "$1" -crop "${ww}x$((wh - 50))+${wx}+$((wy + 50))" +repage "$2"
+}
+
+# Declined: "Não" to the one question changes nothing, the summary and the chart included.
+xdotool mousemove 1270 1010
+sleep 0.3
+shot 14-before-open
+open_saved_pdf 15-open-dialog-read
+shot 16-open-question
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Abrir avaliação$' >/dev/null 2>&1 && fail "the open dialog stayed"
+xdotool mousemove 1270 1010
+sleep 0.3
+shot 17-after-declining
+window_below_toolbar "$artefacts/14-before-open.png" "$work/before.png"
+window_below_toolbar "$artefacts/17-after-declining.png" "$work/after.png"
+differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "declining to open changed the window ($differing pixels)"
+
+# Accepted: "Sim" (Alt+S), then the patient read from the PDF, confirmed with Enter.
+open_saved_pdf 18-open-dialog-read-again
+xdotool key alt+s
+wait_for_window '^Paciente do PDF$' >/dev/null
+sleep 0.3
+shot 19-patient-from-pdf
+xdotool key Return
+wait_until_gone '^Paciente do PDF$'
+xdotool mousemove 1270 1010
+sleep 0.5
+shot 20-main-reopened
+# The chart as saved (the toolbar's comparison button, green now, left out).
+below_toolbar="${ww}x$((wh - 50))+${wx}+$((wy + 50))"
+[ "$(green_pixels "$artefacts/20-main-reopened.png" "$below_toolbar")" = \
+  "$(green_pixels "$artefacts/14-before-open.png" "$below_toolbar")" ] ||
+  fail "the reopened assessment's chart is not the saved one's"
+
+# Saved again: the examiner unchanged on every page, and in the file's metadata.
+resaved="$work/pdfs/relatorio-e2e-reaberto.pdf"
+toolbar_button 9
+wait_for_window '^ Salvar como PDF$' >/dev/null
+sleep 0.3
+xdotool key Return
+wait_until_gone '^ Salvar como PDF$'
+wait_for_window '^Salvar como PDF$' >/dev/null
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 10 "$resaved"
+xdotool key Return
+wait_until_gone '^Salvar como PDF$'
+for _ in $(seq 100); do
+  [ -s "$resaved" ] && break
+  sleep 0.1
+done
+[ -s "$resaved" ] || fail "the reopened assessment was not saved"
+examiner_whole_on_pages "$resaved"
+pdfinfo -meta "$resaved" | grep -qF "CRO-SP 123456" || fail "the PDF's metadata lacks the examiner"
+pdftotext "$resaved" - | grep -q "$token" || fail "the PDF saved again does not name the patient"
+pdftoppm -r 50 -png "$resaved" "$artefacts/21-pdf-saved-again"
 
 # Exit through the toolbar.
 toolbar_button 1

@@ -6,6 +6,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Factors.h"
 #include "model/AssessmentCode.h"
@@ -286,4 +288,18 @@ TEST(AssessmentCodeTest, FindsTheCodeAfterItsLabelInADocumentsText) {
   };
   for (const auto& [text, code] : cases)
     EXPECT_EQ(FindAssessmentCode(text), code) << text;
+}
+
+// A file that joins several documents: every code once, in the order of the pages.
+TEST(AssessmentCodeTest, FindsEveryCodeOfAJoinedDocumentOnceInOrder) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"Código da avaliação: 1BBB\nNome: A\fCódigo da avaliação: 1AAA\nNome: B\f"
+       "Código da avaliação: 1BBB",
+       {"1BBB", "1AAA"}},
+      {"Código da avaliação: —\nCódigo da avaliação: 1ABC-DEFG", {"1ABC-DEFG"}},
+      {"Código da avaliação: --", {}},
+      {"", {}},
+  };
+  for (const auto& [text, codes] : cases)
+    EXPECT_EQ(FindAssessmentCodes(text), codes) << text;
 }

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLatin1Char>
 #include <QLatin1String>
 #include <QLineEdit>
@@ -55,6 +57,10 @@ class DialogsTest : public ::testing::Test {
         buttons << button->text();
       defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
       box->show();
+      if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        shownFormat = label->textFormat();
+        shown = label->text();
+      }
       if (buttonName != nullptr)
         QTest::mouseClick(box->findChild<QPushButton*>(QLatin1String(buttonName)), Qt::LeftButton);
       else
@@ -69,6 +75,8 @@ class DialogsTest : public ::testing::Test {
   QWidget* owner = nullptr;
   QStringList buttons;
   QString defaultButton;
+  Qt::TextFormat shownFormat = Qt::AutoText;  // of the box's text as its label shows it
+  QString shown;
 };
 
 TEST_F(DialogsTest, StopMessageHasTheStopIconOneOkButtonAndNoTitle) {
@@ -81,6 +89,31 @@ TEST_F(DialogsTest, StopMessageHasTheStopIconOneOkButtonAndNoTitle) {
   EXPECT_EQ(owner, &window);
   EXPECT_FALSE(title.isEmpty()) << "an empty title shows the program's name instead";
   EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+}
+
+// A message names files and may quote what they hold: markup in it shows as typed and is never
+// read (an image's source would be loaded, a table would blank the line).
+TEST_F(DialogsTest, MessagesAndQuestionsShowTheirTextAsPlainText) {
+  QWidget window;
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString picture = folder.filePath(QStringLiteral("imagem.png"));
+  ASSERT_TRUE(QImage(64, 64, QImage::Format_RGB32).save(picture));
+  const QString message = QStringLiteral(
+                              "O PDF \u201c<img src=\"file://%1\"><table>.pdf\u201d "
+                              "n\u00e3o tem c\u00f3digo de <b>avalia\u00e7\u00e3o</b>.")
+                              .arg(picture);
+  for (const bool question : {false, true}) {
+    shown.clear();
+    shownFormat = Qt::AutoText;
+    AnswerWith(nullptr);
+    if (question)
+      platform::AskYesNo(&window, message);
+    else
+      platform::ShowStopMessage(&window, message);
+    EXPECT_EQ(shownFormat, Qt::PlainText) << question;
+    EXPECT_EQ(shown, message) << question;
+  }
 }
 
 TEST_F(DialogsTest, QuestionOffersSimAndNaoWithNaoAsTheDefault) {

@@ -1,8 +1,9 @@
-// A PDF's text read back: a PDF the program saved gives back the assessment code it carries;
-// other files give a clear reason, and reading leaves the folder as it was.
+// A PDF read back: a PDF the program saved gives back the assessment code it carries; other files
+// give a clear reason, and reading leaves the folder as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <QByteArray>
 #include <QDir>
@@ -33,6 +34,20 @@ void WriteFile(const QString& path, const QByteArray& contents) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(contents);
+}
+
+// The codes of the PDF's pages, read on this thread, with FindAssessmentCodes.
+platform::PdfScan Scan(const QString& path, const QStringList& labels = {}) {
+  platform::PdfScanProgress progress;
+  return platform::ScanPdf(
+      {path, labels,
+       [](const QString& text) {
+         QStringList codes;
+         for (const std::string& code : RiskModel::FindAssessmentCodes(text.toStdString()))
+           codes << QString::fromStdString(code);
+         return codes;
+       }},
+      progress);
 }
 
 // The folder's entries with their sizes and times, to see that reading changed nothing.
@@ -68,14 +83,16 @@ TEST(PdfTextTest, ASavedDocumentGivesBackItsAssessmentCode) {
   });
 
   const QStringList before = Listing(QDir(folder.path()));
-  const platform::PdfText read = platform::ReadPdfText(path);
+  const platform::PdfScan read = Scan(path);
   EXPECT_EQ(Listing(QDir(folder.path())), before);
   ASSERT_EQ(read.status, PdfTextStatus::Read);
-  const std::optional<std::string> found =
-      RiskModel::FindAssessmentCode(read.text.toUtf8().toStdString());
-  ASSERT_TRUE(found) << read.text.toStdString();
-  EXPECT_EQ(*found, code.toStdString());
-  const RiskModel::DecodeResult back = RiskModel::DecodeAssessment(*found);
+  EXPECT_EQ(read.pageCount, 1);
+  EXPECT_EQ(read.pagesRead, 1);
+  EXPECT_FALSE(read.stopped);
+  ASSERT_EQ(read.codes.size(), 1U);
+  EXPECT_EQ(read.codes[0].code, code);
+  EXPECT_EQ(read.codes[0].page, 0);
+  const RiskModel::DecodeResult back = RiskModel::DecodeAssessment(code.toStdString());
   EXPECT_EQ(back.status, RiskModel::CodeStatus::Valid);
   EXPECT_EQ(back.assessment, assessment);
 }
@@ -114,13 +131,10 @@ TEST(PdfTextTest, TellsWhyAFileGivesNoText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    const platform::PdfText read = platform::ReadPdfText(c.path);
+    const platform::PdfScan read = Scan(c.path);
     EXPECT_EQ(read.status, c.status);
-    if (c.status == PdfTextStatus::Read) {
-      EXPECT_TRUE(read.text.contains(QStringLiteral("Interpretação preliminar")));
-      EXPECT_FALSE(RiskModel::FindAssessmentCode(read.text.toUtf8().toStdString()));
-    } else {
-      EXPECT_TRUE(read.text.isEmpty());
+    EXPECT_TRUE(read.codes.empty());
+    if (c.status != PdfTextStatus::Read) {
       EXPECT_TRUE(
           platform::PdfTextProblem(read.status, c.path).contains(QFileInfo(c.path).fileName()));
     }

@@ -1,0 +1,75 @@
+#include "app/dialogs/PdfAssessmentChoice.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/dialogs/OpenAssessment.h"
+#include "model/AssessmentCode.h"
+#include "platform/Fonts.h"
+#include "platform/Labels.h"
+
+QString AssessmentChoiceText(const PdfAssessment& assessment) {
+  QString text = assessment.page >= 0
+                     ? QStringLiteral("Página %1: %2")
+                           .arg(QString::number(assessment.page + 1), assessment.code)
+                     : assessment.code;
+  text += QStringLiteral(" \u2014 ") +
+          CodeStatusText(RiskModel::DecodeAssessment(assessment.code.toStdString()));
+  const RiskModel::Patient& who = assessment.patient.patient;
+  const std::string& shown = who.name.empty() ? who.ident : who.name;
+  if (!shown.empty())
+    text += QStringLiteral(" \u2014 ") + QString::fromStdString(shown);
+  return text;
+}
+
+TPdfAssessmentChoice::TPdfAssessmentChoice(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("PdfAssessmentChoice"));
+  setWindowTitle(QStringLiteral("Escolher a avaliação"));
+  setFont(platform::PixelFont(platform::kSansFace, 13));
+  platform::SetBlackText(*this);
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(14, 12, 14, 12);
+  root->setSpacing(8);
+  caption_ = new QLabel(this);
+  caption_->setObjectName(QStringLiteral("CaptionLabel"));
+  caption_->setTextFormat(Qt::PlainText);  // it names the file
+  caption_->setWordWrap(true);
+  root->addWidget(caption_);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("AssessmentList"));
+  list_->setMinimumWidth(520);
+  root->addWidget(list_);
+  choose_ = new QPushButton(QStringLiteral("Escolher"), this);
+  choose_->setObjectName(QStringLiteral("ChooseButton"));
+  choose_->setDefault(true);
+  cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
+  cancel_->setObjectName(QStringLiteral("CancelButton"));
+  cancel_->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(choose_);
+  buttons->addWidget(cancel_);
+  root->addLayout(buttons);
+  connect(choose_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+void TPdfAssessmentChoice::Load(const std::vector<PdfAssessment>& assessments,
+                                const QString& fileName) {
+  caption_->setText(QStringLiteral("O PDF \u201c%1\u201d tem %2 avaliações, de documentos juntados "
+                                   "num só arquivo. Escolha a que deseja abrir:")
+                        .arg(fileName, QString::number(assessments.size())));
+  list_->clear();
+  // A list item shows its text as it is: the names read from the file stay plain text.
+  for (const PdfAssessment& assessment : assessments)
+    list_->addItem(AssessmentChoiceText(assessment));
+  list_->setCurrentRow(0);
+  list_->setFocus(Qt::OtherFocusReason);
+}
+
+int TPdfAssessmentChoice::Chosen() const {
+  return list_->currentRow();
+}
