@@ -24,7 +24,16 @@ std::string_view FieldOf(const Record& record, const HeaderMap& map, Column colu
   return at ? record.Field(*at) : std::string_view();
 }
 
-// A choice column: blank (the standard sample), 1..3 or a caption of the selectors.
+std::string ScaleReason(const char* what, int maximum) {
+  std::string reason(what);
+  reason.append(" (use um número de 0 a ");
+  reason.append(std::to_string(maximum));
+  reason.append(" ou deixe em branco)");
+  return reason;
+}
+
+}  // namespace
+
 std::optional<std::uint8_t> ReadChoice(std::string_view text) {
   const std::string_view trimmed = Trimmed(text);
   if (trimmed.empty())
@@ -45,15 +54,20 @@ std::optional<std::uint8_t> ReadChoice(std::string_view text) {
   return std::nullopt;
 }
 
-std::string ScaleReason(const char* what, int maximum) {
-  std::string reason(what);
-  reason.append(" (use um número de 0 a ");
-  reason.append(std::to_string(maximum));
-  reason.append(" ou deixe em branco)");
-  return reason;
+std::optional<std::string> ScoreProblem(std::string_view text, int maximum) {
+  text = Trimmed(text);
+  if (text.empty())
+    return std::nullopt;
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
+    bool digits = true;
+    for (const char c : text)
+      digits = digits && c >= '0' && c <= '9';
+    return ScaleReason(digits ? "fora da escala" : "não é um escore", maximum);
+  }
+  if (text[0] - '0' > maximum)
+    return ScaleReason("fora da escala", maximum);
+  return std::nullopt;
 }
-
-}  // namespace
 
 RowOutcome AssessRow(const Record& record, const HeaderMap& map,
                      std::chrono::year_month_day today) {
@@ -71,16 +85,8 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
       score = std::string(kBlankScore);
       continue;
     }
-    if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
-      bool digits = !text.empty();
-      for (const char c : text)
-        digits = digits && c >= '0' && c <= '9';
-      outcome.problems.push_back(
-          {column, ScaleReason(digits ? "fora da escala" : "não é um escore", facts.maximum)});
-      continue;
-    }
-    if (text[0] - '0' > facts.maximum) {
-      outcome.problems.push_back({column, ScaleReason("fora da escala", facts.maximum)});
+    if (std::optional<std::string> problem = ScoreProblem(text, facts.maximum)) {
+      outcome.problems.push_back({column, std::move(*problem)});
       continue;
     }
     score = std::string(text);

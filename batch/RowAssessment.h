@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,15 @@ struct RowOutcome {
 // Reads and assesses one record by the header's map. A blank date takes `today`; blank choices
 // take "Amostra padrão".
 RowOutcome AssessRow(const Record& record, const HeaderMap& map, std::chrono::year_month_day today);
+
+// A choice column's value: blank (the standard sample), 1..3 or a caption of the selectors
+// ("Amostra padrão", "Baixo risco", "Alto risco", matched ignoring case and accents); nothing for
+// anything else.
+std::optional<std::uint8_t> ReadChoice(std::string_view text);
+
+// What is wrong with a score column's value for a factor of the scale 0..maximum: nothing for a
+// blank (a score not given) or a digit of the scale.
+std::optional<std::string> ScoreProblem(std::string_view text, int maximum);
 
 // The reason of a record's reading fault.
 std::string FaultReason(Record::Fault fault);

@@ -193,12 +193,20 @@ TClassResult::TClassResult(QWidget* parent) : QDialog(parent), openPrinter_(plat
 void TClassResult::Load(const QString& folder, const std::vector<training::TrainingCase>& bank) {
   const training::AnswerFolderReading reading =
       training::ReadAnswerFolder(QDir(folder).absolutePath().toStdString());
-  answers_ = reading.answers;
+  LoadAnswers(QStringLiteral("Respostas de %1").arg(QDir::toNativeSeparators(folder)),
+              reading.answers, reading.problems, bank);
+}
+
+void TClassResult::LoadAnswers(const QString& source,
+                               const std::vector<training::StudentAnswer>& answers,
+                               const std::vector<std::string>& problems,
+                               const std::vector<training::TrainingCase>& bank) {
+  answers_ = answers;
   bank_ = bank;
   readProblems_.clear();
-  for (const std::string& problem : reading.problems)
+  for (const std::string& problem : problems)
     readProblems_ << QString::fromStdString(problem);
-  folder_->setText(QStringLiteral("Respostas de %1").arg(QDir::toNativeSeparators(folder)));
+  folder_->setText(source);
   Recompute();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QDialog>
@@ -27,6 +28,11 @@ class TClassResult : public QDialog {
 
   // Reads the folder's answer files against the bank.
   void Load(const QString& folder, const std::vector<training::TrainingCase>& bank);
+  // Shows the answers read elsewhere (a spreadsheet's rows), `source` naming where from and
+  // `problems` the answers that could not be read.
+  void LoadAnswers(const QString& source, const std::vector<training::StudentAnswer>& answers,
+                   const std::vector<std::string>& problems,
+                   const std::vector<training::TrainingCase>& bank);
   void SetPrinterFactory(platform::PrinterFactory factory) { openPrinter_ = std::move(factory); }
 
   const training::ClassResult& Result() const { return result_; }

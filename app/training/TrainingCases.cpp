@@ -1,9 +1,14 @@
 #include "app/training/TrainingCases.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include <QBoxLayout>
 #include <QByteArray>
 #include <QChar>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLatin1Char>
@@ -22,6 +27,7 @@
 #include "app/training/CaseCheck.h"
 #include "app/training/ClassResultWindow.h"
 #include "app/training/WindowPlace.h"
+#include "batch/AnswerSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
@@ -34,6 +40,26 @@ using platform::PixelFont;
 namespace {
 
 constexpr int kLongestStudent = 60;
+// The largest spreadsheet of answers read: a class of hundreds doing every case is far smaller.
+constexpr qint64 kLargestAnswerSheet = 16 * 1024 * 1024;
+
+QString Utf8Text(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A spreadsheet's bytes, when it is a file that can be read (an empty array for a file that does
+// not exist yet); nothing when it cannot be read or is too large.
+std::optional<QByteArray> ReadSheetBytes(const QString& path) {
+  QFile file(path);
+  if (!file.exists())
+    return QByteArray();
+  if (file.size() > kLargestAnswerSheet || !file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  return bytes;
+}
 // The two windows the training window opens, at a scale of 1.
 constexpr QSize kDialogSize{780, 660};
 // Room for a dialog's frame and caption.
@@ -144,10 +170,13 @@ TTrainingCases::TTrainingCases(const app::PatientSession& session, const QString
   folder_->setObjectName(QStringLiteral("FolderBtn"));
   classResult_ = new QPushButton(QStringLiteral("Resultado da turma…"), this);
   classResult_->setObjectName(QStringLiteral("ClassResultBtn"));
+  classSheet_ = new QPushButton(QStringLiteral("Planilha da turma…"), this);
+  classSheet_->setObjectName(QStringLiteral("ClassSheetBtn"));
   teacher->addWidget(platform::NewLabel(this, "TeacherLabel", QStringLiteral("Professor:"),
                                         PixelFont(kSansFace, 13)));
   teacher->addWidget(folder_);
   teacher->addWidget(classResult_);
+  teacher->addWidget(classSheet_);
   teacher->addStretch(1);
   root->addLayout(teacher);
   status_ = platform::NewLabel(this, "Status", QString(), PixelFont(kSansFace, 12));
@@ -160,6 +189,7 @@ TTrainingCases::TTrainingCases(const app::PatientSession& session, const QString
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(folder_, &QPushButton::clicked, this, [this] { AddCaseFolder(); });
   connect(classResult_, &QPushButton::clicked, this, [this] { ShowClassResult(); });
+  connect(classSheet_, &QPushButton::clicked, this, [this] { ShowClassSheet(); });
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { ShowCase(row); });
 
   const training::CaseFolderReading bank =
@@ -237,9 +267,14 @@ void TTrainingCases::SaveAnswer() {
       this, QStringLiteral("Salvar resposta"),
       QDir(folder).filePath(ProposedAnswerName(QString::fromStdString(answer.caseId),
                                                QString::fromStdString(answer.student))),
-      QStringLiteral("Resposta de treino (*.resposta)"), QStringLiteral("resposta"));
+      QStringLiteral("Resposta de treino (*.resposta);;Planilha de respostas (*.csv)"),
+      QStringLiteral("resposta"));
   if (path.isEmpty())
     return;
+  if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+    AddToAnswerSheet(path, answer);
+    return;
+  }
   if (!WriteWholeFile(path, QByteArray::fromStdString(training::AnswerFileText(answer)))) {
     platform::ShowStopMessage(
         this,
@@ -248,6 +283,32 @@ void TTrainingCases::SaveAnswer() {
   }
   lastFolder_ = QFileInfo(path).absolutePath();
   status_->setText(QStringLiteral("Resposta salva em %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void TTrainingCases::AddToAnswerSheet(const QString& path, const training::StudentAnswer& answer) {
+  const QString shown = QDir::toNativeSeparators(path);
+  const std::optional<QByteArray> existing = ReadSheetBytes(path);
+  if (!existing) {
+    platform::ShowStopMessage(
+        this,
+        QStringLiteral("A planilha %1 não pôde ser lida: a resposta não foi salva.").arg(shown));
+    return;
+  }
+  const batch::AnswerSheetWriting sheet = batch::AddAnswerRow(
+      std::string_view(existing->constData(), static_cast<std::size_t>(existing->size())), answer);
+  if (!sheet.error.empty()) {
+    platform::ShowStopMessage(
+        this,
+        QStringLiteral("A resposta não foi salva em %1: %2").arg(shown, Utf8Text(sheet.error)));
+    return;
+  }
+  if (!WriteWholeFile(path, QByteArray::fromStdString(sheet.bytes))) {
+    platform::ShowStopMessage(this,
+                              QStringLiteral("A resposta não pôde ser salva em %1.").arg(shown));
+    return;
+  }
+  lastFolder_ = QFileInfo(path).absolutePath();
+  status_->setText(QStringLiteral("Resposta acrescentada à planilha %1.").arg(shown));
 }
 
 void TTrainingCases::AddCaseFolder() {
@@ -285,5 +346,32 @@ void TTrainingCases::ShowClassResult() {
     classResultDialog_ = new TClassResult(this);
   FitOnScreen(*classResultDialog_, *this);
   classResultDialog_->Load(folder, cases_);
+  platform::ExecModal(*classResultDialog_);
+}
+
+void TTrainingCases::ShowClassSheet() {
+  const QString path =
+      platform::AskOpenFileName(this, QStringLiteral("Planilha das respostas da turma"),
+                                lastFolder_, QStringLiteral("Planilha de respostas (*.csv)"));
+  if (path.isEmpty())
+    return;
+  const QString shown = QDir::toNativeSeparators(path);
+  const std::optional<QByteArray> bytes = ReadSheetBytes(path);
+  if (!bytes || !QFileInfo::exists(path)) {
+    platform::ShowStopMessage(this, QStringLiteral("A planilha %1 não pôde ser lida.").arg(shown));
+    return;
+  }
+  const batch::AnswerSheetReading reading = batch::ReadAnswerSheet(
+      std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+  if (!reading.failure.empty()) {
+    platform::ShowStopMessage(this, QStringLiteral("A planilha %1 não pôde ser lida: %2")
+                                        .arg(shown, Utf8Text(reading.failure)));
+    return;
+  }
+  if (classResultDialog_ == nullptr)
+    classResultDialog_ = new TClassResult(this);
+  FitOnScreen(*classResultDialog_, *this);
+  classResultDialog_->LoadAnswers(QStringLiteral("Respostas da planilha %1").arg(shown),
+                                  reading.answers, reading.problems, cases_);
   platform::ExecModal(*classResultDialog_);
 }

@@ -44,6 +44,7 @@ class TTrainingCases : public QWidget {
   QPushButton* SaveButton() const { return save_; }
   QPushButton* FolderButton() const { return folder_; }
   QPushButton* ClassResultButton() const { return classResult_; }
+  QPushButton* ClassSheetButton() const { return classSheet_; }
   QLabel* Problems() const { return problems_; }
   QLabel* Status() const { return status_; }
   // The "Conferir" window, made when first used; nullptr until then.
@@ -65,9 +66,15 @@ class TTrainingCases : public QWidget {
   void AddCaseFolder();
   // "Resultado da turma": a folder of answer files against the cases of the list.
   void ShowClassResult();
+  // "Planilha da turma": the same result from one spreadsheet of answers (a row per student and
+  // case); its bad rows are named with their line and column and the others used.
+  void ShowClassSheet();
 
  private:
   void ShowCase(int row);
+  // Adds the answer as a row of the spreadsheet at `path` (made when it does not exist), the
+  // file written whole or not at all.
+  void AddToAnswerSheet(const QString& path, const training::StudentAnswer& answer);
 
   const app::PatientSession& session_;
   std::vector<training::TrainingCase> cases_;
@@ -78,6 +85,7 @@ class TTrainingCases : public QWidget {
   QPushButton* save_ = nullptr;
   QPushButton* folder_ = nullptr;
   QPushButton* classResult_ = nullptr;
+  QPushButton* classSheet_ = nullptr;
   QLabel* problems_ = nullptr;
   QLabel* status_ = nullptr;
   TCaseCheck* checkDialog_ = nullptr;

@@ -36,6 +36,7 @@
 #include "platform/PrinterService.h"
 #include "support/pdf_pages.h"
 #include "training/Answer.h"
+#include "training/ClassResult.h"
 
 namespace {
 
@@ -196,6 +197,130 @@ RiskModel::ScoreTexts Texts(const char* digits) {
   for (std::size_t i = 0; i < kFactorCount; ++i)
     texts[i] = digits[i] == '_' ? std::string(" ") : std::string(1, digits[i]);
   return texts;
+}
+
+TEST_F(TrainingCasesTest, SalvarRespostaAsASpreadsheetAddsARowAndKeepsTheRowsBefore) {
+  TTrainingCases& cases = OpenCases();
+  QTemporaryDir folder;
+  const QString sheet = folder.filePath(QStringLiteral("turma.csv"));
+  platform::SetSaveFileHandler([&](const QString&, const QString&) { return sheet; });
+  cases.StudentField()->setText(QStringLiteral("Estudante 07"));
+  Choose(cases, "caso03");
+  Score("2022220011");
+  cases.SaveButton()->click();
+  ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  const auto contents = [&sheet] {
+    QFile file(sheet);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray first = contents();
+  EXPECT_EQ(first.toStdString(),
+            "\xEF\xBB\xBF"
+            "estudante;caso;experiencia_carie;doencas_relacionadas;dieta_conteudo;"
+            "dieta_frequencia;placa;mutans;fluor;secrecao_salivar;capacidade_tampao;"
+            "avaliacao_clinica;pais_area;grupo\r\n"
+            "Estudante 07;caso03;2;0;2;2;2;2;0;0;1;1;Amostra padrão;Amostra padrão\r\n");
+  EXPECT_TRUE(cases.Status()->text().startsWith(QStringLiteral("Resposta acrescentada")));
+  // The second answer is a row after the first, which stays as it was.
+  Choose(cases, "caso08");
+  Score("2022122_11");
+  cases.SaveButton()->click();
+  const QByteArray second = contents();
+  EXPECT_TRUE(second.startsWith(first));
+  EXPECT_EQ(second.mid(first.size()).toStdString(),
+            "Estudante 07;caso08;2;0;2;2;1;2;2;;1;1;Amostra padrão;Amostra padrão\r\n");
+  // A spreadsheet that is not one of answers: a message, and the file left as it was.
+  QFile other(sheet);
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("nome;mutans\r\nPaciente Exemplo;2\r\n");
+  other.close();
+  cases.SaveButton()->click();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("não é de respostas de treino")));
+  EXPECT_EQ(contents(), QByteArray("nome;mutans\r\nPaciente Exemplo;2\r\n"));
+}
+
+TEST_F(TrainingCasesTest, TheClassResultOfASpreadsheetIsThatOfTheSameAnswersAsFiles) {
+  TTrainingCases& cases = OpenCases();
+  QTemporaryDir answers;
+  // The class of the folder test, as files and as rows of one spreadsheet, with two bad rows.
+  struct Row {
+    const char* student;
+    const char* caseId;
+    const char* scores;
+  };
+  const Row rows[] = {{"Estudante 1", "caso08", "3022122011"},
+                      {"Estudante 1", "caso10", "2112222211"},
+                      {"Estudante 2", "caso08", "2022122_11"},
+                      {"Estudante 2", "caso10", "2112222211"},
+                      {"Estudante 3", "caso08", "1111111111"}};
+  QByteArray csv =
+      "estudante;caso;experiencia_carie;doencas_relacionadas;dieta_conteudo;"
+      "dieta_frequencia;placa;mutans;fluor;secrecao_salivar;capacidade_tampao;"
+      "avaliacao_clinica;pais_area;grupo\r\n";
+  for (const Row& row : rows) {
+    WriteAnswer(answers.path(), row.student, row.caseId, Texts(row.scores));
+    csv += QByteArray(row.student) + ';' + row.caseId;
+    for (const char* digit = row.scores; *digit != '\0'; ++digit)
+      csv += ';' + (*digit == '_' ? QByteArray() : QByteArray(1, *digit));
+    csv += ";1;1\r\n";
+    if (csv.count('\n') == 3)  // line 4: a score out of its scale
+      csv += "Estudante 4;caso08;3;0;2;2;1;9;2;0;1;1;1;1\r\n";
+  }
+  csv += "Estudante 5;\"caso08;3;0;2\r\n";  // line 8: a quote never closed
+  QTemporaryDir sheetFolder;
+  const QString sheet = sheetFolder.filePath(QStringLiteral("turma.csv"));
+  ASSERT_TRUE(WriteWholeFile(sheet, csv));
+
+  TClassResult* shown = nullptr;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    shown = dynamic_cast<TClassResult*>(&dialog);
+    return int{QDialog::Accepted};
+  });
+  QString chosen = answers.path();
+  platform::SetOpenFileHandler([&](const QString&) { return chosen; });
+  cases.ClassResultButton()->click();
+  ASSERT_NE(shown, nullptr);
+  const training::ClassResult ofFiles = shown->Result();
+  ASSERT_EQ(ofFiles.students.size(), 3u);
+  chosen = sheet;
+  cases.ClassSheetButton()->click();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  const training::ClassResult& ofSheet = shown->Result();
+  ASSERT_EQ(ofSheet.students.size(), ofFiles.students.size());
+  for (std::size_t i = 0; i < ofFiles.students.size(); ++i) {
+    const training::StudentResult& a = ofFiles.students[i];
+    const training::StudentResult& b = ofSheet.students[i];
+    EXPECT_EQ(b.student, a.student);
+    EXPECT_EQ(b.cases, a.cases);
+    EXPECT_EQ(b.exact, a.exact);
+    EXPECT_EQ(b.withinOne, a.withinOne);
+    EXPECT_EQ(b.notGiven, a.notGiven);
+    EXPECT_EQ(b.kappa, a.kappa);
+    EXPECT_EQ(b.passed, a.passed);
+  }
+  for (std::size_t f = 0; f < ofFiles.factors.size(); ++f) {
+    EXPECT_EQ(ofSheet.factors[f].confusion, ofFiles.factors[f].confusion) << f;
+    EXPECT_EQ(ofSheet.factors[f].missed, ofFiles.factors[f].missed) << f;
+  }
+  EXPECT_EQ(ofSheet.mostMissed, ofFiles.mostMissed);
+  EXPECT_EQ(shown->Students()->item(1, 2)->text(), QStringLiteral("18 de 20"));
+  const QString problems = shown->Problems()->text();
+  EXPECT_TRUE(problems.contains(QStringLiteral("linha 4, coluna mutans: fora da escala")))
+      << problems.toStdString();
+  EXPECT_TRUE(problems.contains(QStringLiteral("linha 8: aspas abertas e nunca fechadas")))
+      << problems.toStdString();
+  EXPECT_FALSE(problems.contains(QStringLiteral("Estudante 4")));
+  EXPECT_TRUE(shown->findChild<QLabel*>(QStringLiteral("Folder"))
+                  ->text()
+                  .startsWith(QStringLiteral("Respostas da planilha ")));
+  // A spreadsheet that is not of answers: a message, and no result shown.
+  shown = nullptr;
+  ASSERT_TRUE(WriteWholeFile(sheet, "nome;mutans\r\n"));
+  cases.ClassSheetButton()->click();
+  EXPECT_EQ(shown, nullptr);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("faltam as colunas estudante, caso")));
 }
 
 TEST_F(TrainingCasesTest, ATeachersCaseFolderIsCheckedAndItsValidCasesJoinTheList) {

@@ -17,7 +17,7 @@ declare -A allowed=(
   [platform]="common platform"
   [chart]="common platform chart"
   [report]="common platform report"
-  [batch]="common model advice platform report batch"
+  [batch]="common model advice training platform report batch"
   [app/pictures]="common platform odontorisco app/pictures"
   [app/controls]="common model platform chart app/controls"
   [app/dialogs]="common model advice platform report odontorisco app/documents app/pictures app/controls app/dialogs"
@@ -25,7 +25,7 @@ declare -A allowed=(
   [app/documents]="common model advice platform report app/documents"
   [app/commands]="common model advice platform report batch app/session app/documents app/dialogs app/commands"
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
-  [app/training]="common model training platform chart report app/session app/documents app/controls app/dialogs app/commands app/training"
+  [app/training]="common model training platform chart report batch app/session app/documents app/controls app/dialogs app/commands app/training"
   [app/window]="common model advice training platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
   [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )

@@ -3,12 +3,16 @@
 //
 //   SpinButton<k>.up, SpinButton<k>.down   centres of factor k's arrows (k = 1..kFactorCount)
 //   SpeedButton<n>                          centre of toolbar button n
-//       (both in the main window's client coordinates)
+//   MaskEdit<k>                             centre of factor k's score field
+//       (all three in the main window's client coordinates)
 //   PatientIdent.OKBtn                      centre of the notes dialog's OK button, in the dialog's
 //   Simulation.PieFlytt1, .PieFlytt2        centres of the simulation window's two diagrams and
 //   Simulation.SpinEdit<k>                  of its target box of factor k (those that have one),
 //   Simulation.PrintPatientPage,            and of its buttons that print and save the patient's
 //     .SavePatientPage                      page, in that window's client coordinates
+//   TrainingCases.<control>                 centres of the training window's case list, student
+//                                           field and buttons, at its size on a 1366 x 768 screen
+//   ClassResult.<button>                    of the class result's buttons, at its size there
 //   SplashForm.size                         the splash window's width and height
 //   ScreenExtent                            the screen the program fits its display scale to, at
 //                                           a scale of 1 (TForm1::ScreenExtent)
@@ -19,15 +23,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLatin1Char>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPoint>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
 #include <QToolButton>
 
+#include "app/controls/ScoreField.h"
 #include "app/controls/SpinButton.h"
 #include "app/simulation/Simulation.h"
 #include "app/startup/Startup.h"
+#include "app/training/ClassResultWindow.h"
+#include "app/training/TrainingCases.h"
 #include "chart/PieFlytt.h"
 #include "common/Factors.h"
 #include "platform/Fonts.h"
@@ -55,7 +64,9 @@ int main(int argc, char** argv) {
     PrintCentre(spin.objectName() + QStringLiteral(".up"), *spin.UpButton(), form);
     PrintCentre(spin.objectName() + QStringLiteral(".down"), *spin.DownButton(), form);
   }
-  for (const int n : {1, 2, 3, 4, 5, 7, 8, 9, 10}) {
+  for (int k = 1; k <= kFactorCount; ++k)
+    PrintCentre(QStringLiteral("MaskEdit%1").arg(k), *form.MaskEdit(k), form);
+  for (const int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 15}) {
     const QToolButton& button = *form.SpeedButton(n);
     PrintCentre(button.objectName(), button, form);
   }
@@ -79,6 +90,26 @@ int main(int argc, char** argv) {
        {simulation.PrintPatientPageButton(), simulation.SavePatientPageButton()})
     PrintCentre(simulation.objectName() + QLatin1Char('.') + button->objectName(), *button,
                 simulation);
+  // The training window and the class result at their sizes on a 1366 x 768 screen, the bank
+  // read from the source tree (the same cases the program installs beside itself).
+  TTrainingCases cases(form.Session(), QStringLiteral(ODONTORISCO_CASES));
+  cases.resize(TTrainingCases::kWidth, TTrainingCases::kHeight);
+  cases.show();
+  QApplication::processEvents();
+  for (const QWidget* control : {static_cast<const QWidget*>(cases.CaseList()),
+                                 static_cast<const QWidget*>(cases.StudentField()),
+                                 static_cast<const QWidget*>(cases.CheckButton()),
+                                 static_cast<const QWidget*>(cases.SaveButton()),
+                                 static_cast<const QWidget*>(cases.ClassResultButton()),
+                                 static_cast<const QWidget*>(cases.ClassSheetButton())})
+    PrintCentre(cases.objectName() + QLatin1Char('.') + control->objectName(), *control, cases);
+  TClassResult classResult;
+  classResult.resize(780, 660);
+  classResult.show();
+  QApplication::processEvents();
+  for (const QPushButton* button : {classResult.SavePdfButton(), classResult.PrintButton()})
+    PrintCentre(classResult.objectName() + QLatin1Char('.') + button->objectName(), *button,
+                classResult);
   const TSplashForm& splash = *windows->SplashForm;
   std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
   std::printf("ScreenExtent %d %d\n", TForm1::ScreenExtent().width(),
