@@ -371,7 +371,7 @@ void TForm1::SpeedButton10Click(QObject*) {
 }
 
 RiskModel::Assessment TForm1::CurrentAssessment() const {
-  return session_.CurrentAssessment(app::Today());
+  return session_.CurrentVisit(app::Today()).assessment;
 }
 
 std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
@@ -483,8 +483,7 @@ void TForm1::ShowOpenedAssessment(const RiskModel::Assessment& opened) {
 }
 
 void TForm1::SpeedButton13Click(QObject*) {
-  // The current assessment of the visit's day, as the documents date it.
-  const RiskModel::Assessment now = session_.CurrentVisit(app::Today()).assessment;
+  const RiskModel::Assessment now = CurrentAssessment();
   const std::optional<RiskModel::Assessment>& previous = session_.Previous();
   if (!previous || !RiskModel::ResultOf(now) || !RiskModel::ResultOf(*previous))
     return;

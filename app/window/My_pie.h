@@ -244,7 +244,7 @@ class TForm1 : public QWidget {
   // Label33..Label36, for the notes and new-patient commands.
   SummaryLabels IdentificationLabels() const;
   // What is assessed now: the scores and choices the session holds (those the chart shows), dated
-  // today.
+  // the visit's day, as every document and window dates it.
   RiskModel::Assessment CurrentAssessment() const;
   // The print commands' request for the current assessment, with the notes, the advice (which the
   // advice window then holds too) and the print dialog's choices; nothing when the assessment
