@@ -165,11 +165,10 @@ void TOpenAssessment::UpdateStatus() {
     return ShowProgress();
   QString text = CodeStatusText(Decoded());
   if (!pdfCode_.isEmpty() && codeEdit_->text() == pdfCode_) {
-    const RiskModel::Patient& who = pdfPatient_.patient;
-    const std::string& shown = who.name.empty() ? who.ident : who.name;
-    text += QLatin1Char('\n') +
-            (shown.empty() ? QStringLiteral("O PDF não diz de que paciente é.")
-                           : QStringLiteral("Paciente: ") + QString::fromStdString(shown));
+    const QString shown = ShownPatient(pdfPatient_.patient);
+    text +=
+        QLatin1Char('\n') + (shown.isEmpty() ? QStringLiteral("O PDF não diz de que paciente é.")
+                                             : QStringLiteral("Paciente: ") + shown);
     if (!pdfNote_.isEmpty())
       text += QLatin1Char('\n') + pdfNote_;
   }

@@ -16,10 +16,9 @@ QString AssessmentChoiceText(const PdfAssessment& assessment) {
                      : assessment.code;
   text += QStringLiteral(" \u2014 ") +
           CodeStatusText(RiskModel::DecodeAssessment(assessment.code.toStdString()));
-  const RiskModel::Patient& who = assessment.patient.patient;
-  const std::string& shown = who.name.empty() ? who.ident : who.name;
-  if (!shown.empty())
-    text += QStringLiteral(" \u2014 ") + QString::fromStdString(shown);
+  const QString shown = ShownPatient(assessment.patient.patient);
+  if (!shown.isEmpty())
+    text += QStringLiteral(" \u2014 ") + shown;
   return text;
 }
 
