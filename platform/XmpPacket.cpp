@@ -8,36 +8,19 @@
 namespace platform {
 namespace {
 
-// Text for an element's content or an attribute's value: its characters, the markup's escaped,
-// and every character but printable ASCII as a character reference. The packet's bytes are then
-// printable ASCII and line feeds, which every reader takes alike: poppler hands a metadata
-// stream over as PDFDocEncoding text, in which most of the bytes of UTF-8, and DEL, read as
-// other characters.
+// Text for an element's content or an attribute's value: its characters, the markup's escaped
+// (&, <, > and ", as QString::toHtmlEscaped does), and every character but printable ASCII as a
+// character reference. The packet's bytes are then printable ASCII and line feeds, which every
+// reader takes alike: poppler hands a metadata stream over as PDFDocEncoding text, in which most
+// of the bytes of UTF-8, and DEL, read as other characters.
 QString Xml(const QString& text) {
-  const QString kept = XmlCharacters(text);
   QString xml;
-  xml.reserve(kept.size());
-  for (const char32_t c : kept.toUcs4()) {
-    switch (c) {
-      case U'&':
-        xml += QStringLiteral("&amp;");
-        break;
-      case U'<':
-        xml += QStringLiteral("&lt;");
-        break;
-      case U'>':
-        xml += QStringLiteral("&gt;");
-        break;
-      case U'"':
-        xml += QStringLiteral("&quot;");
-        break;
-      default:
-        if (c >= 0x20 && c < 0x7F)
-          xml += QChar(static_cast<char16_t>(c));
-        else
-          xml += QStringLiteral("&#x") + QString::number(static_cast<uint>(c), 16).toUpper() +
-                 QLatin1Char(';');
-    }
+  for (const char32_t c : XmlCharacters(text).toHtmlEscaped().toUcs4()) {
+    if (c >= 0x20 && c < 0x7F)
+      xml += QChar(static_cast<char16_t>(c));
+    else
+      xml += QStringLiteral("&#x") + QString::number(static_cast<uint>(c), 16).toUpper() +
+             QLatin1Char(';');
   }
   return xml;
 }
