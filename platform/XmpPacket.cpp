@@ -25,25 +25,11 @@ QString Xml(const QString& text) {
   return xml;
 }
 
-// One property of the identification: its name, the identity's value and what it holds.
-struct Property {
-  const char* name;
-  const QString PdfIdentity::*value;
-  const char* description;  // UTF-8
-};
-
-constexpr Property kProperties[] = {
-    {kCodeProperty, &PdfIdentity::code, "Código da avaliação impresso no documento"},
-    {kNameProperty, &PdfIdentity::name, "Nome do paciente"},
-    {kIdentProperty, &PdfIdentity::ident, "Número de identificação do paciente"},
-    {kExaminerProperty, &PdfIdentity::examiner, "Examinador"},
-};
-
 // The PDF/A-1 extension schema: every property of a namespace the predefined schemas do not
 // hold is described in the packet itself.
 QString ExtensionSchema() {
   QString properties;
-  for (const Property& p : kProperties) {
+  for (const IdentityProperty& p : kIdentityProperties) {
     properties += QStringLiteral(
                       "                <rdf:li rdf:parseType=\"Resource\">\n"
                       "                  <pdfaProperty:name>%1</pdfaProperty:name>\n"
@@ -80,9 +66,9 @@ QString ExtensionSchema() {
 QString IdentityDescription(const PdfIdentity& identity) {
   const QLatin1String prefix(kIdentityPrefix);
   QString values;
-  for (const Property& p : kProperties) {
+  for (const IdentityProperty& p : kIdentityProperties) {
     const QLatin1String name(p.name);
-    values += QStringLiteral("      <%1:%2>%3</%1:%2>\n").arg(prefix, name, Xml(identity.*p.value));
+    values += QStringLiteral("      <%1:%2>%3</%1:%2>\n").arg(prefix, name, Xml(identity.*p.field));
   }
   return QStringLiteral(
              "    <rdf:Description rdf:about=\"\" xmlns:%1=\"%2\">\n%3"
