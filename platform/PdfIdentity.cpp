@@ -10,14 +10,10 @@ namespace {
 
 // The field of the identity a property of the namespace names; none for another name.
 QString* FieldOf(PdfIdentity& identity, QStringView name) {
-  if (name == QLatin1String(kCodeProperty))
-    return &identity.code;
-  if (name == QLatin1String(kNameProperty))
-    return &identity.name;
-  if (name == QLatin1String(kIdentProperty))
-    return &identity.ident;
-  if (name == QLatin1String(kExaminerProperty))
-    return &identity.examiner;
+  for (const IdentityProperty& property : kIdentityProperties) {
+    if (name == QLatin1String(property.name))
+      return &(identity.*property.field);
+  }
   return nullptr;
 }
 

@@ -32,6 +32,20 @@ inline constexpr const char* kNameProperty = "PatientName";
 inline constexpr const char* kIdentProperty = "PatientIdent";
 inline constexpr const char* kExaminerProperty = "Examiner";
 
+// Each property with the identity's field it holds and what it holds (UTF-8), for the packet's
+// extension schema.
+struct IdentityProperty {
+  const char* name;
+  QString PdfIdentity::*field;
+  const char* description;
+};
+inline constexpr IdentityProperty kIdentityProperties[] = {
+    {kCodeProperty, &PdfIdentity::code, "Código da avaliação impresso no documento"},
+    {kNameProperty, &PdfIdentity::name, "Nome do paciente"},
+    {kIdentProperty, &PdfIdentity::ident, "Número de identificação do paciente"},
+    {kExaminerProperty, &PdfIdentity::examiner, "Examinador"},
+};
+
 // The identification an XMP packet holds in the properties above, as elements or as attributes
 // of its descriptions, their texts as they stand (the caller cleans and cuts them); nothing when
 // the packet is not well-formed XML or names no assessment code. A packet larger than

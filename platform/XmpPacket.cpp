@@ -8,59 +8,28 @@
 namespace platform {
 namespace {
 
-// Text for an element's content or an attribute's value: its characters, the markup's escaped,
-// and every character but printable ASCII as a character reference. The packet's bytes are then
-// printable ASCII and line feeds, which every reader takes alike: poppler hands a metadata
-// stream over as PDFDocEncoding text, in which most of the bytes of UTF-8, and DEL, read as
-// other characters.
+// Text for an element's content or an attribute's value: its characters, the markup's escaped
+// (&, <, > and ", as QString::toHtmlEscaped does), and every character but printable ASCII as a
+// character reference. The packet's bytes are then printable ASCII and line feeds, which every
+// reader takes alike: poppler hands a metadata stream over as PDFDocEncoding text, in which most
+// of the bytes of UTF-8, and DEL, read as other characters.
 QString Xml(const QString& text) {
-  const QString kept = XmlCharacters(text);
   QString xml;
-  xml.reserve(kept.size());
-  for (const char32_t c : kept.toUcs4()) {
-    switch (c) {
-      case U'&':
-        xml += QStringLiteral("&amp;");
-        break;
-      case U'<':
-        xml += QStringLiteral("&lt;");
-        break;
-      case U'>':
-        xml += QStringLiteral("&gt;");
-        break;
-      case U'"':
-        xml += QStringLiteral("&quot;");
-        break;
-      default:
-        if (c >= 0x20 && c < 0x7F)
-          xml += QChar(static_cast<char16_t>(c));
-        else
-          xml += QStringLiteral("&#x") + QString::number(static_cast<uint>(c), 16).toUpper() +
-                 QLatin1Char(';');
-    }
+  for (const char32_t c : XmlCharacters(text).toHtmlEscaped().toUcs4()) {
+    if (c >= 0x20 && c < 0x7F)
+      xml += QChar(static_cast<char16_t>(c));
+    else
+      xml += QStringLiteral("&#x") + QString::number(static_cast<uint>(c), 16).toUpper() +
+             QLatin1Char(';');
   }
   return xml;
 }
-
-// One property of the identification: its name, the identity's value and what it holds.
-struct Property {
-  const char* name;
-  const QString PdfIdentity::*value;
-  const char* description;  // UTF-8
-};
-
-constexpr Property kProperties[] = {
-    {kCodeProperty, &PdfIdentity::code, "Código da avaliação impresso no documento"},
-    {kNameProperty, &PdfIdentity::name, "Nome do paciente"},
-    {kIdentProperty, &PdfIdentity::ident, "Número de identificação do paciente"},
-    {kExaminerProperty, &PdfIdentity::examiner, "Examinador"},
-};
 
 // The PDF/A-1 extension schema: every property of a namespace the predefined schemas do not
 // hold is described in the packet itself.
 QString ExtensionSchema() {
   QString properties;
-  for (const Property& p : kProperties) {
+  for (const IdentityProperty& p : kIdentityProperties) {
     properties += QStringLiteral(
                       "                <rdf:li rdf:parseType=\"Resource\">\n"
                       "                  <pdfaProperty:name>%1</pdfaProperty:name>\n"
@@ -97,9 +66,9 @@ QString ExtensionSchema() {
 QString IdentityDescription(const PdfIdentity& identity) {
   const QLatin1String prefix(kIdentityPrefix);
   QString values;
-  for (const Property& p : kProperties) {
+  for (const IdentityProperty& p : kIdentityProperties) {
     const QLatin1String name(p.name);
-    values += QStringLiteral("      <%1:%2>%3</%1:%2>\n").arg(prefix, name, Xml(identity.*p.value));
+    values += QStringLiteral("      <%1:%2>%3</%1:%2>\n").arg(prefix, name, Xml(identity.*p.field));
   }
   return QStringLiteral(
              "    <rdf:Description rdf:about=\"\" xmlns:%1=\"%2\">\n%3"

@@ -17,8 +17,8 @@ namespace {
 // What a summary caption keeps clear of its panel's right edge, pixels.
 constexpr int kPanelEdge = 4;
 
-QString OrFallback(const std::string& text, const char* fallback) {
-  return text.empty() ? QString::fromLatin1(fallback) : QString::fromStdString(text);
+QString OrFallback(const std::string& text, const QString& fallback) {
+  return text.empty() ? fallback : QString::fromStdString(text);
 }
 
 }  // namespace
@@ -28,9 +28,15 @@ SummaryCaptions InitialCaptions() {
           QStringLiteral("Examinador")};
 }
 
+SummaryCaptions CaptionsFor(const RiskModel::VisitNotes& notes, const SummaryCaptions& fallback) {
+  return {OrFallback(notes.patient.name, fallback.name),
+          OrFallback(notes.patient.ident, fallback.ident),
+          OrFallback(notes.dateText, fallback.date), OrFallback(notes.examiner, fallback.examiner)};
+}
+
 SummaryCaptions CaptionsFor(const RiskModel::VisitNotes& notes) {
-  return {OrFallback(notes.patient.name, "Name"), OrFallback(notes.patient.ident, "Ident.No."),
-          OrFallback(notes.dateText, "Date"), OrFallback(notes.examiner, "Examiner")};
+  return CaptionsFor(notes, {QStringLiteral("Name"), QStringLiteral("Ident.No."),
+                             QStringLiteral("Date"), QStringLiteral("Examiner")});
 }
 
 void ShowCaptions(const SummaryLabels& labels, const SummaryCaptions& captions) {

@@ -29,6 +29,8 @@ struct SummaryCaptions {
 // The captions the summary has at start and after a new patient: "Nome", "Nº. de Ident", "Data",
 // "Examinador".
 SummaryCaptions InitialCaptions();
+// The captions of the notes: each stored text, or where it is empty the fallback's caption.
+SummaryCaptions CaptionsFor(const RiskModel::VisitNotes& notes, const SummaryCaptions& fallback);
 // The captions after the notes were confirmed: each stored text, or where it is empty the English
 // fallback "Name", "Ident.No.", "Date", "Examiner".
 SummaryCaptions CaptionsFor(const RiskModel::VisitNotes& notes);

@@ -14,11 +14,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/dialogs/DialogParts.h"
 #include "app/dialogs/PdfAssessmentChoice.h"
 #include "app/dialogs/PdfAssessments.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Labels.h"
 #include "platform/PdfText.h"
 
 using platform::kSansFace;
@@ -85,11 +85,7 @@ TOpenAssessment::~TOpenAssessment() {
 }
 
 void TOpenAssessment::BuildContent() {
-  setFont(PixelFont(kSansFace, 13));
-  platform::SetBlackText(*this);
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(14, 12, 14, 12);
-  root->setSpacing(6);
+  auto* root = DialogColumn(*this, 6);
 
   auto* caption = new QLabel(QStringLiteral("&Código da avaliação"), this);
   caption->setObjectName(QStringLiteral("CodeLabel"));
@@ -110,13 +106,9 @@ void TOpenAssessment::BuildContent() {
   root->addWidget(caption);
   auto* codeRow = new QHBoxLayout;
   codeRow->addWidget(codeEdit_, 1);
-  choosePdf_ = new QPushButton(QStringLiteral("Escolher &PDF..."), this);
-  choosePdf_->setObjectName(QStringLiteral("ChoosePdfButton"));
-  choosePdf_->setAutoDefault(false);
+  choosePdf_ = NewButton(*this, QStringLiteral("Escolher &PDF..."), "ChoosePdfButton");
   // In the same place while a PDF is read, of the same width.
-  stopReading_ = new QPushButton(QStringLiteral("&Parar a leitura"), this);
-  stopReading_->setObjectName(QStringLiteral("StopReadingButton"));
-  stopReading_->setAutoDefault(false);
+  stopReading_ = NewButton(*this, QStringLiteral("&Parar a leitura"), "StopReadingButton");
   const int width = std::max(choosePdf_->sizeHint().width(), stopReading_->sizeHint().width());
   choosePdf_->setFixedWidth(width);
   stopReading_->setFixedWidth(width);
@@ -126,21 +118,10 @@ void TOpenAssessment::BuildContent() {
   root->addLayout(codeRow);
   root->addWidget(status_);
 
-  open_ = new QPushButton(QStringLiteral("Abrir"), this);
-  open_->setObjectName(QStringLiteral("OpenButton"));
-  open_->setDefault(true);
-  compare_ = new QPushButton(QStringLiteral("&Comparar com a atual"), this);
-  compare_->setObjectName(QStringLiteral("CompareButton"));
-  compare_->setAutoDefault(false);
-  cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
-  cancel_->setObjectName(QStringLiteral("CancelButton"));
-  cancel_->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(open_);
-  buttons->addWidget(compare_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
+  open_ = NewButton(*this, QStringLiteral("Abrir"), "OpenButton", true);
+  compare_ = NewButton(*this, QStringLiteral("&Comparar com a atual"), "CompareButton");
+  cancel_ = NewButton(*this, QStringLiteral("Cancelar"), "CancelButton");
+  root->addLayout(ButtonRow({open_, compare_, cancel_}));
 
   scanner_ = new platform::PdfScanner(this);
   progress_ = new QTimer(this);
@@ -184,11 +165,10 @@ void TOpenAssessment::UpdateStatus() {
     return ShowProgress();
   QString text = CodeStatusText(Decoded());
   if (!pdfCode_.isEmpty() && codeEdit_->text() == pdfCode_) {
-    const RiskModel::Patient& who = pdfPatient_.patient;
-    const std::string& shown = who.name.empty() ? who.ident : who.name;
-    text += QLatin1Char('\n') +
-            (shown.empty() ? QStringLiteral("O PDF não diz de que paciente é.")
-                           : QStringLiteral("Paciente: ") + QString::fromStdString(shown));
+    const QString shown = ShownPatient(pdfPatient_.patient);
+    text +=
+        QLatin1Char('\n') + (shown.isEmpty() ? QStringLiteral("O PDF não diz de que paciente é.")
+                                             : QStringLiteral("Paciente: ") + shown);
     if (!pdfNote_.isEmpty())
       text += QLatin1Char('\n') + pdfNote_;
   }

@@ -5,10 +5,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/dialogs/DialogParts.h"
 #include "app/dialogs/OpenAssessment.h"
 #include "model/AssessmentCode.h"
-#include "platform/Fonts.h"
-#include "platform/Labels.h"
 
 QString AssessmentChoiceText(const PdfAssessment& assessment) {
   QString text = assessment.page >= 0
@@ -17,41 +16,25 @@ QString AssessmentChoiceText(const PdfAssessment& assessment) {
                      : assessment.code;
   text += QStringLiteral(" \u2014 ") +
           CodeStatusText(RiskModel::DecodeAssessment(assessment.code.toStdString()));
-  const RiskModel::Patient& who = assessment.patient.patient;
-  const std::string& shown = who.name.empty() ? who.ident : who.name;
-  if (!shown.empty())
-    text += QStringLiteral(" \u2014 ") + QString::fromStdString(shown);
+  const QString shown = ShownPatient(assessment.patient.patient);
+  if (!shown.isEmpty())
+    text += QStringLiteral(" \u2014 ") + shown;
   return text;
 }
 
 TPdfAssessmentChoice::TPdfAssessmentChoice(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PdfAssessmentChoice"));
   setWindowTitle(QStringLiteral("Escolher a avaliação"));
-  setFont(platform::PixelFont(platform::kSansFace, 13));
-  platform::SetBlackText(*this);
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(14, 12, 14, 12);
-  root->setSpacing(8);
-  caption_ = new QLabel(this);
-  caption_->setObjectName(QStringLiteral("CaptionLabel"));
-  caption_->setTextFormat(Qt::PlainText);  // it names the file
-  caption_->setWordWrap(true);
+  auto* root = DialogColumn(*this, 8);
+  caption_ = NewCaption(*this);
   root->addWidget(caption_);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("AssessmentList"));
   list_->setMinimumWidth(520);
   root->addWidget(list_);
-  choose_ = new QPushButton(QStringLiteral("Escolher"), this);
-  choose_->setObjectName(QStringLiteral("ChooseButton"));
-  choose_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
-  cancel_->setObjectName(QStringLiteral("CancelButton"));
-  cancel_->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(choose_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
+  choose_ = NewButton(*this, QStringLiteral("Escolher"), "ChooseButton", true);
+  cancel_ = NewButton(*this, QStringLiteral("Cancelar"), "CancelButton");
+  root->addLayout(ButtonRow({choose_, cancel_}));
   connect(choose_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -16,6 +16,10 @@ std::string Cleaned(const QString& text, int maxCharacters) {
 
 }  // namespace
 
+QString ShownPatient(const RiskModel::Patient& patient) {
+  return QString::fromStdString(patient.name.empty() ? patient.ident : patient.name);
+}
+
 QStringList PdfPatientLabels() {
   const std::array<QString, 4>& labels = report::IdentificationLabels();
   return {labels[0], labels[1], labels[3]};

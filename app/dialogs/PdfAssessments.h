@@ -20,6 +20,10 @@ struct PdfAssessment {
   RiskModel::VisitNotes patient;
 };
 
+// What names the patient of an assessment read from a PDF: the name, else the identification;
+// empty when the file gives neither.
+QString ShownPatient(const RiskModel::Patient& patient);
+
 // The labels whose values a PDF's reading takes, in the report's words: name, identification,
 // examiner ("Nome:", "Nº. de Ident:", "Examinador:").
 QStringList PdfPatientLabels();

@@ -6,9 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/dialogs/DialogParts.h"
 #include "platform/EnteredText.h"
-#include "platform/Fonts.h"
-#include "platform/Labels.h"
 #include "platform/LineLimit.h"
 
 using platform::LeftCharacters;
@@ -16,16 +15,8 @@ using platform::LeftCharacters;
 TPdfPatient::TPdfPatient(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PdfPatient"));
   setWindowTitle(QStringLiteral("Paciente do PDF"));
-  setFont(platform::PixelFont(platform::kSansFace, 13));
-  platform::SetBlackText(*this);
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(14, 12, 14, 12);
-  root->setSpacing(8);
-
-  caption_ = new QLabel(this);
-  caption_->setObjectName(QStringLiteral("CaptionLabel"));
-  caption_->setTextFormat(Qt::PlainText);  // it names the file
-  caption_->setWordWrap(true);
+  auto* root = DialogColumn(*this, 8);
+  caption_ = NewCaption(*this);
   root->addWidget(caption_);
 
   auto* form = new QFormLayout;
@@ -37,17 +28,9 @@ TPdfPatient::TPdfPatient(QWidget* parent) : QDialog(parent) {
   form->addRow(QStringLiteral("&Examinador"), examiner_);
   root->addLayout(form);
 
-  open_ = new QPushButton(QStringLiteral("Abrir"), this);
-  open_->setObjectName(QStringLiteral("OpenButton"));
-  open_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
-  cancel_->setObjectName(QStringLiteral("CancelButton"));
-  cancel_->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(open_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
+  open_ = NewButton(*this, QStringLiteral("Abrir"), "OpenButton", true);
+  cancel_ = NewButton(*this, QStringLiteral("Cancelar"), "CancelButton");
+  root->addLayout(ButtonRow({open_, cancel_}));
   connect(open_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }

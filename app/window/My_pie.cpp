@@ -449,14 +449,8 @@ void TForm1::SpeedButton12Click(QObject*) {
   notes.patient = patient.patient;
   notes.examiner = patient.examiner;
   session_.SetNotes(notes);
-  SummaryCaptions captions = InitialCaptions();
-  for (const auto& [caption, text] : {std::pair{&captions.name, &notes.patient.name},
-                                      std::pair{&captions.ident, &notes.patient.ident},
-                                      std::pair{&captions.examiner, &notes.examiner}}) {
-    if (!text->empty())
-      *caption = QString::fromStdString(*text);
-  }
-  ShowCaptions(IdentificationLabels(), captions);
+  // The new patient's notes have no date: the summary's date keeps its first caption.
+  ShowCaptions(IdentificationLabels(), CaptionsFor(notes, InitialCaptions()));
 }
 
 void TForm1::OpenAssessment(const RiskModel::Assessment& opened) {
