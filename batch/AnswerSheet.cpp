@@ -7,20 +7,12 @@
 #include "batch/Columns.h"
 #include "batch/RowAssessment.h"
 #include "common/Factors.h"
+#include "common/Text.h"
 #include "model/RiskModel.h"
 
 namespace batch {
 
 namespace {
-
-std::string_view TrimmedCell(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
 
 // Where the header puts each column of an answer: the batch's columns, the student and the case.
 struct AnswerColumns {
@@ -150,8 +142,8 @@ AnswerSheetReading ReadAnswerSheet(std::string_view bytes) {
       continue;
     }
     training::StudentAnswer answer;
-    answer.student = std::string(TrimmedCell(record.Field(columns.student.value_or(0))));
-    answer.caseId = std::string(TrimmedCell(record.Field(columns.caseId.value_or(0))));
+    answer.student = std::string(TrimmedOf(record.Field(columns.student.value_or(0)), kCellBlanks));
+    answer.caseId = std::string(TrimmedOf(record.Field(columns.caseId.value_or(0)), kCellBlanks));
     const std::size_t before = reading.problems.size();
     if (answer.student.empty())
       reading.problems.push_back(
@@ -161,7 +153,8 @@ AnswerSheetReading ReadAnswerSheet(std::string_view bytes) {
     for (const FactorFacts& facts : kFactors) {
       const Column column = ScoreColumn(facts.factor);
       const std::optional<std::size_t> at = columns.map.Of(column);
-      const std::string_view text = at ? TrimmedCell(record.Field(*at)) : std::string_view();
+      const std::string_view text =
+          at ? TrimmedOf(record.Field(*at), kCellBlanks) : std::string_view();
       if (const std::optional<std::string> problem = ScoreProblem(text, facts.maximum)) {
         reading.problems.push_back(LineReport(record.line, ColumnName(column), *problem));
         continue;
@@ -203,12 +196,13 @@ AnswerSheetWriting AddAnswerRow(std::string_view existing, const training::Stude
        {std::pair{Column::Country, answer.country}, std::pair{Column::Group, answer.group}})
     values.emplace_back(
         ColumnName(column),
-        choice == 0 ? std::string() : std::string(TrimmedCell(RiskModel::ChoiceCaption(choice))));
+        choice == 0 ? std::string()
+                    : std::string(TrimmedOf(RiskModel::ChoiceCaption(choice), kCellBlanks)));
 
   Dialect dialect;
   std::vector<std::string> header;  // the header's names, folded
   std::string line;
-  if (TrimmedCell(existing).empty()) {
+  if (TrimmedOf(existing, kCellBlanks).empty()) {
     for (const auto& [name, value] : values) {
       if (!line.empty())
         line.push_back(dialect.separator);
@@ -248,7 +242,7 @@ AnswerSheetWriting AddAnswerRow(std::string_view existing, const training::Stude
   }
   line += dialect.crlf ? "\r\n" : "\n";
 
-  if (TrimmedCell(existing).empty())
+  if (TrimmedOf(existing, kCellBlanks).empty())
     writing.bytes = kUtf8Bom;
   else
     writing.bytes.assign(existing);

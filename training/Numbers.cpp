@@ -2,15 +2,12 @@
 
 #include <cstddef>
 
+#include "common/Text.h"
+
 namespace training {
 
 std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
-  return text;
+  return TrimmedOf(text, kLineBlanks);
 }
 
 std::optional<double> ReadDecimal(std::string_view text) {
