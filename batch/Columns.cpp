@@ -40,7 +40,7 @@ std::string_view ColumnName(Column column) {
 }
 
 Column ScoreColumn(RiskFactor factor) {
-  return static_cast<Column>(static_cast<int>(Column::CariesExperience) + NumberOf(factor) - 1);
+  return static_cast<Column>(static_cast<int>(Column::FirstScore) + NumberOf(factor) - 1);
 }
 
 std::string FoldedName(std::string_view text) {
