@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "common/Text.h"
+#include "model/RiskModel.h"
 
 namespace training {
 
@@ -49,6 +50,13 @@ std::optional<int> ReadSmallWhole(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+std::optional<std::uint8_t> ChoiceCaptioned(std::string_view text) {
+  for (std::uint8_t choice = 1; choice <= 3; ++choice)
+    if (Trimmed(RiskModel::ChoiceCaption(choice)) == text)
+      return choice;
+  return std::nullopt;
 }
 
 }  // namespace training
