@@ -94,21 +94,21 @@ bool ReadFirstRecord(RecordReader& reader, const SpreadsheetText& sheet, Record&
 
 SpreadsheetText DecodeSpreadsheet(std::string_view bytes) {
   SpreadsheetText sheet;
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+  if (StartsAsUtf16(bytes)) {
     sheet.error = "a planilha está em UTF-16: salve-a como CSV UTF-8 ou Windows-1252.";
     return sheet;
   }
   sheet.dialect.byteOrderMark = bytes.starts_with(kUtf8Bom);
   if (sheet.dialect.byteOrderMark)
     bytes.remove_prefix(kUtf8Bom.size());
-  std::size_t tail = 0;
-  if (sheet.dialect.byteOrderMark || (IsUtf8(bytes, tail) && tail == 0)) {
-    sheet.dialect.encoding = Encoding::Utf8;
+  sheet.dialect.encoding = FoundEncoding(sheet.dialect.byteOrderMark, [bytes] {
+    std::size_t tail = 0;
+    return IsUtf8(bytes, tail) && tail == 0;
+  });
+  if (sheet.dialect.encoding == Encoding::Utf8)
     sheet.text.assign(bytes);
-  } else {
-    sheet.dialect.encoding = Encoding::Windows1252;
+  else
     AppendWindows1252AsUtf8(bytes, sheet.text);
-  }
   const std::string_view text(sheet.text);
   sheet.dialect.separator = DetectSeparator(text.substr(0, text.find('\n')));
   const std::size_t feed = text.find('\n');
