@@ -170,9 +170,7 @@ AnswerSheetReading ReadAnswerSheet(std::string_view bytes) {
       if (read)
         *choice = *read;
       else
-        reading.problems.push_back(
-            LineReport(record.line, ColumnName(column),
-                       "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"));
+        reading.problems.push_back(LineReport(record.line, ColumnName(column), kChoiceReason));
     }
     if (reading.problems.size() == before)
       reading.answers.push_back(std::move(answer));

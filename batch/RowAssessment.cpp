@@ -88,11 +88,9 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   const std::optional<std::uint8_t> country = ReadChoice(FieldOf(record, map, Column::Country));
   const std::optional<std::uint8_t> group = ReadChoice(FieldOf(record, map, Column::Group));
   if (!country)
-    outcome.problems.push_back(
-        {Column::Country, "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"});
+    outcome.problems.push_back({Column::Country, std::string(kChoiceReason)});
   if (!group)
-    outcome.problems.push_back(
-        {Column::Group, "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"});
+    outcome.problems.push_back({Column::Group, std::string(kChoiceReason)});
   outcome.assessment.country = country.value_or(0);
   outcome.assessment.group = group.value_or(0);
 
