@@ -7,20 +7,12 @@
 #include "batch/Columns.h"
 #include "batch/RowAssessment.h"
 #include "common/Factors.h"
+#include "common/Text.h"
 #include "model/RiskModel.h"
 
 namespace batch {
 
 namespace {
-
-std::string_view TrimmedCell(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
 
 // Where the header puts each column of an answer: the batch's columns, the student and the case.
 struct AnswerColumns {
@@ -102,21 +94,21 @@ bool ReadFirstRecord(RecordReader& reader, const SpreadsheetText& sheet, Record&
 
 SpreadsheetText DecodeSpreadsheet(std::string_view bytes) {
   SpreadsheetText sheet;
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+  if (StartsAsUtf16(bytes)) {
     sheet.error = "a planilha está em UTF-16: salve-a como CSV UTF-8 ou Windows-1252.";
     return sheet;
   }
   sheet.dialect.byteOrderMark = bytes.starts_with(kUtf8Bom);
   if (sheet.dialect.byteOrderMark)
     bytes.remove_prefix(kUtf8Bom.size());
-  std::size_t tail = 0;
-  if (sheet.dialect.byteOrderMark || (IsUtf8(bytes, tail) && tail == 0)) {
-    sheet.dialect.encoding = Encoding::Utf8;
+  sheet.dialect.encoding = FoundEncoding(sheet.dialect.byteOrderMark, [bytes] {
+    std::size_t tail = 0;
+    return IsUtf8(bytes, tail) && tail == 0;
+  });
+  if (sheet.dialect.encoding == Encoding::Utf8)
     sheet.text.assign(bytes);
-  } else {
-    sheet.dialect.encoding = Encoding::Windows1252;
+  else
     AppendWindows1252AsUtf8(bytes, sheet.text);
-  }
   const std::string_view text(sheet.text);
   sheet.dialect.separator = DetectSeparator(text.substr(0, text.find('\n')));
   const std::size_t feed = text.find('\n');
@@ -150,8 +142,8 @@ AnswerSheetReading ReadAnswerSheet(std::string_view bytes) {
       continue;
     }
     training::StudentAnswer answer;
-    answer.student = std::string(TrimmedCell(record.Field(columns.student.value_or(0))));
-    answer.caseId = std::string(TrimmedCell(record.Field(columns.caseId.value_or(0))));
+    answer.student = std::string(TrimmedOf(record.Field(columns.student.value_or(0)), kCellBlanks));
+    answer.caseId = std::string(TrimmedOf(record.Field(columns.caseId.value_or(0)), kCellBlanks));
     const std::size_t before = reading.problems.size();
     if (answer.student.empty())
       reading.problems.push_back(
@@ -161,7 +153,8 @@ AnswerSheetReading ReadAnswerSheet(std::string_view bytes) {
     for (const FactorFacts& facts : kFactors) {
       const Column column = ScoreColumn(facts.factor);
       const std::optional<std::size_t> at = columns.map.Of(column);
-      const std::string_view text = at ? TrimmedCell(record.Field(*at)) : std::string_view();
+      const std::string_view text =
+          at ? TrimmedOf(record.Field(*at), kCellBlanks) : std::string_view();
       if (const std::optional<std::string> problem = ScoreProblem(text, facts.maximum)) {
         reading.problems.push_back(LineReport(record.line, ColumnName(column), *problem));
         continue;
@@ -177,9 +170,7 @@ AnswerSheetReading ReadAnswerSheet(std::string_view bytes) {
       if (read)
         *choice = *read;
       else
-        reading.problems.push_back(
-            LineReport(record.line, ColumnName(column),
-                       "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"));
+        reading.problems.push_back(LineReport(record.line, ColumnName(column), kChoiceReason));
     }
     if (reading.problems.size() == before)
       reading.answers.push_back(std::move(answer));
@@ -203,12 +194,13 @@ AnswerSheetWriting AddAnswerRow(std::string_view existing, const training::Stude
        {std::pair{Column::Country, answer.country}, std::pair{Column::Group, answer.group}})
     values.emplace_back(
         ColumnName(column),
-        choice == 0 ? std::string() : std::string(TrimmedCell(RiskModel::ChoiceCaption(choice))));
+        choice == 0 ? std::string()
+                    : std::string(TrimmedOf(RiskModel::ChoiceCaption(choice), kCellBlanks)));
 
   Dialect dialect;
   std::vector<std::string> header;  // the header's names, folded
   std::string line;
-  if (TrimmedCell(existing).empty()) {
+  if (TrimmedOf(existing, kCellBlanks).empty()) {
     for (const auto& [name, value] : values) {
       if (!line.empty())
         line.push_back(dialect.separator);
@@ -248,7 +240,7 @@ AnswerSheetWriting AddAnswerRow(std::string_view existing, const training::Stude
   }
   line += dialect.crlf ? "\r\n" : "\n";
 
-  if (TrimmedCell(existing).empty())
+  if (TrimmedOf(existing, kCellBlanks).empty())
     writing.bytes = kUtf8Bom;
   else
     writing.bytes.assign(existing);

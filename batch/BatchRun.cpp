@@ -119,7 +119,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   Dialect& dialect = report.dialect;
   const bool byteOrderMark = start.startsWith(QByteArray(kUtf8Bom.data(), 3));
   dialect.byteOrderMark = byteOrderMark;
-  if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+  if (StartsAsUtf16(std::string_view(start.constData(), static_cast<std::size_t>(start.size())))) {
     Failure(report, QStringLiteral("A planilha %1 está em UTF-16, uma codificação que o programa "
                                    "não lê: salve-a como CSV UTF-8 ou Windows-1252.")
                         .arg(options.input));
@@ -129,11 +129,12 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
     dialect.encoding = *options.encoding;
     if (dialect.encoding != Encoding::Utf8)
       dialect.byteOrderMark = false;
-  } else if (dialect.byteOrderMark) {
-    dialect.encoding = Encoding::Utf8;
   } else {
-    dialect.encoding = FileIsUtf8(input) ? Encoding::Utf8 : Encoding::Windows1252;
-    input.seek(0);
+    dialect.encoding = FoundEncoding(dialect.byteOrderMark, [&input] {
+      const bool utf8 = FileIsUtf8(input);
+      input.seek(0);
+      return utf8;
+    });
   }
   if (byteOrderMark)
     input.read(3);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Text.h"
+
 namespace batch {
 
 namespace {
@@ -38,15 +40,11 @@ std::string_view ColumnName(Column column) {
 }
 
 Column ScoreColumn(RiskFactor factor) {
-  return static_cast<Column>(static_cast<int>(Column::CariesExperience) + NumberOf(factor) - 1);
+  return static_cast<Column>(static_cast<int>(Column::FirstScore) + NumberOf(factor) - 1);
 }
 
 std::string FoldedName(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
+  text = TrimmedOf(text, kLineBlanks);
   if (text.starts_with("\xC2\xA0") || text.ends_with("\xC2\xA0"))
     return FoldedName(text.starts_with("\xC2\xA0") ? text.substr(2)
                                                    : text.substr(0, text.size() - 2));

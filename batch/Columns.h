@@ -13,25 +13,17 @@
 // case, accents and surrounding blanks, and the result columns the output adds.
 namespace batch {
 
-// A column the program reads.
+// A column the program reads: the ten score columns, one for each factor in the order of their
+// numbers, follow the date (ScoreColumn gives the one of a factor).
 enum class Column {
   Name,
   Identification,
   Date,
-  CariesExperience,
-  RelatedDiseases,
-  DietContents,
-  DietFrequency,
-  PlaqueAmount,
-  MutansStreptococci,
-  FluorideProgramme,
-  SalivaSecretion,
-  BufferCapacity,
-  ClinicalJudgement,
-  Country,
+  FirstScore,
+  Country = FirstScore + kFactorCount,
   Group,
 };
-inline constexpr std::size_t kColumnCount = 15;
+inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Group) + 1;
 
 // The column's name in the header, as the format writes it.
 std::string_view ColumnName(Column column);

@@ -26,6 +26,19 @@ struct Dialect {
 
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+// Whether the bytes begin with a UTF-16 byte order mark, of either byte order: an encoding the
+// program does not read.
+constexpr bool StartsAsUtf16(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
+// The encoding of a spreadsheet the user chose none for: UTF-8 after its byte order mark, else
+// UTF-8 when the whole of it is (wholeIsUtf8() is asked only then), else Windows-1252.
+template <typename WholeIsUtf8>
+Encoding FoundEncoding(bool byteOrderMark, WholeIsUtf8 wholeIsUtf8) {
+  return byteOrderMark || wholeIsUtf8() ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
 // The encoding a name chooses ("utf-8", "windows-1252", "cp1252", in any case); nothing for a name
 // the program does not know.
 std::optional<Encoding> EncodingNamed(std::string_view name);

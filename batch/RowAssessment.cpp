@@ -3,21 +3,13 @@
 #include <charconv>
 #include <cstdint>
 
+#include "common/Text.h"
 #include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
 
 namespace batch {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
 
 std::string_view FieldOf(const Record& record, const HeaderMap& map, Column column) {
   const std::optional<std::size_t> at = map.Of(column);
@@ -35,7 +27,7 @@ std::string ScaleReason(const char* what, int maximum) {
 }  // namespace
 
 std::optional<std::uint8_t> ReadChoice(std::string_view text) {
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimmedOf(text, kCellBlanks);
   if (trimmed.empty())
     return RiskModel::kStandardSample;
   if (trimmed.size() == 1)  // the usual case, without folding
@@ -55,7 +47,7 @@ std::optional<std::uint8_t> ReadChoice(std::string_view text) {
 }
 
 std::optional<std::string> ScoreProblem(std::string_view text, int maximum) {
-  text = Trimmed(text);
+  text = TrimmedOf(text, kCellBlanks);
   if (text.empty())
     return std::nullopt;
   if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
@@ -78,7 +70,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   }
   for (const FactorFacts& facts : kFactors) {
     const Column column = ScoreColumn(facts.factor);
-    const std::string_view text = Trimmed(FieldOf(record, map, column));
+    const std::string_view text = TrimmedOf(FieldOf(record, map, column), kCellBlanks);
     std::string& score =
         outcome.assessment.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)];
     if (text.empty()) {
@@ -96,11 +88,9 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   const std::optional<std::uint8_t> country = ReadChoice(FieldOf(record, map, Column::Country));
   const std::optional<std::uint8_t> group = ReadChoice(FieldOf(record, map, Column::Group));
   if (!country)
-    outcome.problems.push_back(
-        {Column::Country, "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"});
+    outcome.problems.push_back({Column::Country, std::string(kChoiceReason)});
   if (!group)
-    outcome.problems.push_back(
-        {Column::Group, "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco"});
+    outcome.problems.push_back({Column::Group, std::string(kChoiceReason)});
   outcome.assessment.country = country.value_or(0);
   outcome.assessment.group = group.value_or(0);
 

@@ -40,6 +40,9 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map, std::chrono::ye
 // ("Amostra padrão", "Baixo risco", "Alto risco", matched ignoring case and accents); nothing for
 // anything else.
 std::optional<std::uint8_t> ReadChoice(std::string_view text);
+// What is wrong with a choice column's value ReadChoice does not read.
+inline constexpr std::string_view kChoiceReason =
+    "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco";
 
 // What is wrong with a score column's value for a factor of the scale 0..maximum: nothing for a
 // blank (a score not given) or a digit of the scale.

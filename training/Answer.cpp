@@ -39,10 +39,7 @@ std::string_view ChoiceText(std::uint8_t choice) {
 std::optional<std::uint8_t> ChoiceOf(std::string_view text) {
   if (text == kNone)
     return std::uint8_t{0};
-  for (std::uint8_t choice = 1; choice <= 3; ++choice)
-    if (Trimmed(RiskModel::ChoiceCaption(choice)) == text)
-      return choice;
-  return std::nullopt;
+  return ChoiceCaptioned(text);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ ClassResult ResultOfClass(const std::vector<StudentAnswer>& answers,
                        [static_cast<std::size_t>(given)]++;
         if (given != factor.reference)
           ++total.missed;
-        pairs.push_back({given, factor.reference});
       }
+      const std::vector<ScorePair> givenPairs = GivenPairs(check);
+      pairs.insert(pairs.end(), givenPairs.begin(), givenPairs.end());
     }
     row.kappa = LinearWeightedKappa(pairs);
     row.passed = row.kappa.has_value() && row.kappa.value() >= passMark;

@@ -2,15 +2,13 @@
 
 #include <cstddef>
 
+#include "common/Text.h"
+#include "model/RiskModel.h"
+
 namespace training {
 
 std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && blank(text.back()))
-    text.remove_suffix(1);
-  return text;
+  return TrimmedOf(text, kLineBlanks);
 }
 
 std::optional<double> ReadDecimal(std::string_view text) {
@@ -52,6 +50,13 @@ std::optional<int> ReadSmallWhole(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+std::optional<std::uint8_t> ChoiceCaptioned(std::string_view text) {
+  for (std::uint8_t choice = 1; choice <= 3; ++choice)
+    if (Trimmed(RiskModel::ChoiceCaption(choice)) == text)
+      return choice;
+  return std::nullopt;
 }
 
 }  // namespace training

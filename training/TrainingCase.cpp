@@ -70,13 +70,6 @@ bool IsKnownKey(std::string_view key) {
   return known.count(key) > 0 || IsReferenceKey(key, factor);
 }
 
-std::optional<std::uint8_t> ChoiceNamed(std::string_view text) {
-  for (std::uint8_t choice = 1; choice <= 3; ++choice)
-    if (Trimmed(RiskModel::ChoiceCaption(choice)) == text)
-      return choice;
-  return std::nullopt;
-}
-
 bool IsTimeOfDay(std::string_view text) {
   if (text.size() < 5 || text[2] != ':')
     return false;
@@ -216,7 +209,7 @@ class Reader {
     } else if (key == kImpression) {
       text.impression = copy;
     } else if (key == kCountry || key == kGroup) {
-      const std::optional<std::uint8_t> choice = ChoiceNamed(value);
+      const std::optional<std::uint8_t> choice = ChoiceCaptioned(value);
       if (!choice)
         Error(number, "a escolha é \"Amostra padrão\", \"Baixo risco\" ou \"Alto risco\".");
       else

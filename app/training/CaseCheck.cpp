@@ -15,6 +15,7 @@
 
 #include "app/controls/ChartLines.h"
 #include "app/controls/DiagramPair.h"
+#include "app/training/WindowPlace.h"
 #include "chart/PieFlytt.h"
 #include "model/Assessment.h"
 #include "model/RiskModel.h"
@@ -75,7 +76,7 @@ TCaseCheck::TCaseCheck(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Conferir a resposta"));
   setFont(PixelFont(kSansFace, 13));
   platform::SetBlackText(*this);
-  resize(780, 660);
+  resize(app::kTrainingDialogSize);
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(14, 10, 14, 12);

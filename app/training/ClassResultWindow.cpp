@@ -21,6 +21,7 @@
 
 #include "app/commands/PrintCommand.h"
 #include "app/commands/SavePdfCommand.h"
+#include "app/training/WindowPlace.h"
 #include "common/Factors.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -102,7 +103,7 @@ TClassResult::TClassResult(QWidget* parent) : QDialog(parent), openPrinter_(plat
   setWindowTitle(QStringLiteral("Resultado da turma"));
   setFont(PixelFont(kSansFace, 13));
   platform::SetBlackText(*this);
-  resize(780, 660);
+  resize(app::kTrainingDialogSize);
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(14, 10, 14, 12);

@@ -60,16 +60,15 @@ std::optional<QByteArray> ReadSheetBytes(const QString& path) {
     return std::nullopt;
   return bytes;
 }
-// The two windows the training window opens, at a scale of 1.
-constexpr QSize kDialogSize{780, 660};
 // Room for a dialog's frame and caption.
 constexpr QSize kFrameExtra{16, 40};
 
 // Sizes a dialog to fit the screen its owner is on.
 void FitOnScreen(QWidget& dialog, const QWidget& owner) {
   const QScreen* screen = owner.screen();
-  dialog.resize(app::SizeWithin(
-      kDialogSize, screen != nullptr ? screen->availableGeometry() : QRect(), kFrameExtra));
+  dialog.resize(app::SizeWithin(app::kTrainingDialogSize,
+                                screen != nullptr ? screen->availableGeometry() : QRect(),
+                                kFrameExtra));
 }
 
 }  // namespace
