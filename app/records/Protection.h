@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/Record.h"
+
+class QWidget;
+
+// The dialogs that guard the record: creating it (the passphrase twice, then the recovery key
+// shown once), unlocking it ("Prontuário protegido", a growing wait after 5 wrong tries, "Trocar
+// a senha", "Usar a chave de recuperação"), and the access log's window.
+namespace app {
+
+// Asks what the record needs to be usable: on its first use ever the new passphrase and then the
+// recovery key, else the passphrase or the recovery key. True when the record is unlocked.
+bool EnsureUnlocked(QWidget* parent, records::Record& record);
+
+// "Trocar a senha", while unlocked: the new passphrase twice.
+void ChangePassphrase(QWidget* parent, records::Record& record);
+
+// The window "Registro de acessos": the log, filterable by patient and by day, saved as PDF on
+// request; warns when the chain is broken.
+void ShowAccessLog(QWidget* parent, records::Record& record);
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QTimer>
+
+#include "records/Record.h"
+
+class QWidget;
+
+namespace app {
+
+// The window's way to the patient's record: opened on first use (never at start-up), unlocked by
+// asking the user (Protection.h), locked again after the idle time the user chose (5 to 60
+// minutes, 10 at first) and when the program exits. Locking wipes the keys and what was
+// decrypted; the main window's assessment stays as it is.
+class RecordAccess : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit RecordAccess(QObject* parent = nullptr);
+  ~RecordAccess() override;
+
+  // The record, open and unlocked, asking the user what it needs; nullptr when the user gave up
+  // or it cannot be opened (the user was told why).
+  records::Record* Use(QWidget* parent);
+  // The record when it is open and unlocked now, without asking.
+  records::Record* IfUnlocked() const;
+  void Lock();
+
+  int IdleMinutes() const;
+  void SetIdleMinutes(int minutes);  // 5..60
+  // Each use of the record, and the user's work in its windows, restarts the idle time.
+  void Touch();
+
+ signals:
+  void Locked();
+
+ private:
+  std::unique_ptr<records::Record> record_;
+  QTimer idle_;
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The patients as the Pacientes list shows and searches them, in memory only (the record's
+// database holds them sealed). Standard library only.
+namespace records {
+
+// One patient's line of the list.
+struct PatientLine {
+  std::int64_t key = 0;
+  std::string name;
+  std::string ident;
+  std::string cpf;  // 11 digits or empty
+  std::string cns;  // 15 digits or empty
+  std::optional<std::chrono::year_month_day> birth;
+  std::optional<std::chrono::year_month_day> lastVisit;  // the day of the latest visit
+  std::optional<double> lastChance;  // that visit's chance to avoid new cavities, in percent
+};
+
+// A text folded for searching: lower case, accents and cedillas taken off ("João" -> "joao"),
+// runs of blanks made one blank; UTF-8 in and out.
+std::string FoldedForSearch(std::string_view text);
+
+class PatientIndex {
+ public:
+  // Adds a patient, or replaces the line with the same key.
+  void Put(PatientLine line);
+  void Clear();
+  std::size_t Size() const;
+  const PatientLine& Line(std::size_t position) const;
+  // The position of the patient's line, when the index holds it.
+  std::optional<std::size_t> PositionOf(std::int64_t key) const;
+
+  // The positions of the lines the typed text finds, ordered by name (folded), as the list shows
+  // them: a part of the name ignoring case and accents; the identification; or CPF or CNS digits
+  // typed with or without punctuation. An empty text finds every line.
+  std::vector<std::size_t> Find(std::string_view typed) const;
+
+ private:
+  struct Entry;
+  std::vector<PatientLine> lines_;
+  std::vector<std::string> foldedNames_;
+  std::vector<std::string> foldedIdents_;
+};
+
+}  // namespace records
