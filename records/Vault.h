@@ -17,11 +17,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 // What the database keeps of the keys (all of it safe to store in the clear).
 struct WrappedKeys {
-  Bytes salt;               // crypto_pwhash_SALTBYTES
+  Bytes salt;  // crypto_pwhash_SALTBYTES
   std::uint64_t opsLimit = 0;
   std::uint64_t memLimit = 0;
-  Bytes byPassphrase;       // the data key sealed under the passphrase's key
-  Bytes byRecoveryKey;      // the data key sealed under the recovery key
+  Bytes byPassphrase;   // the data key sealed under the passphrase's key
+  Bytes byRecoveryKey;  // the data key sealed under the recovery key
 };
 
 // A recovery key: 120 random bits as 24 Crockford base-32 symbols in six groups of four
@@ -31,7 +31,7 @@ std::optional<Bytes> ReadRecoveryKey(std::string_view typed);
 
 class Vault {
  public:
-  Vault();  // locked
+  Vault();   // locked
   ~Vault();  // wipes
   Vault(const Vault&) = delete;
   Vault& operator=(const Vault&) = delete;
