@@ -1,5 +1,7 @@
 #include "app/session/PatientSession.h"
 
+#include <utility>
+
 #include <QDate>
 
 #include "common/Factors.h"
@@ -61,6 +63,11 @@ void PatientSession::SetPrevious(const std::optional<RiskModel::Assessment>& pre
   emit PreviousChanged();
 }
 
+void PatientSession::SetHistory(std::vector<RiskModel::Visit> history) {
+  history_ = std::move(history);
+  emit HistoryChanged();
+}
+
 void PatientSession::Open(const RiskModel::Assessment& opened) {
   // The choices before the scores that they adjust.
   store_.SetCountryChoice(opened.country);
@@ -77,6 +84,7 @@ void PatientSession::StartNewPatient() {
   saved_.reset();
   emit NotesChanged();
   SetPrevious(std::nullopt);
+  SetHistory({});
 }
 
 PatientSession::Saved PatientSession::Current() const {
