@@ -75,10 +75,10 @@ void BM_OpenAndIndex100000Patients(benchmark::State& state) {
     std::vector<records::PatientLine> opened;
     opened.reserve(kPatients);
     for (std::size_t i = 0; i < kPatients; ++i) {
-      const std::optional<std::string> text = made.vault.Open(sealed[i], identities[i]);
+      const std::string text = made.vault.Open(sealed[i], identities[i]).value_or("");
       records::PatientLine line;
       line.key = lines[i].key;
-      line.name = text->substr(0, text->find('\x1f'));
+      line.name = text.substr(0, text.find('\x1f'));
       line.ident = lines[i].ident;
       line.cpf = lines[i].cpf;
       line.cns = lines[i].cns;

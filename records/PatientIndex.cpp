@@ -192,7 +192,7 @@ void PatientIndex::Put(PatientLine line) {
     Insert(slot);
     return;
   }
-  Remove(*PositionOf(line.key));
+  Remove(PositionOfSlot(known->second));
   entries_[known->second] = EntryOf(std::move(line));
   Insert(known->second);
 }
@@ -304,8 +304,11 @@ std::optional<std::size_t> PatientIndex::PositionOf(std::int64_t key) const {
   const auto known = slotOf_.find(key);
   if (known == slotOf_.end())
     return std::nullopt;
-  const auto found = std::find(order_.begin(), order_.end(), known->second);
-  return static_cast<std::size_t>(found - order_.begin());
+  return PositionOfSlot(known->second);
+}
+
+std::size_t PatientIndex::PositionOfSlot(std::size_t slot) const {
+  return static_cast<std::size_t>(std::find(order_.begin(), order_.end(), slot) - order_.begin());
 }
 
 std::vector<std::size_t> PatientIndex::Find(std::string_view typed) const {

@@ -59,6 +59,7 @@ class PatientIndex {
   };
   static Entry EntryOf(PatientLine line);
   bool Before(std::size_t slot, std::size_t otherSlot) const;
+  std::size_t PositionOfSlot(std::size_t slot) const;
   // The order and what a search reads, made anew from every entry.
   void Rebuild();
   // One line taken out of the order and what a search reads, or put in at its place.

@@ -175,6 +175,7 @@ TEST(PatientIndex, ManyLinesAtOnceEndAsOneByOne) {
     const std::vector<std::size_t> found = atOnce.Find(typed);
     EXPECT_EQ(found, oneByOne.Find(typed)) << typed;
     std::vector<std::string> foundNames;
+    foundNames.reserve(found.size());
     for (const std::size_t position : found)
       foundNames.push_back(atOnce.Line(position).name);
     EXPECT_TRUE(std::is_sorted(
