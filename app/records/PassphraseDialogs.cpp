@@ -122,8 +122,8 @@ TNewPassphrase::TNewPassphrase(Purpose purpose, QWidget* parent) : QDialog(paren
 }
 
 void TNewPassphrase::Check() {
-  Secret first(*first_);
-  const Secret second(*second_);
+  app::Secret first(*first_);
+  const app::Secret second(*second_);
   if (const std::optional<std::string> problem = records::CheckNewPassphrase(first.View())) {
     problem_->setText(FromUtf8(*problem) + QStringLiteral(" Digite-a de novo nos dois campos."));
   } else if (first.View() != second.View()) {
@@ -300,7 +300,7 @@ void TUnlock::Try(int resultWhenOpened) {
     ShowWait();
     return;
   }
-  const Secret typed(*field_);
+  const app::Secret typed(*field_);
   if (typed.Empty()) {
     problem_->setText(kind_ == Kind::Passphrase ? QStringLiteral("Digite a senha do prontuário.")
                                                 : QStringLiteral("Digite a chave de recuperação."));

@@ -28,6 +28,7 @@ declare -A allowed=(
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
   [app/training]="common model training platform chart report batch app/session app/documents app/controls app/dialogs app/commands app/training"
   [app/window]="common model advice training platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
+  [app/records]="common model records platform report app/dialogs app/commands app/training app/records"
   [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )
 pure="common model advice training"
@@ -35,7 +36,8 @@ pure="common model advice training"
 # library only (the record's vault uses libsodium, and no Qt).
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
-  records/Vault.cpp records/Vault.h"
+  records/Vault.cpp records/Vault.h
+  records/UnlockWait.cpp records/UnlockWait.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0
