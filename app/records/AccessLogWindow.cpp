@@ -8,12 +8,15 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QVariant>
