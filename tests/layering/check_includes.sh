@@ -12,7 +12,7 @@ root=$(cd "${1:?source root}" && pwd)
 declare -A allowed=(
   [common]="common"
   [model]="common model"
-  [records]="common model records"
+  [records]="common model platform records"
   [advice]="common model advice"
   [training]="common model training"
   [platform]="common platform"
@@ -28,6 +28,7 @@ declare -A allowed=(
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
   [app/training]="common model training platform chart report batch app/session app/documents app/controls app/dialogs app/commands app/training"
   [app/window]="common model advice training platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
+  [app/records]="common model records platform report app/dialogs app/commands app/training app/records"
   [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )
 pure="common model advice training"
@@ -36,7 +37,9 @@ pure="common model advice training"
 # store use Qt).
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
-  records/Vault.cpp records/Vault.h"
+  records/Vault.cpp records/Vault.h records/Payloads.cpp records/Payloads.h records/Schema.cpp
+  records/Schema.h records/VisitVersions.cpp records/VisitVersions.h
+  records/UnlockWait.cpp records/UnlockWait.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0
