@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     std::vector<std::chrono::year_month_day> births;
     long leftOut = 0;
     keys.reserve(static_cast<std::size_t>(patients));
-    for (long n = 0; n < patients; ++n) {
+    for (long n = 0; static_cast<long>(keys.size()) < patients; ++n) {
       records::PatientData data;
       data.name = names.FullName();
       if (names.Pick(5) != 0)
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         fullNames.push_back(data.name);
         births.push_back(birth);
       } catch (const records::RecordError&) {
-        ++leftOut;  // a CPF or CNS drawn twice: that patient is left out
+        ++leftOut;  // a CPF or CNS drawn twice: another patient is drawn instead
       }
     }
     for (long n = 0; n < visits; ++n) {
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         std::printf("%ld visits\n", n), std::fflush(stdout);
     }
     std::printf(
-        "%s: %zu patients (%ld left out: a number drawn twice), %ld visits; passphrase \"%s\", "
+        "%s: %zu patients (%ld drawn again: a number drawn twice), %ld visits; passphrase \"%s\", "
         "recovery key in %s.chave\n",
         path.c_str(), keys.size(), leftOut, visits, kPassphrase, path.c_str());
   } catch (const records::RecordError& error) {
