@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <limits>
@@ -224,13 +225,16 @@ QSqlQuery SqlRecord::RunOn(const QSqlDatabase& database, const char* sql,
 
 void SqlRecord::ReadInParallel(int parts,
                                const std::function<void(const QSqlDatabase&, int)>& work) const {
+  // Reader connections of their own, whichever readers run at the same time.
+  static std::atomic<int> runs{0};
+  const int run = ++runs;
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
   {
     std::vector<std::jthread> readers;
     readers.reserve(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part)
       readers.emplace_back([&, part] {
-        const QString name = connection_ + QStringLiteral("-reader-%1").arg(part);
+        const QString name = connection_ + QStringLiteral("-reader-%1-%2").arg(run).arg(part);
         try {
           {
             QSqlDatabase database = QSqlDatabase::cloneDatabase(connection_, name);
@@ -311,7 +315,25 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
   if (!keys)
     throw RecordError(RecordError::Kind::Locked,
                       "O prontuário ainda não foi criado: crie-o com uma senha.");
+  // The log needs no key: it is followed from its first entry while the passphrase's key is
+  // derived and the index built.
+  // (The query ends here: a statement left open would hold its snapshot of the file, and the
+  // write below could not begin after another program's.)
+  const std::int64_t entries = [&] {
+    QSqlQuery last = Run("SELECT MAX(sequence) FROM access_log", {}, kNotRead);
+    return last.next() ? Int64(last.value(0)) : std::int64_t{0};
+  }();
+  std::optional<FollowedLog> log;
+  std::exception_ptr logFailure;
+  std::jthread follower([&] {
+    try {
+      log = FollowWholeLog(entries);
+    } catch (...) {
+      logFailure = std::current_exception();
+    }
+  });
   if (!unlock(*keys)) {
+    follower.join();
     const RecordError wrong(RecordError::Kind::WrongPassphrase,
                             "A senha não abre o prontuário. Confira e digite de novo.");
     try {
@@ -325,10 +347,14 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
   }
   try {
     BuildIndex();
+    follower.join();
+    if (logFailure)
+      std::rethrow_exception(logFailure);
     WriteLog(LogAction::Unlock, std::nullopt, kNotRead);
-    followed_.reset();
-    FollowWholeLog();
+    followed_ = std::move(log);
   } catch (...) {
+    if (follower.joinable())
+      follower.join();
     Lock();
     throw;
   }
@@ -858,9 +884,7 @@ LogCheck SqlRecord::FollowLog(std::int64_t from, const Bytes& previous) {
   return result;
 }
 
-void SqlRecord::FollowWholeLog() {
-  QSqlQuery last = Run("SELECT MAX(sequence) FROM access_log", {}, kNotRead);
-  const std::int64_t entries = last.next() ? Int64(last.value(0)) : 0;
+SqlRecord::FollowedLog SqlRecord::FollowWholeLog(std::int64_t entries) const {
   const int parts = entries < 10000 ? 1 : Readers();
   std::vector<FollowedLog> followed(static_cast<std::size_t>(parts));
   ReadInParallel(parts, [&](const QSqlDatabase& database, int part) {
@@ -881,7 +905,7 @@ void SqlRecord::FollowWholeLog() {
       whole.broken = range.broken;
       break;
     }
-  followed_ = std::move(whole);
+  return whole;
 }
 
 LogCheck SqlRecord::CheckLog() {

@@ -148,8 +148,8 @@ class SqlRecord final : public Record {
                           const std::optional<Bytes>& previous) const;
   // The same from `from` to the end, kept in followed_; the result.
   LogCheck FollowLog(std::int64_t from, const Bytes& previous);
-  // The whole log, in ranges at once, as the unlock checks it; kept in followed_.
-  void FollowWholeLog();
+  // The log's first `entries`, in ranges at once, as the unlock checks it.
+  FollowedLog FollowWholeLog(std::int64_t entries) const;
 };
 
 }  // namespace records
