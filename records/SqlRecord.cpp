@@ -393,6 +393,7 @@ void SqlRecord::Lock() {
   vault_.Lock();
   index_.Clear();
   knownVisits_.Clear();
+  rowsSeen_ = 0;
   followed_.reset();
 }
 
@@ -494,16 +495,19 @@ void SqlRecord::BuildIndex() {
   };
   const int visitReaders = std::max(1, Readers() - 1);
   std::vector<StoredPatient> patients;
+  std::int64_t patientRows = 0;
   std::vector<std::vector<OpenedVisit>> opened(static_cast<std::size_t>(visitReaders));
   std::vector<std::vector<VisitKey>> keys(static_cast<std::size_t>(visitReaders));
   ReadInParallel(visitReaders + 1, [&](const QSqlDatabase& database, int part) {
     if (part == visitReaders) {
       QSqlQuery rows =
           RunOn(database, "SELECT key, sealed, stored_at FROM patients ORDER BY key", {}, kNotRead);
-      while (rows.next())
+      while (rows.next()) {
+        ++patientRows;
         if (std::optional<StoredPatient> patient = OpenPatientRow(
                 Int64(rows.value(0)), rows.value(1).toByteArray(), Int64(rows.value(2))))
           patients.push_back(std::move(*patient));
+      }
       if (rows.lastError().isValid())
         throw dialect_.errorOf(rows.lastError(), kNotRead);
       return;
@@ -565,6 +569,7 @@ void SqlRecord::BuildIndex() {
     }
   }
   std::sort(knownVisits_.atUnlock.begin(), knownVisits_.atUnlock.end());
+  rowsSeen_ = patientRows + static_cast<std::int64_t>(knownVisits_.atUnlock.size());
 
   std::vector<PatientLine> lines;
   lines.reserve(patients.size());
@@ -591,18 +596,30 @@ const PatientIndex& SqlRecord::Patients() const {
 
 void SqlRecord::Refresh() {
   RequireUnlocked();
+  // Rows are only ever added: as many rows as were seen, nothing is new.
+  const std::int64_t rows = [&] {
+    QSqlQuery count =
+        Run("SELECT (SELECT COUNT(*) FROM patients) + (SELECT COUNT(*) FROM visits)", {}, kNotRead);
+    return count.next() ? Int64(count.value(0)) : std::int64_t{0};
+  }();
+  if (rows == rowsSeen_)
+    return;
   std::vector<PatientKey> changed;
+  rowsSeen_ = 0;
   {
     QSqlQuery patients = Run("SELECT key FROM patients", {}, kNotRead);
     while (patients.next()) {
+      ++rowsSeen_;
       const PatientKey key = Int64(patients.value(0));
       if (!index_.PositionOf(key))
         changed.push_back(key);
     }
     QSqlQuery visits = Run("SELECT key, patient FROM visits", {}, kNotRead);
-    while (visits.next())
+    while (visits.next()) {
+      ++rowsSeen_;
       if (!knownVisits_.Contains(Int64(visits.value(0))))
         changed.push_back(Int64(visits.value(1)));
+    }
   }
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
@@ -684,6 +701,7 @@ PatientKey SqlRecord::CreatePatient(const PatientData& data) {
   }
   AppendLog(LogAction::CreatePatient, key, refused);
   transaction.Commit();
+  ++rowsSeen_;
   index_.Put(LineOf(StoredPatient{key, data, storedAt}, {}));
   return key;
 }
@@ -740,6 +758,7 @@ VisitKey SqlRecord::StoreVisit(PatientKey patient, const RiskModel::Visit& visit
   WriteTransaction transaction(*this, kNotStored);
   const VisitKey key = InsertVisit(patient, visit, std::nullopt, LogAction::Store, kNotStored);
   transaction.Commit();
+  ++rowsSeen_;
   knownVisits_.since.insert(key);
   // The patient's line, from the row just stored and the latest of theirs read back.
   const std::optional<std::size_t> position = index_.PositionOf(patient);
@@ -781,6 +800,7 @@ VisitKey SqlRecord::CorrectVisit(VisitKey latest, const RiskModel::Visit& correc
     throw;
   }
   transaction.Commit();
+  ++rowsSeen_;
   // The corrected version may have been the patient's latest visit: their line anew.
   if (const std::optional<std::size_t> position = index_.PositionOf(patient)) {
     const PatientLine& line = index_.Line(*position);

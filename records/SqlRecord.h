@@ -131,6 +131,7 @@ class SqlRecord final : public Record {
     }
   };
   KnownVisits knownVisits_;
+  std::int64_t rowsSeen_ = 0;  // of patients and visits, since the unlock
   // How far the log was followed since the unlock: the last entry checked and the hash before
   // it (from which the next check starts again, so that it too is checked again), and whether the
   // chain was broken.
