@@ -8,17 +8,20 @@ set -euo pipefail
 # To build the program and its modules and to run it. The scripts build with Ninja, a plain
 # `cmake -S . -B build` with make; lld lays out the program's start-up code (see the top
 # CMakeLists.txt); the fonts are also read at build time, when the splash's title picture is drawn.
+# Qt's PostgreSQL driver reaches the clinic's server; qtkeychain keeps its password in the
+# desktop's keyring when the user asks.
 PROGRAM_PACKAGES=(
   g++ lld cmake make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
   fonts-liberation2
+  libqt6sql6-psql qtkeychain-qt6-dev
 )
 
 # What the tests, the benchmarks and the checks add: the test and benchmark libraries, the X
 # server and the tools that drive and photograph it, a private CUPS scheduler and the PDF tools
 # that read its output, qpdf (which checks a saved PDF's structure and joins PDFs), the Debian
 # package's tools, the format, tidy and spelling checks, and callgrind for the start-up order list
-# (bench/make_startup_order.sh).
+# (bench/make_startup_order.sh); a private PostgreSQL server, and openssl for its test certificate.
 TEST_PACKAGES=(
   dpkg-dev file valgrind
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -26,6 +29,7 @@ TEST_PACKAGES=(
   cups cups-client cups-bsd poppler-utils qpdf
   clang-format clang-tidy-19 locales desktop-file-utils appstream
   hunspell hunspell-pt-br
+  postgresql openssl
 )
 
 case "${1:-}" in

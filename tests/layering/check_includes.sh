@@ -14,6 +14,7 @@ declare -A allowed=(
   [model]="common model"
   [advice]="common model advice"
   [training]="common model training"
+  [records]="common model records"
   [platform]="common platform"
   [chart]="common platform chart"
   [report]="common platform report"

@@ -1,0 +1,79 @@
+#include "records/ServerConnection.h"
+
+#include <string>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "records/Record.h"
+#include "records/ServerAddress.h"
+
+namespace records {
+
+namespace {
+
+// The user's sentence for a connection that failed, from what the client library said.
+std::string ConnectionProblem(const ServerSettings& server, const QString& said) {
+  const std::string where = server.host.empty() ? std::string("local") : server.host;
+  if (said.contains(QStringLiteral("certificate"), Qt::CaseInsensitive) ||
+      said.contains(QStringLiteral("SSL"), Qt::CaseSensitive))
+    return "O certificado do servidor do prontuário (" + where +
+           ") não foi confirmado: a conexão foi recusada para proteger os dados. Confira a "
+           "autoridade certificadora e o nome do servidor.";
+  if (said.contains(QStringLiteral("password"), Qt::CaseInsensitive) ||
+      said.contains(QStringLiteral("authentication"), Qt::CaseInsensitive) ||
+      said.contains(QStringLiteral("role"), Qt::CaseInsensitive))
+    return "O servidor do prontuário (" + where + ") recusou o usuário ou a senha.";
+  if (said.contains(QStringLiteral("database"), Qt::CaseInsensitive) &&
+      said.contains(QStringLiteral("does not exist"), Qt::CaseInsensitive))
+    return "O banco \"" + server.database + "\" não existe no servidor do prontuário (" + where +
+           ").";
+  return "O servidor do prontuário (" + where +
+         ") não responde. Confira a rede e se o servidor está ligado; nada foi alterado.";
+}
+
+}  // namespace
+
+QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view password,
+                                  const QString& connectionName) {
+  QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+  if (!database.isValid()) {
+    QSqlDatabase::removeDatabase(connectionName);
+    throw RecordError(RecordError::Kind::ServerAway,
+                      "Falta o acesso a servidores PostgreSQL neste computador (o pacote "
+                      "libqt6sql6-psql).");
+  }
+  database.setHostName(QString::fromStdString(server.host));
+  database.setPort(server.port);
+  database.setDatabaseName(QString::fromStdString(server.database));
+  database.setUserName(QString::fromStdString(server.user));
+  database.setPassword(QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size())));
+  database.setConnectOptions(QString::fromStdString(ConnectOptions(server)));
+  bool opened = database.open();
+  if (opened) {
+    QSqlQuery limit(database);
+    opened =
+        limit.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMilliseconds));
+  }
+  if (!opened) {
+    const std::string problem = ConnectionProblem(server, database.lastError().text());
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+    throw RecordError(RecordError::Kind::ServerAway, problem);
+  }
+  return database;
+}
+
+bool IsConnectionLost(const QSqlDatabase& database, const QSqlError& error) {
+  if (error.type() == QSqlError::ConnectionError)
+    return true;
+  // SQLSTATE class 08 (connection exception), 57P01..57P03 (the server shutting down or
+  // starting), or no SQLSTATE at all with the connection gone bad.
+  const QString state = error.nativeErrorCode();
+  if (state.startsWith(QStringLiteral("08")) || state == QStringLiteral("57P01") ||
+      state == QStringLiteral("57P02") || state == QStringLiteral("57P03"))
+    return true;
+  return state.isEmpty() && !database.isOpen();
+}
+
+}  // namespace records
