@@ -24,6 +24,9 @@ std::string ConnectionProblem(const ServerSettings& server, const QString& said)
       said.contains(QStringLiteral("authentication"), Qt::CaseInsensitive) ||
       said.contains(QStringLiteral("role"), Qt::CaseInsensitive))
     return "O servidor do prontuário (" + where + ") recusou o usuário ou a senha.";
+  if (said.contains(QStringLiteral("permission denied"), Qt::CaseInsensitive))
+    return "O servidor do prontuário (" + where + ") recusou o usuário \"" + server.user +
+           "\": ele não faz parte do grupo da clínica (odontorisco_clinica).";
   if (said.contains(QStringLiteral("database"), Qt::CaseInsensitive) &&
       said.contains(QStringLiteral("does not exist"), Qt::CaseInsensitive))
     return "O banco \"" + server.database + "\" não existe no servidor do prontuário (" + where +

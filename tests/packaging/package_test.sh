@@ -48,7 +48,8 @@ for file in usr/bin/odontorisco usr/bin/odontorisco-lote usr/share/doc/odontoris
   usr/share/applications/odontorisco.desktop \
   usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml \
   usr/lib/odontorisco/odontorisco_printing.so usr/lib/odontorisco/odontorisco_pdf.so \
-  usr/lib/odontorisco/odontorisco_glyphs.so usr/share/odontorisco/casos/FORMATO.md; do
+  usr/lib/odontorisco/odontorisco_glyphs.so usr/share/odontorisco/casos/FORMATO.md \
+  usr/share/odontorisco/odontorisco-servidor.sql; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
 # The training cases, every one of the source tree, where the program looks for them.

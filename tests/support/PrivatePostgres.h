@@ -103,10 +103,15 @@ class PrivatePostgres {
                    QString::fromStdString(sql)},
                   output);
   }
-  // Runs a SQL file as the superuser, stopping at the first error.
-  bool SqlFile(const std::filesystem::path& file, const std::string& database = kDatabase) {
-    return Script("psql", {QString::fromStdString(database), QStringLiteral("-f"),
-                           QString::fromStdString(file.string())});
+  // Runs a SQL file (psql's meta-commands too) as the superuser, stopping at the first error,
+  // with psql variables set ("banco=clinica").
+  bool SqlFile(const std::filesystem::path& file, const std::string& database = kDatabase,
+               const QStringList& variables = {}) {
+    QStringList arguments{QString::fromStdString(database)};
+    for (const QString& variable : variables)
+      arguments << QStringLiteral("-v") << variable;
+    arguments << QStringLiteral("-f") << QString::fromStdString(file.string());
+    return Script("psql", arguments);
   }
 
   // A new empty database of its own, for one test; its name.
