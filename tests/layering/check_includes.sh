@@ -28,6 +28,7 @@ declare -A allowed=(
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
   [app/training]="common model training platform chart report batch app/session app/documents app/controls app/dialogs app/commands app/training"
   [app/window]="common model advice training platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
+  [app/records]="common model records platform app/dialogs app/records"
   [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )
 pure="common model advice training"
