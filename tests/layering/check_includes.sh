@@ -15,7 +15,6 @@ declare -A allowed=(
   [records]="common model records"
   [advice]="common model advice"
   [training]="common model training"
-  [records]="common model records"
   [platform]="common platform"
   [chart]="common platform chart"
   [report]="common platform report"
@@ -37,7 +36,8 @@ pure="common model advice training"
 # library only (the record's vault uses libsodium, and no Qt).
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
-  records/Vault.cpp records/Vault.h"
+  records/Vault.cpp records/Vault.h
+  records/ServerAddress.cpp records/ServerAddress.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0
