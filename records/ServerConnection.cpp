@@ -67,16 +67,15 @@ QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view
   return database;
 }
 
-bool IsConnectionLost(const QSqlDatabase& database, const QSqlError& error) {
+bool IsConnectionLost(const QSqlError& error) {
   if (error.type() == QSqlError::ConnectionError)
     return true;
   // SQLSTATE class 08 (connection exception), 57P01..57P03 (the server shutting down or
-  // starting), or no SQLSTATE at all with the connection gone bad.
+  // starting); the client library gives none when the connection broke under it.
   const QString state = error.nativeErrorCode();
-  if (state.startsWith(QStringLiteral("08")) || state == QStringLiteral("57P01") ||
-      state == QStringLiteral("57P02") || state == QStringLiteral("57P03"))
-    return true;
-  return state.isEmpty() && !database.isOpen();
+  return state.isEmpty() || state.startsWith(QStringLiteral("08")) ||
+         state == QStringLiteral("57P01") || state == QStringLiteral("57P02") ||
+         state == QStringLiteral("57P03");
 }
 
 }  // namespace records

@@ -24,6 +24,6 @@ QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view
 // Whether an error says the connection to the server was lost (the server stopped or restarted,
 // the network went away) rather than that the statement was refused: after it, the connection is
 // made anew and the work tried again.
-bool IsConnectionLost(const QSqlDatabase& database, const QSqlError& error);
+bool IsConnectionLost(const QSqlError& error);
 
 }  // namespace records

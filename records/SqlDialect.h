@@ -20,6 +20,9 @@ struct SqlDialect {
   std::string_view keyType;    // the 63-bit keys' column type
   std::string_view bytesType;  // sealed bytes and hashes
   QString beginWrite;          // a transaction that will write
+  // Run right after beginWrite, empty when none: on the server, an advisory lock that makes
+  // write transactions take turns, as SQLite's write lock does (the access log is one chain).
+  QString takeTurns;
   // The settings of each new connection, before anything is read.
   void (*configure)(QSqlDatabase& database);
   // What a failed statement means for the user: the error, its message `refused` (what did not

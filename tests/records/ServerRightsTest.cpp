@@ -14,6 +14,8 @@
 
 #include "records/Record.h"
 #include "records/ServerConnection.h"
+#include "records/ServerRecord.h"
+#include "records/Vault.h"
 #include "support/PrivatePostgres.h"
 
 namespace {
@@ -134,6 +136,29 @@ TEST_F(ServerRightsTest, TheLogAndTheRowsNameTheLoginRoleWhateverTheChairSays) {
   EXPECT_EQ(Scalar("SELECT string_agg(who, ',' ORDER BY sequence) FROM access_log "
                    "WHERE sequence IN (3, 4)"),
             "ana,ana");
+}
+
+// The script's tables are the program's own: the same columns, types, constraints, indexes and
+// schema version as the migrations make on a database of their own.
+TEST_F(ServerRightsTest, TheScriptMakesTheTablesTheMigrationsMake) {
+  const std::string migrated = server_->NewDatabase();
+  ASSERT_FALSE(migrated.empty());
+  records::OpenPostgresRecord(server_->Socket(migrated), "", records::Vault::kCheapestDerivation);
+  const std::string catalog =
+      "SELECT string_agg(line, E'\\n' ORDER BY line) FROM ("
+      " SELECT table_name || '.' || column_name || ' ' || data_type || ' ' || is_nullable ||"
+      "   ' ' || coalesce(column_default, '') AS line"
+      "   FROM information_schema.columns WHERE table_schema = 'public'"
+      " UNION ALL SELECT conrelid::regclass || ' ' || pg_get_constraintdef(oid)"
+      "   FROM pg_constraint WHERE connamespace = 'public'::regnamespace"
+      " UNION ALL SELECT indexdef FROM pg_indexes WHERE schemaname = 'public'"
+      " UNION ALL SELECT 'version ' || version FROM schema_version) AS lines";
+  std::string made;
+  std::string scripted;
+  ASSERT_TRUE(server_->Sql(catalog, &made, migrated));
+  ASSERT_TRUE(server_->Sql(catalog, &scripted, "clinica"));
+  EXPECT_NE(made.find("visits.corrects bigint YES"), std::string::npos) << made;
+  EXPECT_EQ(scripted, made);
 }
 
 TEST_F(ServerRightsTest, ARoleOutsideTheGroupIsRefused) {

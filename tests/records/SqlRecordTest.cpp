@@ -85,7 +85,7 @@ TEST(SqlRecord, WhatIsStoredIsReadBackAfterClosingAndUnlockingAgain) {
   EXPECT_EQ(history[0].latest.key, visitKey);
   EXPECT_EQ(history[0].latest.visit, visit);
   EXPECT_EQ(history[0].latest.code, RiskModel::EncodeAssessment(visit.assessment));
-  EXPECT_EQ(history[0].latest.storedBy, DesktopUserName());
+  EXPECT_EQ(history[0].latest.storedBy, test::StoredBy());
   EXPECT_EQ(history[0].versions, 1);
   EXPECT_THAT(Actions(*record), ElementsAre(LogAction::CreateRecord, LogAction::CreatePatient,
                                             LogAction::Store, LogAction::Unlock));
@@ -245,8 +245,7 @@ TEST(SqlRecord, LockingWipesTheKeyAndWhatWasDecrypted) {
   RecordFolder folder;
   auto record = folder.Created();
   record->CreatePatient(test::Patient("Judite Fictícia"));
-  auto& sql = dynamic_cast<SqlRecord&>(*record);
-  const std::uint8_t* key = sql.VaultForTest().KeyMemoryForTest();
+  const std::uint8_t* key = test::VaultOf(*record).KeyMemoryForTest();
   ASSERT_FALSE(std::all_of(key, key + Vault::kKeyBytes, [](std::uint8_t b) { return b == 0; }));
   record->Lock();
   EXPECT_TRUE(std::all_of(key, key + Vault::kKeyBytes, [](std::uint8_t b) { return b == 0; }));
