@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QString>
 
-#include "records/ServerAddress.h"
 #include "records/ServerConnection.h"
 #include "records/SqlRecord.h"
 
@@ -52,9 +51,8 @@ bool PostgresIsUniqueViolation(const QSqlError& error) {
 }
 
 void ConfigurePostgres(QSqlDatabase& database) {
-  QSqlQuery limit(database);
-  if (!limit.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMilliseconds)))
-    throw PostgresErrorOf(limit.lastError(), "O prontuário não pôde ser aberto");
+  if (!LimitStatements(database))
+    throw PostgresErrorOf(database.lastError(), "O prontuário não pôde ser aberto");
 }
 
 }  // namespace

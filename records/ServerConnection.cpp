@@ -52,12 +52,7 @@ QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view
   database.setUserName(QString::fromStdString(server.user));
   database.setPassword(QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size())));
   database.setConnectOptions(QString::fromStdString(ConnectOptions(server)));
-  bool opened = database.open();
-  if (opened) {
-    QSqlQuery limit(database);
-    opened =
-        limit.exec(QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMilliseconds));
-  }
+  const bool opened = database.open() && LimitStatements(database);
   if (!opened) {
     const std::string problem = ConnectionProblem(server, database.lastError().text());
     database = QSqlDatabase();
@@ -65,6 +60,12 @@ QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view
     throw RecordError(RecordError::Kind::ServerAway, problem);
   }
   return database;
+}
+
+bool LimitStatements(QSqlDatabase& database) {
+  QSqlQuery limit(database);
+  return limit.exec(
+      QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMilliseconds));
 }
 
 bool IsConnectionLost(const QSqlError& error) {

@@ -21,6 +21,10 @@ namespace records {
 QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view password,
                                   const QString& connectionName);
 
+// Limits each statement of the connection in time (kStatementTimeoutMilliseconds); false when the
+// server did not take it. Run on every new connection, and after a reconnection.
+bool LimitStatements(QSqlDatabase& database);
+
 // Whether an error says the connection to the server was lost (the server stopped or restarted,
 // the network went away) rather than that the statement was refused: after it, the connection is
 // made anew and the work tried again.

@@ -383,7 +383,8 @@ std::vector<StoredVisit> SqlRecord::VisitRowsOf(PatientKey patient) {
   return visits;
 }
 
-void SqlRecord::PutLine(const StoredPatient& patient, const std::vector<StoredVisit>& visits) {
+PatientLine SqlRecord::LineOf(const StoredPatient& patient,
+                              const std::vector<StoredVisit>& visits) {
   PatientLine line;
   line.key = patient.key;
   line.name = patient.data.name;
@@ -397,7 +398,11 @@ void SqlRecord::PutLine(const StoredPatient& patient, const std::vector<StoredVi
     line.lastVisit = last.date;
     line.lastChance = ChanceOf(last);
   }
-  index_.Put(std::move(line));
+  return line;
+}
+
+void SqlRecord::PutLine(const StoredPatient& patient, const std::vector<StoredVisit>& visits) {
+  index_.Put(LineOf(patient, visits));
 }
 
 void SqlRecord::BuildIndex() {
@@ -424,6 +429,9 @@ void SqlRecord::BuildIndex() {
   QSqlQuery visits = Run(
       "SELECT key, patient, corrects, sealed, stored_at, stored_by FROM visits ORDER BY patient",
       {}, kNotRead);
+  // The lines are put in the index together, which sorts them once.
+  std::vector<PatientLine> lines;
+  lines.reserve(patientRows.size());
   bool moreVisits = visits.next();
   for (const PatientRow& row : patientRows) {
     const PatientKey key = row.key;
@@ -436,8 +444,9 @@ void SqlRecord::BuildIndex() {
         theirs.push_back(std::move(*visit));
     }
     if (const std::optional<StoredPatient> patient = OpenPatientRow(key, row.sealed, row.storedAt))
-      PutLine(*patient, theirs);
+      lines.push_back(LineOf(*patient, theirs));
   }
+  index_.PutAll(std::move(lines));
   if (visits.lastError().isValid())
     throw dialect_.errorOf(visits.lastError(), kNotRead);
 }

@@ -103,6 +103,7 @@ class SqlRecord final : public Record {
   // Every version of the patient's visits that opens, in no order.
   std::vector<StoredVisit> VisitRowsOf(PatientKey patient);
   // The patient's line of the list, from their row and their visits' latest versions.
+  static PatientLine LineOf(const StoredPatient& patient, const std::vector<StoredVisit>& visits);
   void PutLine(const StoredPatient& patient, const std::vector<StoredVisit>& visits);
   void BuildIndex();
   void CheckVisit(PatientKey patient, const RiskModel::Visit& visit);

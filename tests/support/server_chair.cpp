@@ -4,7 +4,8 @@
 //   server_chair open SOCKET_FOLDER PORT DATABASE
 //       opens the record (migrating the database under the advisory lock) and closes it.
 //   server_chair store SOCKET_FOLDER PORT DATABASE PASSPHRASE PATIENT COUNT
-//       waits for a line on its standard input (so that all chairs start at once), then stores
+//       opens and unlocks the record, prints "ready", waits for a line on its standard input (so
+//       that all chairs start at once), then stores
 //       COUNT visits for the patient, printing for each "<key> <microseconds>" once stored, or
 //       "lost <microseconds>" when the store failed.
 //
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
       record->Unlock(argv[5]);
       const records::PatientKey patient = std::atoll(argv[6]);
       const int count = std::atoi(argv[7]);
+      std::cout << "ready" << std::endl;
       std::string go;
       std::getline(std::cin, go);
       int failures = 0;
