@@ -40,14 +40,9 @@ bool ServerRecord::Reconnect() {
   const auto until = std::chrono::steady_clock::now() + kWaitForServer;
   for (;;) {
     database.close();
-    if (database.open()) {
-      try {
-        PostgresDialect().configure(database);
-        return true;
-      } catch (const RecordError&) {
-        // The server went away again at once: tried again below.
-      }
-    }
+    // A server that went away again at once, before taking the time limits, is tried again.
+    if (database.open() && LimitStatements(database))
+      return true;
     if (std::chrono::steady_clock::now() + kBetweenTries > until)
       return false;
     std::this_thread::sleep_for(kBetweenTries);

@@ -45,6 +45,12 @@ TServerDialog::TServerDialog(QWidget* parent) : QDialog(parent) {
   local_ = new QRadioButton(QStringLiteral("&Arquivo neste computador"), this);
   local_->setObjectName(QStringLiteral("LocalChoice"));
   root->addWidget(local_);
+  auto* path = new QLabel(QString::fromStdString(records::LocalRecordPath()), this);
+  path->setObjectName(QStringLiteral("LocalPath"));
+  path->setTextFormat(Qt::PlainText);
+  path->setIndent(24);
+  path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  root->addWidget(path);
   server_ = new QRadioButton(QStringLiteral("&Servidor da clínica (PostgreSQL)"), this);
   server_->setObjectName(QStringLiteral("ServerChoice"));
   root->addWidget(server_);

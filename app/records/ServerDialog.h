@@ -24,8 +24,9 @@ namespace app {
 // the fields (a message says what is missing, and nothing is kept) and keeps the place;
 // "Cancelar" and Escape change nothing.
 //
-// Controls, named for the tests: LocalChoice, ServerChoice, HostEdit, PortEdit, DatabaseEdit,
-// UserEdit, AuthorityEdit, AuthorityButton, PasswordEdit, KeyringCheck, OkButton, CancelButton.
+// Controls, named for the tests: LocalChoice (with the file's path, LocalPath), ServerChoice,
+// HostEdit, PortEdit, DatabaseEdit, UserEdit, AuthorityEdit, AuthorityButton, PasswordEdit,
+// KeyringCheck, OkButton, CancelButton.
 class TServerDialog : public QDialog {
   Q_OBJECT
 

@@ -64,6 +64,7 @@ void AtOnce(const PrivatePostgres& server, const std::string& database, int chai
             const std::function<void(Record&, int chair)>& chair) {
   std::barrier ready(chairs);
   std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(chairs));
   for (int i = 0; i < chairs; ++i) {
     threads.emplace_back([&, i] {
       std::unique_ptr<Record> record;

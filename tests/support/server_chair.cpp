@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
       record->Unlock(argv[5]);
       const records::PatientKey patient = std::atoll(argv[6]);
       const int count = std::atoi(argv[7]);
-      std::cout << "ready" << std::endl;
+      std::cout << "ready\n" << std::flush;
       std::string go;
       std::getline(std::cin, go);
       int failures = 0;
