@@ -23,7 +23,10 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
+#include <QMetaType>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -13,6 +13,10 @@ namespace records {
 // as away: the window waits no longer than this for an answer.
 inline constexpr int kConnectTimeoutSeconds = 5;
 inline constexpr int kStatementTimeoutMilliseconds = 10000;
+// How long one operation of the record (a store with its log entry, a history read) may wait for
+// the server in all, before the connection is cut as lost: the server's time limit on a
+// statement, and a little more.
+inline constexpr int kOperationLimitMilliseconds = kStatementTimeoutMilliseconds + 2000;
 
 // A socket folder ("/run/postgresql") or this machine (localhost, 127.0.0.1, ::1): the only
 // hosts reached without TLS.

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <libpq-fe.h>
+#include <sys/socket.h>
+
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include "records/Record.h"
 #include "records/ServerAddress.h"
@@ -66,6 +71,45 @@ bool LimitStatements(QSqlDatabase& database) {
   QSqlQuery limit(database);
   return limit.exec(
       QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMilliseconds));
+}
+
+namespace {
+
+// The socket of the driver's connection to the server, -1 when there is none.
+int SocketOf(const QSqlDatabase& database) {
+  const QVariant handle = database.driver() != nullptr ? database.driver()->handle() : QVariant();
+  // The driver's handle is the client library's PGconn*, which the type system names after the
+  // structure behind the typedef.
+  if (!handle.isValid() ||
+      (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    return -1;
+  PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+  return connection != nullptr ? PQsocket(connection) : -1;
+}
+
+}  // namespace
+
+ConnectionWatchdog::ConnectionWatchdog(const QSqlDatabase& database,
+                                       std::chrono::milliseconds limit) {
+  const int socket = SocketOf(database);
+  if (socket < 0)
+    return;
+  thread_ = std::thread([this, socket, limit] {
+    std::unique_lock lock(mutex_);
+    if (!done_.wait_for(lock, limit, [this] { return finished_; }))
+      // The connection's reads and writes fail from now on; the client library closes it.
+      shutdown(socket, SHUT_RDWR);
+  });
+}
+
+ConnectionWatchdog::~ConnectionWatchdog() {
+  {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  done_.notify_one();
+  if (thread_.joinable())
+    thread_.join();
 }
 
 bool IsConnectionLost(const QSqlError& error) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,6 +28,25 @@ QSqlDatabase OpenServerConnection(const ServerSettings& server, std::string_view
 // Limits each statement of the connection in time (kStatementTimeoutMilliseconds); false when the
 // server did not take it. Run on every new connection, and after a reconnection.
 bool LimitStatements(QSqlDatabase& database);
+
+// Cuts the connection when the work done on it while the watchdog lives takes longer than
+// `limit`: a server that stopped answering without closing the connection (a stalled process, a
+// network that drops packets without a word) cannot keep the caller waiting longer than that, as
+// the server's own statement_timeout cannot when the server is what stalls. The work then fails
+// as a lost connection (IsConnectionLost), and the connection is made anew.
+class ConnectionWatchdog {
+ public:
+  ConnectionWatchdog(const QSqlDatabase& database, std::chrono::milliseconds limit);
+  ~ConnectionWatchdog();
+  ConnectionWatchdog(const ConnectionWatchdog&) = delete;
+  ConnectionWatchdog& operator=(const ConnectionWatchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
 
 // Whether an error says the connection to the server was lost (the server stopped or restarted,
 // the network went away) rather than that the statement was refused: after it, the connection is

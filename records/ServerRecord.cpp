@@ -50,14 +50,21 @@ bool ServerRecord::Reconnect() {
 }
 
 template <typename Work>
+auto ServerRecord::Watched(Work&& work) -> decltype(work()) {
+  const ConnectionWatchdog watchdog(QSqlDatabase::database(connection_, false),
+                                    std::chrono::milliseconds(kOperationLimitMilliseconds));
+  return work();
+}
+
+template <typename Work>
 auto ServerRecord::Retrying(Work&& work) -> decltype(work()) {
   try {
-    return work();
+    return Watched(work);
   } catch (const RecordError& error) {
     if (!IsServerAway(error) || !Reconnect())
       throw;
   }
-  return work();
+  return Watched(work);
 }
 
 std::int64_t ServerRecord::KeyFor(const Unconfirmed& write) {

@@ -53,10 +53,14 @@ class ServerRecord final : public Record {
   const Vault& VaultForTest() const;
 
  private:
-  // Runs `work`; when the connection was lost, makes it anew (waiting a few seconds at most for
-  // the server) and runs `work` once more. RecordError::ServerAway when the server stays away.
+  // Runs `work` (Watched); when the connection was lost, makes it anew (waiting a few seconds at
+  // most for the server) and runs `work` once more. RecordError::ServerAway when the server stays
+  // away.
   template <typename Work>
   auto Retrying(Work&& work) -> decltype(work());
+  // Runs `work` with the connection cut when it waits longer than kOperationLimitMilliseconds.
+  template <typename Work>
+  auto Watched(Work&& work) -> decltype(work());
   bool Reconnect();
 
   // A write whose outcome was not seen: the key it was tried under, and what it wrote.

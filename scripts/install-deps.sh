@@ -9,14 +9,15 @@ set -euo pipefail
 # `cmake -S . -B build` with make; lld lays out the program's start-up code (see the top
 # CMakeLists.txt); the fonts are also read at build time, when the splash's title picture is drawn;
 # libsodium seals the patient's record; the record is a SQLite file, through Qt SQL's driver
-# (and SQLite's own library for its copies); Qt's PostgreSQL driver reaches the clinic's server,
+# (and SQLite's own library for its copies); Qt's PostgreSQL driver reaches the clinic's server
+# (and its client library watches the connection),
 # and qtkeychain keeps its password in the desktop's keyring when the user asks.
 PROGRAM_PACKAGES=(
   g++ lld cmake make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
   fonts-liberation2 libsodium-dev
   libqt6sql6-sqlite libsqlite3-dev
-  libqt6sql6-psql qtkeychain-qt6-dev
+  libqt6sql6-psql libpq-dev qtkeychain-qt6-dev
 )
 
 # What the tests, the benchmarks and the checks add: the test and benchmark libraries, the X

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "records/PostgresDialect.h"
 #include "records/Record.h"
 #include "records/Schema.h"
+#include "records/ServerAddress.h"
 #include "records/ServerConnection.h"
 #include "records/ServerRecord.h"
 #include "records/SqlRecord.h"
@@ -270,6 +272,34 @@ TEST_F(ServerRecordTest, AServerStoppedMidStoreLosesNoConfirmedVisitAndDoublesNo
   EXPECT_EQ(found, confirmed);                  // none lost
   EXPECT_EQ(comments.size(), confirmed.size());
   EXPECT_TRUE(reader->CheckLog().intact);
+}
+
+// A server whose process stalls (here: stopped by a signal) keeps the connection open and answers
+// nothing, and its own time limits stall with it: the chair cuts the connection after its limit,
+// connects anew and stores.
+TEST_F(ServerRecordTest, AStalledServerKeepsAStoreWaitingNoLongerThanTheLimit) {
+  auto record = Unlocked();
+  const PatientKey patient = record->CreatePatient(Named("Úrsula Fictícia"));
+  std::string pid;
+  ASSERT_TRUE(server_->Sql("SELECT pid FROM pg_stat_activity WHERE datname = '" + database_ +
+                               "' AND backend_type = 'client backend' AND pid <> pg_backend_pid()",
+                           &pid, database_));
+  ASSERT_FALSE(pid.empty());
+  ASSERT_EQ(pid.find('\n'), std::string::npos) << "one connection only: " << pid;
+  ASSERT_EQ(kill(std::stoi(pid), SIGSTOP), 0);
+  const auto start = std::chrono::steady_clock::now();
+  VisitKey stored = 0;
+  try {
+    stored = record->StoreVisit(patient, VisitNumbered(1));
+  } catch (const RecordError& error) {
+    ADD_FAILURE() << error.what();
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  kill(std::stoi(pid), SIGCONT);
+  EXPECT_GT(stored, 0);
+  EXPECT_GE(waited, std::chrono::milliseconds(kOperationLimitMilliseconds));
+  EXPECT_LT(waited, std::chrono::milliseconds(kOperationLimitMilliseconds + 3000));
+  EXPECT_EQ(Unlocked()->History(patient).size(), 1u);
 }
 
 // Two chairs of a newer program opening one empty database at the same moment: each step of the
