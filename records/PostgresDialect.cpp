@@ -30,6 +30,7 @@ RecordError PostgresErrorOf(const QSqlError& error, std::string_view refused) {
   if (state == QStringLiteral("57014") || state == QStringLiteral("55P03"))
     return with(Kind::ServerAway,
                 "o servidor do prontuário demorou demais a responder. Tente de novo em instantes.");
+  // A unique column refusing a second equal value (23505), or another constraint.
   if (state.startsWith(QStringLiteral("23")))
     return with(Kind::Conflict, "outro registro igual já foi guardado.");
   if (state == QStringLiteral("42501"))
@@ -44,10 +45,6 @@ RecordError PostgresErrorOf(const QSqlError& error, std::string_view refused) {
   return with(Kind::CannotWrite,
               "o servidor do prontuário recusou a gravação. Tente de novo; se continuar, avise o "
               "técnico da clínica.");
-}
-
-bool PostgresIsUniqueViolation(const QSqlError& error) {
-  return error.nativeErrorCode() == QStringLiteral("23505");
 }
 
 void ConfigurePostgres(QSqlDatabase& database) {
@@ -66,7 +63,6 @@ const SqlDialect& PostgresDialect() {
       QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteTurns),
       &ConfigurePostgres,
       &PostgresErrorOf,
-      &PostgresIsUniqueViolation,
   };
   return dialect;
 }

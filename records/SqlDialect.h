@@ -19,17 +19,18 @@ struct SqlDialect {
   QString driver;              // the Qt SQL driver's name
   std::string_view keyType;    // the 63-bit keys' column type
   std::string_view bytesType;  // sealed bytes and hashes
-  QString beginWrite;          // a transaction that will write
-  // Run right after beginWrite, empty when none: on the server, an advisory lock that makes
-  // write transactions take turns, as SQLite's write lock does (the access log is one chain).
+  // A transaction that will write. It must keep other programs' writers out until it ends: the
+  // access log's next entry is numbered from the last one read inside it.
+  QString beginWrite;
+  // Run right after beginWrite, empty when none: on the server, an advisory lock that keeps the
+  // other chairs' writers out (BEGIN alone does not).
   QString takeTurns;
   // The settings of each new connection, before anything is read.
   void (*configure)(QSqlDatabase& database);
   // What a failed statement means for the user: the error, its message `refused` (what did not
-  // happen: "A avaliação não foi guardada") followed by the reason; and whether it was a unique
-  // column refusing a second equal value.
+  // happen: "A avaliação não foi guardada") followed by the reason. A unique column refusing a
+  // second equal value is RecordError::Kind::Conflict.
   RecordError (*errorOf)(const QSqlError& error, std::string_view refused);
-  bool (*isUniqueViolation)(const QSqlError& error);
 };
 
 // SQLite: INTEGER keys (the table's own row id), BLOB, a write transaction that takes the

@@ -3,8 +3,12 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <map>
+#include <exception>
+#include <limits>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include <QByteArray>
@@ -89,7 +93,7 @@ std::string VisitIdentity(VisitKey key, PatientKey patient) {
   return "visit:" + std::to_string(key) + ":" + std::to_string(patient);
 }
 
-RecordError BadInput(std::string message) {
+RecordError BadInput(const std::string& message) {
   return RecordError(RecordError::Kind::BadInput, message);
 }
 
@@ -202,7 +206,12 @@ QSqlDatabase SqlRecord::Database() const {
 
 QSqlQuery SqlRecord::Run(const char* sql, const std::vector<QVariant>& values,
                          std::string_view refused) {
-  QSqlQuery query(Database());
+  return RunOn(Database(), sql, values, refused);
+}
+
+QSqlQuery SqlRecord::RunOn(const QSqlDatabase& database, const char* sql,
+                           const std::vector<QVariant>& values, std::string_view refused) const {
+  QSqlQuery query(database);
   query.setForwardOnly(true);
   const bool ran = values.empty() ? query.exec(QString::fromUtf8(sql)) : [&] {
     if (!query.prepare(QString::fromUtf8(sql)))
@@ -214,6 +223,37 @@ QSqlQuery SqlRecord::Run(const char* sql, const std::vector<QVariant>& values,
   if (!ran)
     throw dialect_.errorOf(query.lastError(), refused);
   return query;
+}
+
+void SqlRecord::ReadInParallel(int parts,
+                               const std::function<void(const QSqlDatabase&, int)>& work) const {
+  // Reader connections of their own, whichever readers run at the same time.
+  static std::atomic<int> runs{0};
+  const int run = ++runs;
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
+  {
+    std::vector<std::jthread> readers;
+    readers.reserve(static_cast<std::size_t>(parts));
+    for (int part = 0; part < parts; ++part)
+      readers.emplace_back([&, part] {
+        const QString name = connection_ + QStringLiteral("-reader-%1-%2").arg(run).arg(part);
+        try {
+          {
+            QSqlDatabase database = QSqlDatabase::cloneDatabase(connection_, name);
+            if (!database.open())
+              throw dialect_.errorOf(database.lastError(), kNotRead);
+            dialect_.configure(database);
+            work(database, part);
+          }
+        } catch (...) {
+          failures[static_cast<std::size_t>(part)] = std::current_exception();
+        }
+        QSqlDatabase::removeDatabase(name);
+      });
+  }
+  for (const std::exception_ptr& failure : failures)
+    if (failure)
+      std::rethrow_exception(failure);
 }
 
 void SqlRecord::RequireUnlocked() const {
@@ -267,7 +307,7 @@ std::string SqlRecord::Create(std::string_view passphrase) {
     throw;
   }
   index_.Clear();
-  knownVisits_.clear();
+  knownVisits_.Clear();
   return recoveryKey;
 }
 
@@ -277,7 +317,25 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
   if (!keys)
     throw RecordError(RecordError::Kind::Locked,
                       "O prontuário ainda não foi criado: crie-o com uma senha.");
+  // The log needs no key: it is followed from its first entry while the passphrase's key is
+  // derived and the index built.
+  // (The query ends here: a statement left open would hold its snapshot of the file, and the
+  // write below could not begin after another program's.)
+  const std::int64_t entries = [&] {
+    QSqlQuery last = Run("SELECT MAX(sequence) FROM access_log", {}, kNotRead);
+    return last.next() ? Int64(last.value(0)) : std::int64_t{0};
+  }();
+  std::optional<FollowedLog> log;
+  std::exception_ptr logFailure;
+  std::jthread follower([&] {
+    try {
+      log = FollowWholeLog(entries);
+    } catch (...) {
+      logFailure = std::current_exception();
+    }
+  });
   if (!unlock(*keys)) {
+    follower.join();
     const RecordError wrong(RecordError::Kind::WrongPassphrase,
                             "A senha não abre o prontuário. Confira e digite de novo.");
     try {
@@ -285,13 +343,20 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
     } catch (const RecordError&) {
       // The wrong passphrase is what the user must hear of, even where the log cannot be
       // written (a read-only folder).
+      throw wrong;
     }
     throw wrong;
   }
   try {
     BuildIndex();
+    follower.join();
+    if (logFailure)
+      std::rethrow_exception(logFailure);
     WriteLog(LogAction::Unlock, std::nullopt, kNotRead);
+    followed_ = std::move(log);
   } catch (...) {
+    if (follower.joinable())
+      follower.join();
     Lock();
     throw;
   }
@@ -329,7 +394,8 @@ void SqlRecord::ChangePassphrase(std::string_view newPassphrase) {
 void SqlRecord::Lock() {
   vault_.Lock();
   index_.Clear();
-  knownVisits_.clear();
+  knownVisits_.Clear();
+  followed_.reset();
 }
 
 bool SqlRecord::IsUnlocked() const {
@@ -376,7 +442,7 @@ std::vector<StoredVisit> SqlRecord::VisitRowsOf(PatientKey patient) {
       {static_cast<qlonglong>(patient)}, kNotRead);
   std::vector<StoredVisit> visits;
   while (rows.next()) {
-    knownVisits_.insert(Int64(rows.value(0)));
+    knownVisits_.since.insert(Int64(rows.value(0)));
     if (std::optional<StoredVisit> visit = OpenVisitRow(rows))
       visits.push_back(std::move(*visit));
   }
@@ -401,54 +467,121 @@ PatientLine SqlRecord::LineOf(const StoredPatient& patient,
   return line;
 }
 
-void SqlRecord::PutLine(const StoredPatient& patient, const std::vector<StoredVisit>& visits) {
-  index_.Put(LineOf(patient, visits));
+namespace {
+
+// How many readers the unlock reads the record with at once.
+int Readers() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
+
+}  // namespace
 
 void SqlRecord::BuildIndex() {
   index_.Clear();
-  knownVisits_.clear();
-  // Both tables in the order of the patients' keys, each patient's visits together, so that only
-  // one patient's visits are in memory at a time. The patients' rows are read first, whole: a
-  // connection to the server reads one query's rows at a time.
-  struct PatientRow {
-    PatientKey key;
-    QByteArray sealed;
-    StoredAt storedAt;
-  };
-  std::vector<PatientRow> patientRows;
+  knownVisits_.Clear();
+  // The versions a correction replaced: their rows need not be opened.
+  std::unordered_set<VisitKey> corrected;
   {
-    QSqlQuery patients =
-        Run("SELECT key, sealed, stored_at FROM patients ORDER BY key", {}, kNotRead);
-    while (patients.next())
-      patientRows.push_back(
-          {Int64(patients.value(0)), patients.value(1).toByteArray(), Int64(patients.value(2))});
-    if (patients.lastError().isValid())
-      throw dialect_.errorOf(patients.lastError(), kNotRead);
+    QSqlQuery rows = Run("SELECT corrects FROM visits WHERE corrects IS NOT NULL", {}, kNotRead);
+    while (rows.next())
+      corrected.insert(Int64(rows.value(0)));
   }
-  QSqlQuery visits = Run(
-      "SELECT key, patient, corrects, sealed, stored_at, stored_by FROM visits ORDER BY patient",
-      {}, kNotRead);
-  // The lines are put in the index together, which sorts them once.
-  std::vector<PatientLine> lines;
-  lines.reserve(patientRows.size());
-  bool moreVisits = visits.next();
-  for (const PatientRow& row : patientRows) {
-    const PatientKey key = row.key;
-    std::vector<StoredVisit> theirs;
-    for (; moreVisits && Int64(visits.value(1)) <= key; moreVisits = visits.next()) {
-      knownVisits_.insert(Int64(visits.value(0)));
-      if (Int64(visits.value(1)) != key)
-        continue;  // a visit of no patient that opens; the foreign key keeps this from happening
-      if (std::optional<StoredVisit> visit = OpenVisitRow(visits))
-        theirs.push_back(std::move(*visit));
+
+  // The patients that open, read by one reader, while the others read the visits, each a range
+  // of the keys (which are random, so the ranges are alike), opening them as they go.
+  struct OpenedVisit {
+    PatientKey patient = 0;
+    std::optional<VisitOrder> order;  // nothing when the row did not open
+    std::optional<double> chance;
+  };
+  const int visitReaders = std::max(1, Readers() - 1);
+  std::vector<StoredPatient> patients;
+  std::vector<std::vector<OpenedVisit>> opened(static_cast<std::size_t>(visitReaders));
+  std::vector<std::vector<VisitKey>> keys(static_cast<std::size_t>(visitReaders));
+  ReadInParallel(visitReaders + 1, [&](const QSqlDatabase& database, int part) {
+    if (part == visitReaders) {
+      QSqlQuery rows =
+          RunOn(database, "SELECT key, sealed, stored_at FROM patients ORDER BY key", {}, kNotRead);
+      while (rows.next())
+        if (std::optional<StoredPatient> patient = OpenPatientRow(
+                Int64(rows.value(0)), rows.value(1).toByteArray(), Int64(rows.value(2))))
+          patients.push_back(std::move(*patient));
+      if (rows.lastError().isValid())
+        throw dialect_.errorOf(rows.lastError(), kNotRead);
+      return;
     }
-    if (const std::optional<StoredPatient> patient = OpenPatientRow(key, row.sealed, row.storedAt))
-      lines.push_back(LineOf(*patient, theirs));
+    const auto width = std::numeric_limits<std::int64_t>::max() / visitReaders;
+    const std::int64_t low = width * part;
+    const std::int64_t high =
+        part + 1 == visitReaders ? std::numeric_limits<std::int64_t>::max() : low + width - 1;
+    QSqlQuery rows = RunOn(database,
+                           "SELECT key, patient, corrects, sealed, stored_at FROM visits WHERE "
+                           "key >= ? AND key <= ?",
+                           {static_cast<qlonglong>(low), static_cast<qlonglong>(high)}, kNotRead);
+    std::vector<OpenedVisit>& mine = opened[static_cast<std::size_t>(part)];
+    while (rows.next()) {
+      const VisitKey key = Int64(rows.value(0));
+      keys[static_cast<std::size_t>(part)].push_back(key);
+      if (corrected.contains(key))
+        continue;
+      OpenedVisit visit{Int64(rows.value(1)), std::nullopt, std::nullopt};
+      const std::optional<std::string> plain =
+          vault_.Open(FromQt(rows.value(3).toByteArray()), VisitIdentity(key, visit.patient));
+      std::optional<VisitContents> contents;
+      if (plain)
+        contents = ReadVisitPayload(*plain, VisitPart::AssessmentOnly);
+      if (contents && contents->corrects == Int64OrNothing(rows.value(2))) {
+        visit.order = VisitOrder{contents->visit.assessment.date, Int64(rows.value(4)), key};
+        visit.chance = ChanceOf(contents->visit.assessment);
+      }
+      mine.push_back(visit);
+    }
+    if (rows.lastError().isValid())
+      throw dialect_.errorOf(rows.lastError(), kNotRead);
+  });
+
+  // Each patient's latest visit. A patient with a row that does not open is read again whole
+  // (VisitRowsOf), so that their line says what their history shows.
+  struct Latest {
+    VisitOrder order;
+    std::optional<double> chance;
+  };
+  std::vector<std::optional<Latest>> latest(patients.size());
+  std::vector<bool> readAgain(patients.size());
+  for (std::size_t part = 0; part < opened.size(); ++part) {
+    knownVisits_.atUnlock.insert(knownVisits_.atUnlock.end(), keys[part].begin(), keys[part].end());
+    for (const OpenedVisit& visit : opened[part]) {
+      const auto found = std::lower_bound(
+          patients.begin(), patients.end(), visit.patient,
+          [](const StoredPatient& patient, PatientKey key) { return patient.key < key; });
+      if (found == patients.end() || found->key != visit.patient)
+        continue;  // a visit of a patient not shown
+      const auto position = static_cast<std::size_t>(found - patients.begin());
+      if (!visit.order) {
+        readAgain[position] = true;
+        continue;
+      }
+      std::optional<Latest>& theirs = latest[position];
+      if (!theirs || theirs->order < *visit.order)
+        theirs = Latest{*visit.order, visit.chance};
+    }
+  }
+  std::sort(knownVisits_.atUnlock.begin(), knownVisits_.atUnlock.end());
+
+  std::vector<PatientLine> lines;
+  lines.reserve(patients.size());
+  for (std::size_t n = 0; n < patients.size(); ++n) {
+    if (readAgain[n]) {
+      lines.push_back(LineOf(patients[n], VisitRowsOf(patients[n].key)));
+      continue;
+    }
+    lines.push_back(LineOf(patients[n], {}));
+    if (const std::optional<Latest>& theirs = latest[n]) {
+      lines.back().lastVisit = theirs->order.day;
+      lines.back().lastChance = theirs->chance;
+    }
   }
   index_.PutAll(std::move(lines));
-  if (visits.lastError().isValid())
-    throw dialect_.errorOf(visits.lastError(), kNotRead);
 }
 
 // --- Patients ---
@@ -470,11 +603,12 @@ void SqlRecord::Refresh() {
     }
     QSqlQuery visits = Run("SELECT key, patient FROM visits", {}, kNotRead);
     while (visits.next())
-      if (!knownVisits_.contains(Int64(visits.value(0))))
+      if (!knownVisits_.Contains(Int64(visits.value(0))))
         changed.push_back(Int64(visits.value(1)));
   }
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::vector<PatientLine> lines;
   for (const PatientKey key : changed) {
     QSqlQuery row = Run("SELECT sealed, stored_at FROM patients WHERE key = ?",
                         {static_cast<qlonglong>(key)}, kNotRead);
@@ -482,8 +616,9 @@ void SqlRecord::Refresh() {
       continue;
     if (const std::optional<StoredPatient> patient =
             OpenPatientRow(key, row.value(0).toByteArray(), Int64(row.value(1))))
-      PutLine(*patient, VisitRowsOf(key));
+      lines.push_back(LineOf(*patient, VisitRowsOf(key)));
   }
+  index_.PutAll(std::move(lines));
 }
 
 StoredPatient SqlRecord::Patient(PatientKey key) {
@@ -528,7 +663,7 @@ PatientKey SqlRecord::CreatePatientAs(PatientKey key, const PatientData& data) {
 
   WriteTransaction transaction(*this, refused);
   if (IsStored("patients", key, refused)) {
-    PutLine(StoredPatient{key, data, Now()}, {});
+    index_.Put(LineOf(StoredPatient{key, data, Now()}, {}));
     return key;
   }
   const auto refuseTaken = [&](const char* sql, const Bytes& lookup, const std::string& what) {
@@ -567,7 +702,7 @@ PatientKey SqlRecord::CreatePatientAs(PatientKey key, const PatientData& data) {
   }
   AppendLog(LogAction::CreatePatient, key, refused);
   transaction.Commit();
-  PutLine(StoredPatient{key, data, storedAt}, {});
+  index_.Put(LineOf(StoredPatient{key, data, storedAt}, {}));
   return key;
 }
 
@@ -628,9 +763,12 @@ VisitKey SqlRecord::StoreVisitAs(VisitKey key, PatientKey patient, const RiskMod
     InsertVisit(key, patient, visit, std::nullopt, LogAction::Store, kNotStored);
     transaction.Commit();
   }
-  knownVisits_.insert(key);
+  knownVisits_.since.insert(key);
   // The patient's line, from the row just stored and the latest of theirs read back.
-  const PatientLine& line = index_.Line(*index_.PositionOf(patient));
+  const std::optional<std::size_t> position = index_.PositionOf(patient);
+  if (!position)
+    return key;  // CheckVisit found the patient in the index
+  const PatientLine& line = index_.Line(*position);
   if (!line.lastVisit || *line.lastVisit <= visit.assessment.date) {
     PatientLine updated = line;
     updated.lastVisit = visit.assessment.date;
@@ -677,7 +815,7 @@ VisitKey SqlRecord::CorrectVisitAs(VisitKey key, VisitKey latest,
   if (const std::optional<std::size_t> position = index_.PositionOf(patient)) {
     const PatientLine& line = index_.Line(*position);
     PatientData data{line.name, line.ident, line.cpf, line.cns, line.birth};
-    PutLine(StoredPatient{patient, std::move(data), 0}, VisitRowsOf(patient));
+    index_.Put(LineOf(StoredPatient{patient, std::move(data), 0}, VisitRowsOf(patient)));
   }
   return key;
 }
@@ -724,26 +862,91 @@ std::vector<LogEntry> SqlRecord::AccessLog() {
   return entries;
 }
 
-LogCheck SqlRecord::CheckLog() {
+SqlRecord::FollowedLog SqlRecord::FollowRange(const QSqlDatabase& database, std::int64_t from,
+                                              std::int64_t through,
+                                              const std::optional<Bytes>& previous) const {
+  // Without the hash before `from`, the entry before it is read for it (and checked by whoever
+  // follows the range it ends).
+  const std::int64_t first = previous || from == 1 ? from : from - 1;
   QSqlQuery rows =
-      Run("SELECT sequence, at, who, what, patient, hash FROM access_log ORDER BY sequence", {},
-          kNotRead);
-  Bytes previous;
-  std::int64_t expected = 1;
+      RunOn(database,
+            "SELECT sequence, at, who, what, patient, hash FROM access_log WHERE "
+            "sequence >= ? AND sequence <= ? ORDER BY sequence",
+            {static_cast<qlonglong>(first), static_cast<qlonglong>(through)}, kNotRead);
+  FollowedLog followed{from - 1, {}, previous.value_or(Bytes()), std::nullopt};
+  std::int64_t expected = from;
+  bool before = first < from;
   while (rows.next()) {
     const std::int64_t sequence = Int64(rows.value(0));
-    const Bytes hash = FromQt(rows.value(5).toByteArray());
-    const Bytes computed = ChainedHash(previous, sequence, Int64(rows.value(1)),
+    Bytes hash = FromQt(rows.value(5).toByteArray());
+    if (before) {
+      before = false;
+      if (sequence == first) {
+        followed.lastHash = std::move(hash);
+        continue;
+      }
+    }
+    const Bytes computed = ChainedHash(followed.lastHash, sequence, Int64(rows.value(1)),
                                        rows.value(2).toString().toStdString(),
                                        rows.value(3).toInt(), Int64OrNothing(rows.value(4)));
     // A removed entry leaves a gap (and the next entry's hash no longer follows); an edited or
     // moved one hashes otherwise.
-    if (sequence != expected || hash != computed)
-      return LogCheck{false, sequence};
-    previous = hash;
+    if (sequence != expected || hash != computed) {
+      followed.broken = LogCheck{false, sequence};
+      break;
+    }
+    followed.beforeLast = std::move(followed.lastHash);
+    followed.lastHash = std::move(hash);
+    followed.last = sequence;
     ++expected;
   }
-  return LogCheck{};
+  if (followed.last < from && !followed.broken && from > 1 && previous)
+    followed.broken = LogCheck{false, from};  // the entry checked last time is gone
+  return followed;
+}
+
+LogCheck SqlRecord::FollowLog(std::int64_t from, const Bytes& previous) {
+  FollowedLog followed =
+      FollowRange(Database(), from, std::numeric_limits<std::int64_t>::max(), previous);
+  const LogCheck result = followed.broken.value_or(LogCheck{});
+  if (vault_.IsUnlocked())
+    followed_ = std::move(followed);
+  return result;
+}
+
+SqlRecord::FollowedLog SqlRecord::FollowWholeLog(std::int64_t entries) const {
+  const int parts = entries < 10000 ? 1 : Readers();
+  std::vector<FollowedLog> followed(static_cast<std::size_t>(parts));
+  ReadInParallel(parts, [&](const QSqlDatabase& database, int part) {
+    const std::int64_t from = 1 + entries * part / parts;
+    const std::int64_t through = entries * (part + 1) / parts;
+    followed[static_cast<std::size_t>(part)] = FollowRange(
+        database, from, through, from == 1 ? std::optional<Bytes>(Bytes()) : std::nullopt);
+  });
+  // The whole log's result: the first break, and the furthest entry checked (a range that checked
+  // none ends where the range before it did).
+  std::size_t furthest = 0;
+  for (std::size_t part = 0; part < followed.size(); ++part)
+    if (followed[part].last > followed[furthest].last)
+      furthest = part;
+  FollowedLog whole = std::move(followed[furthest]);
+  for (const FollowedLog& range : followed)
+    if (range.broken) {
+      whole.broken = range.broken;
+      break;
+    }
+  return whole;
+}
+
+LogCheck SqlRecord::CheckLog() {
+  // Since the unlock's check from the first entry, only from the entry checked last.
+  if (followed_ && vault_.IsUnlocked()) {
+    if (followed_->broken)
+      return *followed_->broken;
+    if (followed_->last > 0)
+      return FollowLog(followed_->last, followed_->beforeLast);
+  }
+  return FollowLog(1, {});
 }
 
 // --- Copies ---

@@ -70,6 +70,14 @@ inline std::string Sql(const std::string& database, const std::string& statement
   return last.substr(0, last.find('|'));
 }
 
+// The SQL that gives a bytes column as upper-case hexadecimal digits, and bytes written so.
+inline std::string HexOf(const std::string& column) {
+  return "upper(encode(" + column + ", 'hex'))";
+}
+inline std::string BytesOfHex(const std::string& hex) {
+  return "decode('" + hex + "', 'hex')";
+}
+
 // Flips one byte of a row's sealed value, in place.
 inline void FlipSealedByte(const std::string& database, const char* table, std::int64_t key,
                            int offset) {

@@ -127,6 +127,14 @@ inline std::string Sql(const std::string& path, const std::string& statements) {
   return last;
 }
 
+// The SQL that gives a bytes column as upper-case hexadecimal digits, and bytes written so.
+inline std::string HexOf(const std::string& column) {
+  return "hex(" + column + ")";
+}
+inline std::string BytesOfHex(const std::string& hex) {
+  return "x'" + hex + "'";
+}
+
 // Flips one byte of a row's sealed value, in place.
 inline void FlipSealedByte(const std::string& path, const char* table, std::int64_t key,
                            int offset) {

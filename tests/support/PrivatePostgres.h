@@ -98,10 +98,9 @@ class PrivatePostgres {
   // only, unaligned) in `output`.
   bool Sql(const std::string& sql, std::string* output = nullptr,
            const std::string& database = kDatabase) {
-    return Script("psql",
-                  {QString::fromStdString(database), QStringLiteral("-At"), QStringLiteral("-c"),
-                   QString::fromStdString(sql)},
-                  output);
+    // Through psql's standard input: statements longer than a command line's argument may be.
+    return Script("psql", {QString::fromStdString(database), QStringLiteral("-At")}, output,
+                  QByteArray::fromStdString(sql));
   }
   // Runs a SQL file (psql's meta-commands too) as the superuser, stopping at the first error,
   // with psql variables set ("banco=clinica").
@@ -122,13 +121,15 @@ class PrivatePostgres {
   }
 
  private:
-  bool Script(const char* command, const QStringList& arguments = {},
-              std::string* output = nullptr) {
+  bool Script(const char* command, const QStringList& arguments = {}, std::string* output = nullptr,
+              const QByteArray& input = {}) {
     QProcess process;
     process.start(QStringLiteral("/bin/bash"),
                   QStringList{QString::fromStdString(ScriptPath()), QString::fromLatin1(command),
                               QString::fromStdString(folder_.string())} +
                       arguments);
+    process.write(input);
+    process.closeWriteChannel();
     const bool finished = process.waitForFinished(120000);
     const QByteArray out = process.readAllStandardOutput();
     if (output != nullptr)
