@@ -30,8 +30,11 @@ class PrivatePostgres {
 
   PrivatePostgres() : PrivatePostgres(Options{}) {}
   explicit PrivatePostgres(Options options) : options_(options) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "odontorisco-pg-XXXXXX").string();
+    // As root the cluster belongs to "nobody", who must reach the folder: /tmp, whatever TMPDIR
+    // says (a root's TMPDIR may be closed to others). The socket's path must stay short, too.
+    const std::filesystem::path temporary =
+        geteuid() == 0 ? std::filesystem::path("/tmp") : std::filesystem::temp_directory_path();
+    std::string pattern = (temporary / "odontorisco-pg-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       log_ = "mkdtemp failed";
       return;
