@@ -1,8 +1,11 @@
 // The clinic's server as packaging/odontorisco-servidor.sql makes it: a member of the clinic's
 // group stores patients, visits, corrections and log entries, and can never change or remove a
 // stored visit or log entry, not even after a mistaken grant.
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Patient.h"
 #include "records/Record.h"
 #include "records/ServerConnection.h"
 #include "records/ServerRecord.h"
@@ -136,6 +140,43 @@ TEST_F(ServerRightsTest, TheLogAndTheRowsNameTheLoginRoleWhateverTheChairSays) {
   EXPECT_EQ(Scalar("SELECT string_agg(who, ',' ORDER BY sequence) FROM access_log "
                    "WHERE sequence IN (3, 4)"),
             "ana,ana");
+}
+
+// The program itself as a member of the group, on the script's database: it opens the record
+// without creating anything, stores and corrects, and the log's chain holds with the server
+// writing the role's name.
+TEST_F(ServerRightsTest, TheProgramWorksAsAMemberOfTheGroup) {
+  const std::string database = "clinica_programa";
+  ASSERT_TRUE(server_->SqlFile(kScript, "postgres",
+                               {QStringLiteral("banco=") + QString::fromStdString(database)}));
+  ASSERT_TRUE(
+      server_->Sql("CREATE ROLE carla LOGIN IN ROLE odontorisco_clinica", nullptr, database));
+  const records::ServerSettings carla = server_->Socket(database, "carla");
+  const std::string_view passphrase = "cavalo azul do consultório";
+  records::OpenPostgresRecord(carla, "", records::Vault::kCheapestDerivation)->Create(passphrase);
+  auto record = records::OpenPostgresRecord(carla, "", records::Vault::kCheapestDerivation);
+  record->Unlock(passphrase);
+  records::PatientData patient;
+  patient.name = "Vera Fictícia";
+  const records::PatientKey key = record->CreatePatient(patient);
+  RiskModel::Visit visit;
+  for (std::string& text : visit.assessment.scores)
+    text = "1";
+  visit.assessment.country = 1;
+  visit.assessment.group = 2;
+  visit.assessment.date = std::chrono::year_month_day{std::chrono::year{2026},
+                                                      std::chrono::month{5}, std::chrono::day{4}};
+  const records::VisitKey first = record->StoreVisit(key, visit);
+  visit.assessment.scores[0] = "2";
+  record->CorrectVisit(first, visit);
+
+  EXPECT_TRUE(record->CheckLog().intact);
+  for (const records::LogEntry& entry : record->AccessLog())
+    EXPECT_EQ(entry.who, "carla");
+  const std::vector<records::HistoryEntry> history = record->History(key);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].latest.storedBy, "carla");
+  EXPECT_EQ(history[0].versions, 2);
 }
 
 // The script's tables are the program's own: the same columns, types, constraints, indexes and
