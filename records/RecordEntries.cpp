@@ -2,12 +2,18 @@
 #include <QtGlobal>
 
 #include "records/RecordModule.h"
+#include "records/ServerRecord.h"
 #include "records/SqliteFiles.h"
 
 namespace {
 
 std::unique_ptr<records::Record> OpenLocal(const std::string& path) {
   return records::OpenSqliteRecord(path, records::Vault::kDerivationCost);
+}
+
+std::unique_ptr<records::Record> OpenServer(const records::ServerSettings& server,
+                                            std::string_view password) {
+  return records::OpenPostgresRecord(server, password, records::Vault::kDerivationCost);
 }
 
 }  // namespace
@@ -17,7 +23,7 @@ extern "C" Q_DECL_EXPORT const records::RecordEntries* OdontoriscoRecordEntries(
       &OpenLocal,
       &records::CheckSqliteBackup,
       &records::RestoreSqliteBackup,
-      nullptr,
+      &OpenServer,
   };
   return &entries;
 }

@@ -43,6 +43,8 @@ struct ServerSettings {
   // to; empty for the system's. TLS with the host verified for every host but a socket or
   // localhost.
   std::string caFile;
+
+  friend bool operator==(const ServerSettings&, const ServerSettings&) = default;
 };
 // Connects and migrates (under an advisory lock). RecordError::ServerAway when it does not
 // answer, as OpenLocalRecord's errors otherwise.

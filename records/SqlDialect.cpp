@@ -85,8 +85,13 @@ RecordError SqliteError(int code, std::string_view refused) {
 
 const SqlDialect& SqliteDialect() {
   static const SqlDialect dialect{
-      QStringLiteral("QSQLITE"),         "INTEGER",        "BLOB",
-      QStringLiteral("BEGIN IMMEDIATE"), &ConfigureSqlite, &SqliteErrorOf,
+      QStringLiteral("QSQLITE"),
+      "INTEGER",
+      "BLOB",
+      QStringLiteral("BEGIN IMMEDIATE"),
+      QString(),
+      &ConfigureSqlite,
+      &SqliteErrorOf,
   };
   return dialect;
 }

@@ -22,6 +22,9 @@ struct SqlDialect {
   // A transaction that will write. It must keep other programs' writers out until it ends: the
   // access log's next entry is numbered from the last one read inside it.
   QString beginWrite;
+  // Run right after beginWrite, empty when none: on the server, an advisory lock that keeps the
+  // other chairs' writers out (BEGIN alone does not).
+  QString takeTurns;
   // The settings of each new connection, before anything is read.
   void (*configure)(QSqlDatabase& database);
   // What a failed statement means for the user: the error, its message `refused` (what did not

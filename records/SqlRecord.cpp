@@ -161,6 +161,8 @@ class SqlRecord::WriteTransaction {
   WriteTransaction(SqlRecord& record, std::string_view refused)
       : record_(record), refused_(refused) {
     record_.Run(record_.dialect_.beginWrite.toUtf8().constData(), {}, refused_);
+    if (!record_.dialect_.takeTurns.isEmpty())
+      record_.Run(record_.dialect_.takeTurns.toUtf8().constData(), {}, refused_);
   }
   ~WriteTransaction() {
     if (!done_) {
@@ -651,7 +653,20 @@ StoredPatient SqlRecord::Patient(PatientKey key) {
   return std::move(*patient);
 }
 
+std::int64_t SqlRecord::NewRowKey() {
+  return NewKey();
+}
+
+bool SqlRecord::IsStored(const char* table, std::int64_t key, std::string_view refused) {
+  const std::string sql = std::string("SELECT key FROM ") + table + " WHERE key = ?";
+  return Run(sql.c_str(), {static_cast<qlonglong>(key)}, refused).next();
+}
+
 PatientKey SqlRecord::CreatePatient(const PatientData& data) {
+  return CreatePatientAs(NewKey(), data);
+}
+
+PatientKey SqlRecord::CreatePatientAs(PatientKey key, const PatientData& data) {
   RequireUnlocked();
   if (auto problem = ProblemWith(data, Today()))
     throw BadInput(*problem);
@@ -664,6 +679,10 @@ PatientKey SqlRecord::CreatePatient(const PatientData& data) {
     cnsLookup = vault_.LookupHash("cns", data.cns);
 
   WriteTransaction transaction(*this, refused);
+  if (IsStored("patients", key, refused)) {
+    index_.Put(LineOf(StoredPatient{key, data, Now()}, {}));
+    return key;
+  }
   const auto refuseTaken = [&](const char* sql, const Bytes& lookup, const std::string& what) {
     QSqlQuery other = Run(sql, {Blob(lookup)}, refused);
     if (!other.next())
@@ -681,7 +700,6 @@ PatientKey SqlRecord::CreatePatient(const PatientData& data) {
     refuseTaken("SELECT key FROM patients WHERE cns_lookup = ?", *cnsLookup,
                 "o CNS " + FormattedCns(data.cns));
 
-  const PatientKey key = NewKey();
   const StoredAt storedAt = Now();
   try {
     Run("INSERT INTO patients (key, sealed, cpf_lookup, cns_lookup, stored_at, stored_by) "
@@ -737,10 +755,9 @@ void SqlRecord::CheckVisit(PatientKey patient, const RiskModel::Visit& visit) {
     throw BadInput(*problem);
 }
 
-VisitKey SqlRecord::InsertVisit(PatientKey patient, const RiskModel::Visit& visit,
+VisitKey SqlRecord::InsertVisit(VisitKey key, PatientKey patient, const RiskModel::Visit& visit,
                                 std::optional<VisitKey> corrects, LogAction action,
                                 std::string_view refused) {
-  const VisitKey key = NewKey();
   const Bytes sealed =
       vault_.Seal(VisitPayload(VisitContents{visit, corrects}), VisitIdentity(key, patient));
   Run("INSERT INTO visits (key, patient, corrects, sealed, stored_at, stored_by) "
@@ -753,12 +770,18 @@ VisitKey SqlRecord::InsertVisit(PatientKey patient, const RiskModel::Visit& visi
 }
 
 VisitKey SqlRecord::StoreVisit(PatientKey patient, const RiskModel::Visit& visit) {
+  return StoreVisitAs(NewKey(), patient, visit);
+}
+
+VisitKey SqlRecord::StoreVisitAs(VisitKey key, PatientKey patient, const RiskModel::Visit& visit) {
   RequireUnlocked();
   CheckVisit(patient, visit);
   WriteTransaction transaction(*this, kNotStored);
-  const VisitKey key = InsertVisit(patient, visit, std::nullopt, LogAction::Store, kNotStored);
-  transaction.Commit();
-  ++rowsSeen_;
+  if (!IsStored("visits", key, kNotStored)) {
+    InsertVisit(key, patient, visit, std::nullopt, LogAction::Store, kNotStored);
+    transaction.Commit();
+    ++rowsSeen_;
+  }
   knownVisits_.since.insert(key);
   // The patient's line, from the row just stored and the latest of theirs read back.
   const std::optional<std::size_t> position = index_.PositionOf(patient);
@@ -775,6 +798,11 @@ VisitKey SqlRecord::StoreVisit(PatientKey patient, const RiskModel::Visit& visit
 }
 
 VisitKey SqlRecord::CorrectVisit(VisitKey latest, const RiskModel::Visit& corrected) {
+  return CorrectVisitAs(NewKey(), latest, corrected);
+}
+
+VisitKey SqlRecord::CorrectVisitAs(VisitKey key, VisitKey latest,
+                                   const RiskModel::Visit& corrected) {
   RequireUnlocked();
   constexpr std::string_view refused = "A correção não foi guardada";
   WriteTransaction transaction(*this, refused);
@@ -783,24 +811,26 @@ VisitKey SqlRecord::CorrectVisit(VisitKey latest, const RiskModel::Visit& correc
   if (!row.next())
     throw BadInput(std::string(refused) + ": a avaliação corrigida não está no prontuário.");
   const PatientKey patient = Int64(row.value(0));
+  const bool storedBefore = IsStored("visits", key, refused);
   const RecordError conflict(RecordError::Kind::Conflict,
                              std::string(refused) +
                                  ": esta avaliação já foi corrigida, talvez em outro "
                                  "computador. Abra a versão mais recente e corrija-a.");
-  if (Run("SELECT key FROM visits WHERE corrects = ?", {static_cast<qlonglong>(latest)}, refused)
-          .next())
-    throw conflict;
-  CheckVisit(patient, corrected);
-  VisitKey key = 0;
-  try {
-    key = InsertVisit(patient, corrected, latest, LogAction::Correct, refused);
-  } catch (const RecordError& error) {
-    if (error.kind() == RecordError::Kind::Conflict)
+  if (!storedBefore) {
+    if (Run("SELECT key FROM visits WHERE corrects = ?", {static_cast<qlonglong>(latest)}, refused)
+            .next())
       throw conflict;
-    throw;
+    CheckVisit(patient, corrected);
+    try {
+      InsertVisit(key, patient, corrected, latest, LogAction::Correct, refused);
+    } catch (const RecordError& error) {
+      if (error.kind() == RecordError::Kind::Conflict)
+        throw conflict;
+      throw;
+    }
+    transaction.Commit();
+    ++rowsSeen_;
   }
-  transaction.Commit();
-  ++rowsSeen_;
   // The corrected version may have been the patient's latest visit: their line anew.
   if (const std::optional<std::size_t> position = index_.PositionOf(patient)) {
     const PatientLine& line = index_.Line(*position);

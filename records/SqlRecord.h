@@ -72,6 +72,15 @@ class SqlRecord final : public Record {
 
   void Backup(const std::string& path) override;
 
+  // The writes under a key the caller chose (NewRowKey), for the server's retries
+  // (ServerRecord.h): when a row of that key is stored already, an earlier try whose answer was
+  // lost stored it, and its key is returned without storing anything twice.
+  PatientKey CreatePatientAs(PatientKey key, const PatientData& data);
+  VisitKey StoreVisitAs(VisitKey key, PatientKey patient, const RiskModel::Visit& visit);
+  VisitKey CorrectVisitAs(VisitKey key, VisitKey latest, const RiskModel::Visit& corrected);
+  // A new key: 63 random bits, never 0.
+  static std::int64_t NewRowKey();
+
   // For the tests of the keys' wiping.
   const Vault& VaultForTest() const { return vault_; }
   // The Qt SQL connection, for the benchmarks' generator (which stores without syncing).
@@ -100,7 +109,8 @@ class SqlRecord final : public Record {
   static PatientLine LineOf(const StoredPatient& patient, const std::vector<StoredVisit>& visits);
   void BuildIndex();
   void CheckVisit(PatientKey patient, const RiskModel::Visit& visit);
-  VisitKey InsertVisit(PatientKey patient, const RiskModel::Visit& visit,
+  bool IsStored(const char* table, std::int64_t key, std::string_view refused);
+  VisitKey InsertVisit(VisitKey key, PatientKey patient, const RiskModel::Visit& visit,
                        std::optional<VisitKey> corrects, LogAction action,
                        std::string_view refused);
 

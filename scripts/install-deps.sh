@@ -9,19 +9,22 @@ set -euo pipefail
 # `cmake -S . -B build` with make; lld lays out the program's start-up code (see the top
 # CMakeLists.txt); the fonts are also read at build time, when the splash's title picture is drawn;
 # libsodium seals the patient's record; the record is a SQLite file, through Qt SQL's driver
-# (and SQLite's own library for its copies).
+# (and SQLite's own library for its copies); Qt's PostgreSQL driver reaches the clinic's server
+# (and its client library watches the connection),
+# and qtkeychain keeps its password in the desktop's keyring when the user asks.
 PROGRAM_PACKAGES=(
   g++ lld cmake make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
   fonts-liberation2 libsodium-dev
   libqt6sql6-sqlite libsqlite3-dev
+  libqt6sql6-psql libpq-dev qtkeychain-qt6-dev
 )
 
 # What the tests, the benchmarks and the checks add: the test and benchmark libraries, the X
 # server and the tools that drive and photograph it, a private CUPS scheduler and the PDF tools
 # that read its output, qpdf (which checks a saved PDF's structure and joins PDFs), the Debian
 # package's tools, the format, tidy and spelling checks, and callgrind for the start-up order list
-# (bench/make_startup_order.sh).
+# (bench/make_startup_order.sh); a private PostgreSQL server, and openssl for its test certificate.
 TEST_PACKAGES=(
   dpkg-dev file valgrind
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -29,6 +32,7 @@ TEST_PACKAGES=(
   cups cups-client cups-bsd poppler-utils qpdf
   clang-format clang-tidy-19 locales desktop-file-utils appstream
   hunspell hunspell-pt-br
+  postgresql openssl
 )
 
 case "${1:-}" in

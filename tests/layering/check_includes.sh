@@ -39,7 +39,7 @@ pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
   records/Vault.cpp records/Vault.h records/Payloads.cpp records/Payloads.h records/Schema.cpp
   records/Schema.h records/VisitVersions.cpp records/VisitVersions.h
-  records/UnlockWait.cpp records/UnlockWait.h"
+  records/UnlockWait.cpp records/UnlockWait.h records/ServerAddress.cpp records/ServerAddress.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0

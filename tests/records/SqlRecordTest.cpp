@@ -86,7 +86,7 @@ TEST(SqlRecord, WhatIsStoredIsReadBackAfterClosingAndUnlockingAgain) {
   EXPECT_EQ(history[0].latest.key, visitKey);
   EXPECT_EQ(history[0].latest.visit, visit);
   EXPECT_EQ(history[0].latest.code, RiskModel::EncodeAssessment(visit.assessment));
-  EXPECT_EQ(history[0].latest.storedBy, DesktopUserName());
+  EXPECT_EQ(history[0].latest.storedBy, test::StoredBy());
   EXPECT_EQ(history[0].versions, 1);
   EXPECT_THAT(Actions(*record), ElementsAre(LogAction::CreateRecord, LogAction::CreatePatient,
                                             LogAction::Store, LogAction::Unlock));
@@ -246,8 +246,7 @@ TEST(SqlRecord, LockingWipesTheKeyAndWhatWasDecrypted) {
   RecordFolder folder;
   auto record = folder.Created();
   record->CreatePatient(test::Patient("Judite Fictícia"));
-  auto& sql = dynamic_cast<SqlRecord&>(*record);
-  const std::uint8_t* key = sql.VaultForTest().KeyMemoryForTest();
+  const std::uint8_t* key = test::VaultOf(*record).KeyMemoryForTest();
   ASSERT_FALSE(std::all_of(key, key + Vault::kKeyBytes, [](std::uint8_t b) { return b == 0; }));
   record->Lock();
   EXPECT_TRUE(std::all_of(key, key + Vault::kKeyBytes, [](std::uint8_t b) { return b == 0; }));
@@ -339,7 +338,8 @@ TEST(SqlRecord, ALongLogCheckedInRangesFindsWhatTheChainFinds) {
     // chains them.
     std::string rows = "BEGIN;";
     Bytes previous = [&] {
-      const std::string hex = test::Sql(folder.path, "SELECT hex(hash) FROM access_log");
+      const std::string hex =
+          test::Sql(folder.path, "SELECT " + test::HexOf("hash") + " FROM access_log");
       Bytes bytes;
       for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
@@ -355,7 +355,7 @@ TEST(SqlRecord, ALongLogCheckedInRangesFindsWhatTheChainFinds) {
       }
       rows += "INSERT INTO access_log VALUES (" + std::to_string(sequence) + ", " +
               std::to_string(1700000000 + sequence) + ", 'quem', " + std::to_string(what) + ", " +
-              std::to_string(sequence) + ", x'" + hex + "');";
+              std::to_string(sequence) + ", " + test::BytesOfHex(hex) + ");";
     }
     ASSERT_EQ(test::Sql(folder.path, rows + "COMMIT;"), "");
     ASSERT_EQ(test::Sql(folder.path, tamper.sql).rfind("error", 0), std::string::npos);

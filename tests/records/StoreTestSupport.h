@@ -17,6 +17,7 @@
 #include "model/Patient.h"
 #include "records/PatientData.h"
 #include "records/Record.h"
+#include "records/SqlRecord.h"
 #include "records/SqliteFiles.h"
 #include "records/Vault.h"
 
@@ -31,9 +32,20 @@ inline std::chrono::year_month_day Day(int year, unsigned month, unsigned day) {
                                      std::chrono::day{day}};
 }
 
+#ifndef ODONTORISCO_RECORD_ON_SERVER
 // A record at Argon2id's least cost, so that tests create and unlock quickly.
 inline std::unique_ptr<Record> OpenCheap(const std::string& path) {
   return OpenSqliteRecord(path, Vault::kCheapestDerivation);
+}
+
+// Who the record says stored a row: the desktop's user name.
+inline std::string StoredBy() {
+  return DesktopUserName();
+}
+
+// The record's vault, for the tests of the keys' wiping.
+inline const Vault& VaultOf(Record& record) {
+  return dynamic_cast<SqlRecord&>(record).VaultForTest();
 }
 
 // A folder of its own with the path of a record in it.
@@ -56,6 +68,8 @@ struct RecordFolder {
     return record;
   }
 };
+
+#endif
 
 inline PatientData Patient(std::string name, std::string cpf = {}, std::string cns = {}) {
   PatientData data;
@@ -89,6 +103,7 @@ inline void WriteBytes(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+#ifndef ODONTORISCO_RECORD_ON_SERVER
 // Runs statements on the file directly (making it when missing), as someone with the file but not
 // the program would; the first column of the last row, or the error.
 inline std::string Sql(const std::string& path, const std::string& statements) {
@@ -112,6 +127,14 @@ inline std::string Sql(const std::string& path, const std::string& statements) {
   return last;
 }
 
+// The SQL that gives a bytes column as upper-case hexadecimal digits, and bytes written so.
+inline std::string HexOf(const std::string& column) {
+  return "hex(" + column + ")";
+}
+inline std::string BytesOfHex(const std::string& hex) {
+  return "x'" + hex + "'";
+}
+
 // Flips one byte of a row's sealed value, in place.
 inline void FlipSealedByte(const std::string& path, const char* table, std::int64_t key,
                            int offset) {
@@ -128,4 +151,11 @@ inline void FlipSealedByte(const std::string& path, const char* table, std::int6
   sqlite3_close(db);
 }
 
+#endif
+
 }  // namespace records::test
+
+// Built for the server, the same tests run on the private PostgreSQL server.
+#ifdef ODONTORISCO_RECORD_ON_SERVER
+#include "ServerStoreSupport.h"
+#endif
