@@ -28,6 +28,9 @@ class RecordAccess : public QObject {
   // The record when it is open and unlocked now, without asking.
   records::Record* IfUnlocked() const;
   void Lock();
+  // Locks the record and closes its file, so that a restore can replace it (the local record,
+  // records::LocalRecordPath()); the next Use opens it again.
+  void Close();
 
   int IdleMinutes() const;
   void SetIdleMinutes(int minutes);  // 5..60
