@@ -165,7 +165,7 @@ TPatients::TPatients(QWidget* parent, app::RecordAccess& access)
   header->resizeSection(TPatientList::kIdent, 130);
   header->resizeSection(TPatientList::kLastVisit, 125);
   header->resizeSection(TPatientList::kChance, 70);
-  column->addWidget(patientList_, 3);
+  column->addWidget(patientList_, 1);
 
   patientLabel_ =
       platform::NewLabel(this, "PatientLabel", QString(), PixelFont(kSansFace, 13, true));
@@ -187,18 +187,18 @@ TPatients::TPatients(QWidget* parent, app::RecordAccess& access)
   visits_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   visits_->verticalHeader()->setDefaultSectionSize(22);
   QHeaderView* visitHeader = visits_->horizontalHeader();
-  visitHeader->resizeSection(kDate, 82);
-  visitHeader->resizeSection(kChance, 58);
-  visitHeader->resizeSection(kExaminer, 110);
-  visitHeader->resizeSection(kCode, 120);
+  visitHeader->resizeSection(kDate, 80);
+  visitHeader->resizeSection(kChance, 56);
+  visitHeader->resizeSection(kExaminer, 100);
+  visitHeader->resizeSection(kCode, 104);
   visitHeader->setStretchLastSection(true);
   historyRow->addWidget(visits_, 1);
   trend_ = new QFrame(this);
   trend_->setObjectName(QStringLiteral("TrendFrame"));
   trend_->setFrameShape(QFrame::StyledPanel);
-  trend_->setFixedWidth(300);
+  trend_->setFixedWidth(280);
   historyRow->addWidget(trend_);
-  column->addLayout(historyRow, 2);
+  column->addLayout(historyRow, 1);
 
   QHBoxLayout* rows[2] = {new QHBoxLayout, new QHBoxLayout};
   for (const ButtonFacts& facts : kButtons) {

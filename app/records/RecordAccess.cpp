@@ -74,7 +74,7 @@ records::Record* RecordAccess::Use(QWidget* parent) {
     }
   }
   if (!record_->IsUnlocked()) {
-    if (!EnsureUnlocked(parent, *record_))
+    if (!EnsureUnlocked(parent, *record_, tries_))
       return nullptr;
     if (restored)
       record_->Note(records::LogAction::Restore, std::nullopt);

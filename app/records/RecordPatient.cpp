@@ -15,7 +15,8 @@
 #include "records/Identifiers.h"
 
 std::optional<records::PatientData> PatientDataOf(const TypedPatient& typed,
-                                                  std::chrono::year_month_day bound,
+                                                  std::chrono::year_month_day today,
+                                                  std::chrono::year_month_day visitDay,
                                                   std::string* problem) {
   records::PatientData data;
   data.name = std::string(TrimmedOf(typed.name, kLineBlanks));
@@ -27,22 +28,13 @@ std::optional<records::PatientData> PatientDataOf(const TypedPatient& typed,
       return std::nullopt;
     }
   }
-  // The numbers as typed, with or without their punctuation.
-  const struct {
-    const std::string& typed;
-    std::string& digits;
-    const char* problem;
-  } numbers[] = {{typed.cpf, data.cpf, "O CPF só pode ter algarismos, pontos e traço."},
-                 {typed.cns, data.cns, "O CNS só pode ter algarismos e espaços."}};
-  for (const auto& number : numbers) {
-    const std::optional<std::string> read = records::DigitsOf(number.typed);
-    if (!read) {
-      *problem = number.problem;
-      return std::nullopt;
-    }
-    number.digits = *read;
-  }
-  if (const std::optional<std::string> wrong = records::ProblemWith(data, bound)) {
+  // The numbers with or without their punctuation; anything else is left for the check to name.
+  data.cpf = records::DigitsOf(typed.cpf).value_or(typed.cpf);
+  data.cns = records::DigitsOf(typed.cns).value_or(typed.cns);
+  std::optional<std::string> wrong = records::ProblemWith(data, today);
+  if (!wrong)
+    wrong = records::ProblemWithVisitDate(data.birth, visitDay);
+  if (wrong) {
     *problem = *wrong;
     return std::nullopt;
   }
@@ -61,8 +53,9 @@ QLineEdit* NewField(QDialog& dialog, const char* name, const QString& text, int 
 }  // namespace
 
 TRecordPatient::TRecordPatient(QWidget* parent, const RiskModel::Patient& fromNotes,
-                               std::chrono::year_month_day bound, Create create)
-    : QDialog(parent), bound_(bound), create_(std::move(create)) {
+                               std::chrono::year_month_day today,
+                               std::chrono::year_month_day visitDay, Create create)
+    : QDialog(parent), today_(today), visitDay_(visitDay), create_(std::move(create)) {
   setObjectName(QStringLiteral("RecordPatient"));
   setWindowTitle(QStringLiteral("Novo paciente"));
   QVBoxLayout* column = DialogColumn(*this, 10);
@@ -110,7 +103,7 @@ void TRecordPatient::StoreClick() {
                            birth_->text().toStdString(), cpf_->text().toStdString(),
                            cns_->text().toStdString()};
   std::string problem;
-  const std::optional<records::PatientData> read = PatientDataOf(typed, bound_, &problem);
+  const std::optional<records::PatientData> read = PatientDataOf(typed, today_, visitDay_, &problem);
   if (read) {
     if (const std::optional<std::string> refused = create_(*read))
       problem = *refused;

@@ -14,14 +14,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What the user typed for a new patient of the record, read and checked: the data to store, or
-// the sentence saying what is wrong (Portuguese). `bound` is the latest day a birth may be (the
-// earlier of today and the visit's day).
+// What the user typed for a new patient of the record, read and checked (records/Identifiers.h,
+// the birth before today and before the visit's day): the data to store, or the sentence saying
+// what is wrong (Portuguese) in `problem`.
 struct TypedPatient {
   std::string name, ident, birth, cpf, cns;
 };
 std::optional<records::PatientData> PatientDataOf(const TypedPatient& typed,
-                                                  std::chrono::year_month_day bound,
+                                                  std::chrono::year_month_day today,
+                                                  std::chrono::year_month_day visitDay,
                                                   std::string* problem);
 
 // "Novo paciente": the patient the notes name is not in the record yet. The name and the
@@ -40,7 +41,8 @@ class TRecordPatient : public QDialog {
   using Create = std::function<std::optional<std::string>(const records::PatientData& data)>;
 
   TRecordPatient(QWidget* parent, const RiskModel::Patient& fromNotes,
-                 std::chrono::year_month_day bound, Create create);
+                 std::chrono::year_month_day today, std::chrono::year_month_day visitDay,
+                 Create create);
 
   QLineEdit* NameEdit() const { return name_; }
   QLineEdit* IdentEdit() const { return ident_; }
@@ -53,7 +55,8 @@ class TRecordPatient : public QDialog {
  private:
   void StoreClick();
 
-  std::chrono::year_month_day bound_;
+  std::chrono::year_month_day today_;
+  std::chrono::year_month_day visitDay_;
   Create create_;
   QLineEdit* name_ = nullptr;
   QLineEdit* ident_ = nullptr;

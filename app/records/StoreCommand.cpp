@@ -34,7 +34,7 @@ std::optional<records::PatientKey> PatientForVisit(QWidget* parent, records::Rec
       return std::nullopt;
   }
   std::optional<records::PatientKey> created;
-  TRecordPatient dialog(parent, visit.notes.patient, std::min(today, visit.assessment.date),
+  TRecordPatient dialog(parent, visit.notes.patient, today, visit.assessment.date,
                         [&](const records::PatientData& data) -> std::optional<std::string> {
                           try {
                             created = record.CreatePatient(data);
