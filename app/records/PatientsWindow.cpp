@@ -9,7 +9,6 @@
 #include <QBoxLayout>
 #include <QDate>
 #include <QDateTime>
-#include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -25,6 +24,8 @@
 #include "app/records/RecordAccess.h"
 #include "app/records/RecordCopies.h"
 #include "app/simulation/Comparison.h"
+#include "chart/TrendView.h"
+#include "model/ComputeSectors.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
@@ -187,16 +188,14 @@ TPatients::TPatients(QWidget* parent, app::RecordAccess& access)
   visits_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   visits_->verticalHeader()->setDefaultSectionSize(22);
   QHeaderView* visitHeader = visits_->horizontalHeader();
-  visitHeader->resizeSection(kDate, 80);
-  visitHeader->resizeSection(kChance, 56);
-  visitHeader->resizeSection(kExaminer, 100);
-  visitHeader->resizeSection(kCode, 104);
+  visitHeader->resizeSection(kDate, 76);
+  visitHeader->resizeSection(kChance, 52);
+  visitHeader->resizeSection(kExaminer, 92);
+  visitHeader->resizeSection(kCode, 116);
   visitHeader->setStretchLastSection(true);
   historyRow->addWidget(visits_, 1);
-  trend_ = new QFrame(this);
-  trend_->setObjectName(QStringLiteral("TrendFrame"));
-  trend_->setFrameShape(QFrame::StyledPanel);
-  trend_->setFixedWidth(280);
+  trend_ = new TrendView(this);
+  trend_->setObjectName(QStringLiteral("TrendView"));
   historyRow->addWidget(trend_);
   column->addLayout(historyRow, 1);
 
@@ -328,6 +327,13 @@ void TPatients::ShowVisits() {
           static_cast<int>(i), c,
           Cell(cells[c], c == kDate || c == kChance ? Qt::AlignCenter : Qt::AlignLeft));
   }
+  std::vector<chart::TrendPoint> points;
+  for (const records::HistoryEntry& entry : history_) {
+    const RiskModel::Assessment& assessment = entry.latest.visit.assessment;
+    if (const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(assessment))
+      points.push_back({assessment.date, RiskModel::PercentsBySector(*result)});
+  }
+  trend_->SetPoints(std::move(points));
   // The latest visit is chosen: the one most often opened or compared.
   if (!history_.empty())
     visits_->selectRow(static_cast<int>(history_.size()) - 1);

@@ -14,9 +14,9 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
-class QFrame;
 class TComparison;
 class TPatientList;
+class TrendView;
 namespace app {
 class RecordAccess;
 }
@@ -32,7 +32,7 @@ class RecordAccess;
 // patient's copy, the backups, the access log, the passphrase, the settings) run from here.
 // When the record locks (idle time), the window closes.
 //
-// Controls, named for the tests: SearchEdit, FoundLabel, PatientList, VisitList, TrendFrame, and
+// Controls, named for the tests: SearchEdit, FoundLabel, PatientList, VisitList, TrendView, and
 // the buttons OpenButton, CompareButton, CompareTwoButton, NewAssessmentButton, CorrectButton,
 // ExportButton, BackupButton, RestoreButton, AccessLogButton, PassphraseButton, SettingsButton,
 // CloseButton.
@@ -44,8 +44,9 @@ class TPatients : public QDialog {
   static constexpr int kCorrect = 3;
   static constexpr int kCompare = 4;
   static constexpr int kNewAssessment = 5;
-  // The window's size at a scale of 1, within the dialogs' extent.
-  static constexpr int kWidth = 800;
+  // The window's size at a scale of 1: on a 1366 x 768 screen at the scale the program fits it
+  // (ScreenExtent), and on 1024 x 768 at scale 1.
+  static constexpr int kWidth = 1000;
   static constexpr int kHeight = 620;
 
   TPatients(QWidget* parent, app::RecordAccess& access);
@@ -68,6 +69,7 @@ class TPatients : public QDialog {
   QTableView* PatientList() const { return patientList_; }
   TPatientList* PatientModel() const { return model_; }
   QTableWidget* VisitList() const { return visits_; }
+  TrendView* Trend() const { return trend_; }
   QPushButton* Button(const char* name) const;
 
  private:
@@ -93,6 +95,6 @@ class TPatients : public QDialog {
   QTableView* patientList_ = nullptr;
   QLabel* patientLabel_ = nullptr;
   QTableWidget* visits_ = nullptr;
-  QFrame* trend_ = nullptr;
+  TrendView* trend_ = nullptr;
   TComparison* comparison_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QDir>
 #include <QSettings>
@@ -33,7 +34,7 @@ QString RecordSettingsFile() {
 
 }  // namespace
 
-RecordAccess::RecordAccess(QObject* parent) : QObject(parent) {
+RecordAccess::RecordAccess(QObject* parent, Opener open) : QObject(parent), open_(std::move(open)) {
   idle_.setSingleShot(true);
   const QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
   const int stored = settings.value(kIdleMinutesKey, kFirstIdleMinutes).toInt();
@@ -48,36 +49,52 @@ RecordAccess::~RecordAccess() {
     record_->Lock();
 }
 
-records::Record* RecordAccess::Use(QWidget* parent) {
-  bool restored = false;
-  if (!record_) {
-    const std::string path = records::LocalRecordPath();
+records::Record* RecordAccess::Open(QWidget* parent) {
+  const auto tell = [parent](const records::RecordError& error) {
+    platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
+    return nullptr;
+  };
+  if (open_) {
     try {
-      record_ = records::OpenLocalRecord(path);
+      record_ = open_();
     } catch (const records::RecordError& error) {
-      // A damaged record, or one of a later program: the last backup is offered in its place.
-      restored = OfferLastBackup(parent, error, path);
-      if (!restored) {
-        if (error.kind() != records::RecordError::Kind::Corrupt &&
-            error.kind() != records::RecordError::Kind::NewerVersion)
-          platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
-        return nullptr;
-      }
+      return tell(error);
     }
-    if (restored) {
-      try {
-        record_ = records::OpenLocalRecord(path);
-      } catch (const records::RecordError& error) {
-        platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
-        return nullptr;
-      }
+    return record_.get();
+  }
+  const std::string path = records::LocalRecordPath();
+  try {
+    record_ = records::OpenLocalRecord(path);
+    return record_.get();
+  } catch (const records::RecordError& error) {
+    // A damaged record, or one of a later program: the last backup is offered in its place (and
+    // the user told why); any other failure is told here.
+    if (!OfferLastBackup(parent, error, path)) {
+      const bool told = error.kind() == records::RecordError::Kind::Corrupt ||
+                        error.kind() == records::RecordError::Kind::NewerVersion;
+      return told ? nullptr : tell(error);
     }
   }
+  try {
+    record_ = records::OpenLocalRecord(path);
+  } catch (const records::RecordError& error) {
+    return tell(error);
+  }
+  restored_ = true;
+  return record_.get();
+}
+
+records::Record* RecordAccess::Use(QWidget* parent) {
+  if (!record_ && Open(parent) == nullptr)
+    return nullptr;
   if (!record_->IsUnlocked()) {
     if (!EnsureUnlocked(parent, *record_, tries_))
       return nullptr;
-    if (restored)
+    // The restore is logged once the restored record can be written to.
+    if (restored_) {
       record_->Note(records::LogAction::Restore, std::nullopt);
+      restored_ = false;
+    }
     MakeDailyCopy(parent, *record_);
   }
   Touch();
