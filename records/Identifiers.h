@@ -29,6 +29,11 @@ std::string FormattedCns(std::string_view digits);
 // it can be stored. `today` bounds the birth date.
 std::optional<std::string> ProblemWith(const PatientData& data, std::chrono::year_month_day today);
 
+// What is wrong with a visit's day for a patient born on `birth` (born after it), as the user's
+// sentence; nothing when it can be stored.
+std::optional<std::string> ProblemWithVisitDate(std::optional<std::chrono::year_month_day> birth,
+                                                std::chrono::year_month_day visitDay);
+
 // Age in whole years on `day`.
 int AgeOn(std::chrono::year_month_day birth, std::chrono::year_month_day day);
 

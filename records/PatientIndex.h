@@ -24,14 +24,18 @@ struct PatientLine {
   std::optional<double> lastChance;  // that visit's chance to avoid new cavities, in percent
 };
 
-// A text folded for searching: lower case, accents and cedillas taken off ("João" -> "joao"),
-// runs of blanks made one blank; UTF-8 in and out.
+// A text folded for searching: lower case, accents and cedillas taken off ("João" -> "joao", the
+// letters of Latin-1 and Latin Extended-A; "ß" -> "ss"), runs of blanks made one blank and blanks
+// at either end taken off; UTF-8 in and out (a byte that is no UTF-8 becomes U+FFFD).
 std::string FoldedForSearch(std::string_view text);
 
 class PatientIndex {
  public:
   // Adds a patient, or replaces the line with the same key.
   void Put(PatientLine line);
+  // The same for many lines at once, as when the record is unlocked: one pass over the index
+  // instead of one per line.
+  void PutAll(std::vector<PatientLine> lines);
   void Clear();
   std::size_t Size() const;
   const PatientLine& Line(std::size_t position) const;
@@ -44,10 +48,24 @@ class PatientIndex {
   std::vector<std::size_t> Find(std::string_view typed) const;
 
  private:
-  struct Entry;
-  std::vector<PatientLine> lines_;
-  std::vector<std::string> foldedNames_;
-  std::vector<std::string> foldedIdents_;
+  struct Entry {
+    PatientLine line;
+    std::string foldedName;
+    std::string foldedIdent;
+    std::string identDigits;  // the identification's digits when it is a number, else empty
+  };
+  void Rebuild();
+
+  std::vector<Entry> entries_;      // ordered by folded name, then name, then key
+  std::vector<std::int64_t> keys_;  // each position's key
+  // What a search reads, every line's part one after another: its folded name and folded
+  // identification, and its identification's digits, CPF and CNS, each ended by a line feed
+  // (which no folded text holds, so no match spans two fields); and where each line's part
+  // starts, with the end last.
+  std::string texts_;
+  std::string numbers_;
+  std::vector<std::size_t> textStarts_{0};
+  std::vector<std::size_t> numberStarts_{0};
 };
 
 }  // namespace records

@@ -54,15 +54,15 @@ struct HistoryEntry {
 class RecordError : public std::runtime_error {
  public:
   enum class Kind {
-    BadInput,        // a name of blanks, a wrong CPF or CNS, a date in the future...
-    Duplicate,       // the CPF or CNS is another patient's
-    Conflict,        // the visit was corrected meanwhile (another chair); see its latest version
-    Locked,          // the record must be unlocked first
-    WrongPassphrase, // or a wrong recovery key
-    Corrupt,         // the file is damaged or is no record
-    NewerVersion,    // written by a later version of the program
-    CannotWrite,     // disk full, read-only folder, permissions
-    ServerAway,      // the server does not answer
+    BadInput,         // a name of blanks, a wrong CPF or CNS, a date in the future...
+    Duplicate,        // the CPF or CNS is another patient's
+    Conflict,         // the visit was corrected meanwhile (another chair); see its latest version
+    Locked,           // the record must be unlocked first
+    WrongPassphrase,  // or a wrong recovery key
+    Corrupt,          // the file is damaged or is no record
+    NewerVersion,     // written by a later version of the program
+    CannotWrite,      // disk full, read-only folder, permissions
+    ServerAway,       // the server does not answer
   };
   RecordError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
   Kind kind() const { return kind_; }

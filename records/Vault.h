@@ -17,11 +17,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 // What the database keeps of the keys (all of it safe to store in the clear).
 struct WrappedKeys {
-  Bytes salt;               // crypto_pwhash_SALTBYTES
+  Bytes salt;  // crypto_pwhash_SALTBYTES
   std::uint64_t opsLimit = 0;
   std::uint64_t memLimit = 0;
-  Bytes byPassphrase;       // the data key sealed under the passphrase's key
-  Bytes byRecoveryKey;      // the data key sealed under the recovery key
+  Bytes byPassphrase;   // the data key sealed under the passphrase's key
+  Bytes byRecoveryKey;  // the data key sealed under the recovery key
 };
 
 // A recovery key: 120 random bits as 24 Crockford base-32 symbols in six groups of four
@@ -29,9 +29,23 @@ struct WrappedKeys {
 std::string GroupedRecoveryKey(const Bytes& key);
 std::optional<Bytes> ReadRecoveryKey(std::string_view typed);
 
+// What one derivation of the passphrase's key costs (Argon2id): passes and memory in bytes.
+struct DerivationCost {
+  std::uint64_t opsLimit = 0;
+  std::uint64_t memLimit = 0;
+};
+
 class Vault {
  public:
-  Vault();  // locked
+  // Three passes over 256 MiB: about half a second for one derivation on the clinic's machine
+  // (bench/bench_vault.cpp).
+  static constexpr DerivationCost kDerivationCost{3, std::uint64_t{256} << 20};
+  // Argon2id's least cost (one pass over 8 KiB): for tests that make many records, never for a
+  // real one.
+  static constexpr DerivationCost kCheapestDerivation{1, 8192};
+
+  Vault();  // locked; Create and Rewrap derive at kDerivationCost
+  explicit Vault(DerivationCost cost);
   ~Vault();  // wipes
   Vault(const Vault&) = delete;
   Vault& operator=(const Vault&) = delete;
@@ -61,6 +75,7 @@ class Vault {
  private:
   std::uint8_t* key_ = nullptr;  // kKeyBytes in memory locked by sodium_mlock
   bool unlocked_ = false;
+  DerivationCost cost_;
 };
 
 // The hash chained through the access log: of the previous entry's hash and this entry's fields.

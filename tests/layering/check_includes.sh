@@ -12,6 +12,7 @@ root=$(cd "${1:?source root}" && pwd)
 declare -A allowed=(
   [common]="common"
   [model]="common model"
+  [records]="common model records"
   [advice]="common model advice"
   [training]="common model training"
   [platform]="common platform"
@@ -30,6 +31,12 @@ declare -A allowed=(
   [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
 )
 pure="common model advice training"
+# The files of a folder that is not pure as a whole but whose listed files use the standard
+# library only (the record's vault uses libsodium, and no Qt).
+pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
+  records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
+  records/Vault.cpp records/Vault.h"
+pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0
 complain() {
@@ -67,7 +74,7 @@ for folder in "${!allowed[@]}"; do
         [[ " ${allowed[$folder]} " == *" $target "* ]] ||
           complain "$relative:$line_number: $folder may not include \"$included\""
       elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*)[^\>]*\> ]] &&
-        [[ " $pure " == *" $folder "* ]]; then
+        { [[ " $pure " == *" $folder "* ]] || [[ $pure_files == *" $relative "* ]]; }; then
         complain "$relative:$line_number: $folder uses the standard library only, not <${BASH_REMATCH[1]}>"
       fi
     done <"$file"

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 copy() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree"
-  (cd "$root" && tar cf - common model advice training platform chart report batch app) | tar xf - -C "$work/tree"
+  (cd "$root" && tar cf - common model records advice training platform chart report batch app) | tar xf - -C "$work/tree"
 }
 
 copy
@@ -36,5 +36,7 @@ refused "the model including Qt" model/RiskModel.cpp '#include <QString>'
 refused "platform including the model" platform/Canvas.cpp '#include "model/RiskModel.h"'
 refused "the batch path including the window" batch/Csv.cpp '#include "app/window/My_pie.h"'
 refused "the documents including the batch path" report/PageScale.cpp '#include "batch/Csv.h"'
+refused "the record's index including Qt" records/PatientIndex.cpp '#include <QString>'
+refused "the record including the window" records/Identifiers.h '#include "app/window/My_pie.h"'
 refused "the training cases including Qt" training/Kappa.cpp '#include <QString>'
 refused "the training cases including the advice" training/Kappa.cpp '#include "advice/ChanceBracket.h"'

@@ -39,7 +39,7 @@ version=$(dpkg-deb -f "$deb" Version)
   fail "unexpected package name $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libpoppler-qt6 fonts-liberation2; do
+for needed in libqt6widgets6 libqt6printsupport6 libpoppler-qt6 fonts-liberation2 libsodium23; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
