@@ -12,26 +12,27 @@
 #include <QStandardPaths>
 
 namespace app {
+
+QString RecordSettingsFile() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+      .filePath(QStringLiteral("prontuario.ini"));
+}
+
 namespace {
 
-// The setting that names the automatic copies' folder, in the program's own settings file (the
-// toolkit's default settings are kept off disk: platform::PrepareToolkitDialogs).
-constexpr const char* kAutomaticFolderKey = "prontuario/pasta-das-copias-automaticas";
-QString SettingsFile() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-      .filePath(QStringLiteral("odontorisco.ini"));
-}
+// The setting that names the automatic copies' folder.
+constexpr const char* kAutomaticFolderKey = "prontuario/pastaDasCopiasAutomaticas";
 
 }  // namespace
 
 QString AutomaticBackupFolder() {
-  return QSettings(SettingsFile(), QSettings::IniFormat)
+  return QSettings(RecordSettingsFile(), QSettings::IniFormat)
       .value(QLatin1String(kAutomaticFolderKey))
       .toString();
 }
 
 void SetAutomaticBackupFolder(const QString& folder) {
-  QSettings settings(SettingsFile(), QSettings::IniFormat);
+  QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
   if (folder.isEmpty())
     settings.remove(QLatin1String(kAutomaticFolderKey));
   else

@@ -12,9 +12,13 @@
 // commands that use them are in RecordCopies.h).
 namespace app {
 
-// The folder the automatic copies go to, as the user chose it (kept in the program's settings
-// file, odontorisco.ini in QStandardPaths::AppConfigLocation); empty while they are off, as they
-// are until a folder is chosen.
+// The file of the record's settings, prontuario.ini in QStandardPaths::AppConfigLocation, named
+// outright: the toolkit's default settings paths lead nowhere (platform/Dialogs.h). It holds the
+// user's choices for the record, nothing of a patient.
+QString RecordSettingsFile();
+
+// The folder the automatic copies go to, as the user chose it (in the record's settings); empty
+// while they are off, as they are until a folder is chosen.
 QString AutomaticBackupFolder();
 void SetAutomaticBackupFolder(const QString& folder);  // empty turns them off
 

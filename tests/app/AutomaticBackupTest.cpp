@@ -130,8 +130,8 @@ TEST(AutomaticBackupFolder, OffUntilChosenAndKeptInTheProgramsSettings) {
   QTemporaryDir folder;
   app::SetAutomaticBackupFolder(folder.path());
   EXPECT_EQ(app::AutomaticBackupFolder(), folder.path());
-  const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-                           .filePath(QStringLiteral("odontorisco.ini"));
+  const QString file = app::RecordSettingsFile();
+  EXPECT_TRUE(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
   EXPECT_TRUE(Contents(file).contains(folder.path().toUtf8())) << file.toStdString();
   app::SetAutomaticBackupFolder(QString());
   EXPECT_TRUE(app::AutomaticBackupFolder().isEmpty());
