@@ -8,11 +8,13 @@ set -euo pipefail
 # To build the program and its modules and to run it. The scripts build with Ninja, a plain
 # `cmake -S . -B build` with make; lld lays out the program's start-up code (see the top
 # CMakeLists.txt); the fonts are also read at build time, when the splash's title picture is drawn;
-# libsodium seals the patient's record.
+# libsodium seals the patient's record; the record is a SQLite file, through Qt SQL's driver
+# (and SQLite's own library for its copies).
 PROGRAM_PACKAGES=(
   g++ lld cmake make ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libpoppler-qt6-dev libfontconfig-dev
   fonts-liberation2 libsodium-dev
+  libqt6sql6-sqlite libsqlite3-dev
 )
 
 # What the tests, the benchmarks and the checks add: the test and benchmark libraries, the X

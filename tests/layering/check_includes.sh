@@ -12,7 +12,7 @@ root=$(cd "${1:?source root}" && pwd)
 declare -A allowed=(
   [common]="common"
   [model]="common model"
-  [records]="common model records"
+  [records]="common model platform records"
   [advice]="common model advice"
   [training]="common model training"
   [platform]="common platform"
@@ -35,7 +35,8 @@ pure="common model advice training"
 # library only (the record's vault uses libsodium, and no Qt).
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
-  records/Vault.cpp records/Vault.h"
+  records/Vault.cpp records/Vault.h records/Payloads.cpp records/Payloads.h records/Schema.cpp
+  records/Schema.h records/VisitVersions.cpp records/VisitVersions.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0

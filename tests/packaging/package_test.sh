@@ -39,7 +39,8 @@ version=$(dpkg-deb -f "$deb" Version)
   fail "unexpected package name $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libpoppler-qt6 fonts-liberation2 libsodium23; do
+for needed in libqt6widgets6 libqt6printsupport6 libpoppler-qt6 fonts-liberation2 libsodium23 \
+  libqt6sql6-sqlite libsqlite3-0; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
@@ -48,7 +49,8 @@ for file in usr/bin/odontorisco usr/bin/odontorisco-lote usr/share/doc/odontoris
   usr/share/applications/odontorisco.desktop \
   usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml \
   usr/lib/odontorisco/odontorisco_printing.so usr/lib/odontorisco/odontorisco_pdf.so \
-  usr/lib/odontorisco/odontorisco_glyphs.so usr/share/odontorisco/casos/FORMATO.md; do
+  usr/lib/odontorisco/odontorisco_glyphs.so usr/lib/odontorisco/odontorisco_records.so \
+  usr/share/odontorisco/casos/FORMATO.md; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
 # The training cases, every one of the source tree, where the program looks for them.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+#include "records/Record.h"
+
+class QSqlDatabase;
+class QSqlError;
+
+// What differs between the two databases a record lives in (SQLite on the clinic's machine,
+// PostgreSQL on its server), in one place: the column types, how a write transaction begins, the
+// settings of a new connection and how the driver reports a failure. The schema's statements and
+// every query are written once, in SQL both understand.
+namespace records {
+
+struct SqlDialect {
+  QString driver;              // the Qt SQL driver's name
+  std::string_view keyType;    // the 63-bit keys' column type
+  std::string_view bytesType;  // sealed bytes and hashes
+  QString beginWrite;          // a transaction that will write
+  // The settings of each new connection, before anything is read.
+  void (*configure)(QSqlDatabase& database);
+  // What a failed statement means for the user: the error, its message `refused` (what did not
+  // happen: "A avaliação não foi guardada") followed by the reason; and whether it was a unique
+  // column refusing a second equal value.
+  RecordError (*errorOf)(const QSqlError& error, std::string_view refused);
+  bool (*isUniqueViolation)(const QSqlError& error);
+};
+
+// SQLite: INTEGER keys (the table's own row id), BLOB, a write transaction that takes the
+// file's write lock at once (so that two programs on one file wait for each other instead of
+// failing half-way), WAL, foreign keys, every commit synced.
+const SqlDialect& SqliteDialect();
+
+}  // namespace records
