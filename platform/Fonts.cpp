@@ -15,6 +15,7 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("Arial"), sans);
   QFont::insertSubstitution(QString::fromLatin1(kSerifFace), serif);
   QFont::insertSubstitution(QString::fromLatin1(kSerifFaceLowerCase), serif);
+  QFont::insertSubstitution(QString::fromLatin1(kMonoFace), QStringLiteral("Liberation Mono"));
 }
 
 void UseSansFaceForToolkitTexts() {

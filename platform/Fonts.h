@@ -12,6 +12,8 @@ inline constexpr const char* kSerifFace = "Times New Roman";
 // The report's legend and table ask for the serif face in lower case, and a recorded drawing
 // keeps the name as asked.
 inline constexpr const char* kSerifFaceLowerCase = "times new roman";
+// The fixed-width face, for a text read symbol by symbol (the record's recovery key).
+inline constexpr const char* kMonoFace = "Courier New";
 
 // Maps the historical face names above (and "Arial") to the installed Liberation faces, so text
 // measures alike on every machine.

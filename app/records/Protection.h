@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/Record.h"
+#include "records/UnlockWait.h"
 
 class QWidget;
 
@@ -10,8 +11,10 @@ class QWidget;
 namespace app {
 
 // Asks what the record needs to be usable: on its first use ever the new passphrase and then the
-// recovery key, else the passphrase or the recovery key. True when the record is unlocked.
-bool EnsureUnlocked(QWidget* parent, records::Record& record);
+// recovery key, else the passphrase or the recovery key (after which a new passphrase is asked
+// for). True when the record is unlocked. `tries` counts the wrong tries of the run: whoever
+// keeps the record open for the run keeps it, so that the wait outlasts the dialog.
+bool EnsureUnlocked(QWidget* parent, records::Record& record, records::UnlockTries& tries);
 
 // "Trocar a senha", while unlocked: the new passphrase twice.
 void ChangePassphrase(QWidget* parent, records::Record& record);

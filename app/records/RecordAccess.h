@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "records/Record.h"
+#include "records/UnlockWait.h"
 
 class QWidget;
 
@@ -42,6 +43,8 @@ class RecordAccess : public QObject {
 
  private:
   std::unique_ptr<records::Record> record_;
+  // The wrong passphrases of the run: the wait after them outlasts the unlock dialog.
+  records::UnlockTries tries_;
   QTimer idle_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/session/PatientSession.h"
 
+#include <utility>
+
 #include <QDate>
 
 #include "common/Factors.h"
@@ -72,9 +74,19 @@ void PatientSession::Open(const RiskModel::Assessment& opened) {
   SetPrevious(opened);
 }
 
+void PatientSession::SetLink(const RecordLink& link) {
+  link_ = link;
+}
+
+void PatientSession::SetHistory(std::vector<RiskModel::Visit> history) {
+  history_ = std::move(history);
+}
+
 void PatientSession::StartNewPatient() {
   notes_ = {};
   saved_.reset();
+  link_ = {};
+  history_.clear();
   emit NotesChanged();
   SetPrevious(std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
@@ -62,10 +63,28 @@ class PatientSession : public QObject {
   // on the standard sample.
   void StartNewPatient();
 
+  // --- Of whom in the patient's record ---
+  // Which patient of the record the current assessment is of, which stored version of a visit it
+  // is (opened or last stored), and whether the next store corrects that version. The keys are
+  // the record's own (0 for none); a new patient forgets them.
+  struct RecordLink {
+    std::int64_t patient = 0;
+    std::int64_t version = 0;
+    bool correcting = false;
+
+    friend bool operator==(const RecordLink&, const RecordLink&) = default;
+  };
+  const RecordLink& Link() const { return link_; }
+  void SetLink(const RecordLink& link);
+  // The patient's stored visits, first to last, for the report's trend page: set when a visit of
+  // the record is made current, emptied by a new patient.
+  const std::vector<RiskModel::Visit>& History() const { return history_; }
+  void SetHistory(std::vector<RiskModel::Visit> history);
+
   // --- What was last saved ---
   // Whether anything entered would be lost: scores or notes entered and not as last saved.
   bool HoldsUnsavedData() const;
-  // The current scores, choices and notes are now in a file the user saved.
+  // The current scores, choices and notes are now in a file the user saved, or in the record.
   void MarkSaved();
 
  signals:
@@ -92,6 +111,8 @@ class PatientSession : public QObject {
   RiskModel::VisitNotes notes_;
   std::optional<RiskModel::Assessment> previous_;
   std::optional<Saved> saved_;
+  RecordLink link_;
+  std::vector<RiskModel::Visit> history_;
 };
 
 }  // namespace app
