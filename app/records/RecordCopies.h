@@ -1,12 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-
-#include <QDate>
-#include <QString>
-#include <QStringList>
 
 #include "records/Record.h"
 
@@ -49,43 +44,11 @@ struct RecordReopening {
 // The restore itself, as RestoreRecord describes it. True when the record was replaced.
 bool RestoreRecordFrom(QWidget* parent, const RecordReopening& reopening);
 
-// --- Automatic copies ---
-
-// The folder the automatic copies go to, as the user chose it (kept in the program's settings
-// file); empty while they are off, as they are until a folder is chosen.
-QString AutomaticBackupFolder();
-void SetAutomaticBackupFolder(const QString& folder);  // empty turns them off
+// --- Automatic copies (AutomaticBackup.h) ---
 
 // "Cópias automáticas...": asks for the folder (through the Dialogs seam), or whether to turn
 // the copies off when they are on.
 void ChooseAutomaticBackupFolder(QWidget* parent);
-
-// The automatic copies in one folder: at most one a day, named by the program's own pattern
-// ("prontuario-automatica-<yyyy-mm-dd>.db"), the last kKept kept. Only files named by that
-// pattern are ever removed, and only in that folder: they are copies, not the record.
-class AutomaticBackup {
- public:
-  static constexpr int kKept = 30;
-
-  explicit AutomaticBackup(QString folder);
-
-  static QString FileNameFor(const QDate& day);
-  // The day of an automatic copy's file name; none for any other name.
-  static std::optional<QDate> DayOf(const QString& fileName);
-
-  // The automatic copies in the folder, newest first (their file names).
-  QStringList Copies() const;
-  // The path of the newest automatic copy; empty when there is none.
-  QString Newest() const;
-
-  // Writes today's copy through `backup` (given the copy's path) when the folder has none of
-  // today yet, then removes the oldest automatic copies beyond kKept. True when a copy was
-  // written. RecordError from `backup` goes to the caller, and then nothing is removed.
-  bool RunFor(const QDate& today, const std::function<void(const std::string& path)>& backup);
-
- private:
-  QString folder_;
-};
 
 // Called each time the record is unlocked: the first time in a day, with a folder chosen, writes
 // the day's automatic copy into it and logs it. A failure is a stop message; the record goes on
