@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -281,6 +282,10 @@ void TPatients::Load(records::Record& record, std::chrono::year_month_day today,
       patientList_->scrollTo(model_->index(row, 0));
     }
   }
+}
+
+void TPatients::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
   search_->setFocus();
 }
 

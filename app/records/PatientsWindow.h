@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 class QTableWidget;
 class TComparison;
@@ -71,6 +72,10 @@ class TPatients : public QDialog {
   QTableWidget* VisitList() const { return visits_; }
   TrendView* Trend() const { return trend_; }
   QPushButton* Button(const char* name) const;
+
+ protected:
+  // Each showing starts in the search field.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Search(const QString& typed);

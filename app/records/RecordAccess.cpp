@@ -5,11 +5,10 @@
 #include <string>
 #include <utility>
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 
+#include "app/records/AutomaticBackup.h"
 #include "app/records/Protection.h"
 #include "app/records/RecordCopies.h"
 #include "platform/Dialogs.h"
@@ -22,22 +21,15 @@ constexpr int kFewestIdleMinutes = 5;
 constexpr int kMostIdleMinutes = 60;
 constexpr int kFirstIdleMinutes = 10;
 constexpr int kMillisecondsPerMinute = 60 * 1000;
-const QString kIdleMinutesKey = QStringLiteral("prontuario/minutosParaBloquear");
-
-// The file of the record's settings (how long it stays unlocked while unused; nothing of a
-// patient), named outright: the toolkit's default settings paths lead nowhere
-// (platform/Dialogs.h).
-QString RecordSettingsFile() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  return QDir(folder).filePath(QStringLiteral("prontuario.ini"));
-}
+constexpr const char* kIdleMinutesKey = "prontuario/minutosParaBloquear";
 
 }  // namespace
 
 RecordAccess::RecordAccess(QObject* parent, Opener open) : QObject(parent), open_(std::move(open)) {
   idle_.setSingleShot(true);
   const QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
-  const int stored = settings.value(kIdleMinutesKey, kFirstIdleMinutes).toInt();
+  const int stored =
+      settings.value(QString::fromLatin1(kIdleMinutesKey), kFirstIdleMinutes).toInt();
   idle_.setInterval(std::clamp(stored, kFewestIdleMinutes, kMostIdleMinutes) *
                     kMillisecondsPerMinute);
   connect(&idle_, &QTimer::timeout, this, &RecordAccess::Lock);
@@ -126,7 +118,7 @@ void RecordAccess::SetIdleMinutes(int minutes) {
   minutes = std::clamp(minutes, kFewestIdleMinutes, kMostIdleMinutes);
   idle_.setInterval(minutes * kMillisecondsPerMinute);
   QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
-  settings.setValue(kIdleMinutesKey, minutes);
+  settings.setValue(QString::fromLatin1(kIdleMinutesKey), minutes);
   if (idle_.isActive())
     idle_.start();
 }
