@@ -269,6 +269,7 @@ void TPatients::Load(records::Record& record, std::chrono::year_month_day today,
                      std::optional<records::PatientKey> show, bool currentHasResult) {
   record_ = &record;
   today_ = today;
+  noted_.clear();
   currentHasResult_ = currentHasResult;
   model_->SetIndex(&record.Patients(), today);
   search_->blockSignals(true);
@@ -309,6 +310,9 @@ void TPatients::ShowPatient(records::PatientKey key) {
     try {
       patient_ = record_->Patient(key);
       history_ = record_->History(key);
+      // The access log says whose record was looked at, once a showing of the window.
+      if (noted_.insert(key).second)
+        record_->Note(records::LogAction::OpenPatient, key);
     } catch (const records::RecordError& error) {
       platform::ShowStopMessage(this, QString::fromStdString(error.what()));
       patient_ = {};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QDialog>
@@ -93,6 +94,7 @@ class TPatients : public QDialog {
   records::StoredPatient patient_;
   std::vector<records::HistoryEntry> history_;
   int chosenVisit_ = -1;
+  std::set<records::PatientKey> noted_;  // the patients logged as looked at
 
   QLineEdit* search_ = nullptr;
   QLabel* found_ = nullptr;
