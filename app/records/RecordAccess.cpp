@@ -26,6 +26,7 @@ constexpr const char* kIdleMinutesKey = "prontuario/minutosParaBloquear";
 }  // namespace
 
 RecordAccess::RecordAccess(QObject* parent, Opener open) : QObject(parent), open_(std::move(open)) {
+  idle_.setParent(this);  // found by the tests
   idle_.setSingleShot(true);
   const QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
   const int stored =
