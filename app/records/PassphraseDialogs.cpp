@@ -7,7 +7,10 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QColor>
 #include <QDate>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +53,8 @@ QLabel* NewProblemLine(QDialog& dialog) {
   QPalette palette = line->palette();
   palette.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
   line->setPalette(palette);
+  // Room for two lines from the start, so that a message does not move the dialog's controls.
+  line->setMinimumHeight(2 * line->fontMetrics().lineSpacing());
   return line;
 }
 
@@ -122,8 +127,8 @@ TNewPassphrase::TNewPassphrase(Purpose purpose, QWidget* parent) : QDialog(paren
 }
 
 void TNewPassphrase::Check() {
-  Secret first(*first_);
-  const Secret second(*second_);
+  app::Secret first(*first_);
+  const app::Secret second(*second_);
   if (const std::optional<std::string> problem = records::CheckNewPassphrase(first.View())) {
     problem_->setText(FromUtf8(*problem) + QStringLiteral(" Digite-a de novo nos dois campos."));
   } else if (first.View() != second.View()) {
@@ -250,6 +255,7 @@ TUnlock::TUnlock(Kind kind, records::Record& record, records::UnlockTries& tries
   column->addWidget(problem_);
   wait_ = NewCaption(*this);
   wait_->setObjectName(QStringLiteral("WaitLabel"));
+  wait_->setMinimumHeight(wait_->fontMetrics().lineSpacing());
   column->addWidget(wait_);
 
   QPushButton* cancel = NewButton(*this, QStringLiteral("Cancelar"), "CancelBtn");
@@ -269,7 +275,9 @@ TUnlock::TUnlock(Kind kind, records::Record& record, records::UnlockTries& tries
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(open_, &QPushButton::clicked, this, [this] { Try(Accepted); });
 
-  tick_.setInterval(std::chrono::seconds{1});
+  // Several ticks a second, so that the seconds shown change when a whole second has passed, a
+  // tick that comes early or late notwithstanding.
+  tick_.setInterval(std::chrono::milliseconds{200});
   connect(&tick_, &QTimer::timeout, this, [this] { ShowWait(); });
   ShowWait();
   field_->setFocus();
@@ -282,7 +290,6 @@ void TUnlock::ShowWait() {
                                           "tentar de novo.")
                                .arg(left.count())
                          : QString());
-  wait_->setVisible(waiting);
   field_->setEnabled(!waiting);
   open_->setEnabled(!waiting);
   if (change_ != nullptr)
@@ -300,7 +307,7 @@ void TUnlock::Try(int resultWhenOpened) {
     ShowWait();
     return;
   }
-  const Secret typed(*field_);
+  const app::Secret typed(*field_);
   if (typed.Empty()) {
     problem_->setText(kind_ == Kind::Passphrase ? QStringLiteral("Digite a senha do prontuário.")
                                                 : QStringLiteral("Digite a chave de recuperação."));

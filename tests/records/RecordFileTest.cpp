@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <QChar>
 #include <QString>
 
 #include "StoreTestSupport.h"
