@@ -402,6 +402,7 @@ std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
   request.adviceLines = advice.DisplayedLinesOf(advised);
   request.chosen = app::ChoiceOf(printDlg);
   request.previous = session_.Previous();
+  request.history = session_.History();
   return request;
 }
 
