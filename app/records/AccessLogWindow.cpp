@@ -5,14 +5,18 @@
 #include <set>
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QVariant>
@@ -186,9 +190,16 @@ void TAccessLog::Show() {
                    entry.patient ? PatientText(*entry.patient) : QString()});
   }
   entries_->setRowCount(static_cast<int>(shown_.size()));
-  for (int r = 0; r < shown_.size(); ++r)
-    for (int c = 0; c < shown_[r].size(); ++c)
-      entries_->setItem(r, c, Cell(shown_[r][c]));
+  for (int r = 0; r < shown_.size(); ++r) {
+    // The entries from the first that does not follow the chain on, tinted.
+    const bool doubtful = !check_.intact && shown_[r].value(0).toLongLong() >= check_.brokenAt;
+    for (int c = 0; c < shown_[r].size(); ++c) {
+      QTableWidgetItem* item = Cell(shown_[r][c]);
+      if (doubtful)
+        item->setBackground(QColor(0xf8, 0xdc, 0xdc));
+      entries_->setItem(r, c, item);
+    }
+  }
   entries_->scrollToBottom();
   summary_->setText(log_.empty() ? QStringLiteral("O registro ainda não tem entradas.")
                                  : QStringLiteral("%1 de %2 entradas (%3).")

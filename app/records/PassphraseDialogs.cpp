@@ -7,7 +7,9 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,8 +124,8 @@ TNewPassphrase::TNewPassphrase(Purpose purpose, QWidget* parent) : QDialog(paren
 }
 
 void TNewPassphrase::Check() {
-  Secret first(*first_);
-  const Secret second(*second_);
+  app::Secret first(*first_);
+  const app::Secret second(*second_);
   if (const std::optional<std::string> problem = records::CheckNewPassphrase(first.View())) {
     problem_->setText(FromUtf8(*problem) + QStringLiteral(" Digite-a de novo nos dois campos."));
   } else if (first.View() != second.View()) {
@@ -300,7 +302,7 @@ void TUnlock::Try(int resultWhenOpened) {
     ShowWait();
     return;
   }
-  const Secret typed(*field_);
+  const app::Secret typed(*field_);
   if (typed.Empty()) {
     problem_->setText(kind_ == Kind::Passphrase ? QStringLiteral("Digite a senha do prontuário.")
                                                 : QStringLiteral("Digite a chave de recuperação."));

@@ -35,7 +35,7 @@ class TNewPassphrase : public QDialog {
   QPushButton* OkButton() const { return ok_; }
 
   // The passphrase OK accepted; empty before, and after it was taken once.
-  Secret TakeChosen() { return std::move(chosen_); }
+  app::Secret TakeChosen() { return std::move(chosen_); }
 
   void done(int result) override;
 
@@ -46,7 +46,7 @@ class TNewPassphrase : public QDialog {
   QLineEdit* second_ = nullptr;
   QLabel* problem_ = nullptr;
   QPushButton* ok_ = nullptr;
-  Secret chosen_;
+  app::Secret chosen_;
 };
 
 // The recovery key of a new record, shown once: large, in a fixed-width face, selectable as plain

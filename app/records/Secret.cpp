@@ -1,6 +1,7 @@
 #include "app/records/Secret.h"
 
 #include <cstddef>
+#include <utility>
 
 #include <QByteArray>
 #include <QChar>
@@ -24,26 +25,23 @@ Secret::Secret(QLineEdit& field) {
   // overwrites the text itself, not a copy.
   field.setText(QString());
   QByteArray utf8 = typed.toUtf8();
-  text_.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  text_ = std::make_unique<std::string>(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   utf8.fill('\0');
   typed.fill(QChar(u'\0'));
 }
 
 // Copied, then the source wiped: a moved-from string may keep its characters in its own short
 // buffer, where wiping it after the move would no longer reach them.
-Secret::Secret(std::string&& text) : text_(text) {
+Secret::Secret(std::string&& text) : text_(std::make_unique<std::string>(text)) {
   WipeText(text);
 }
 
-Secret::Secret(Secret&& other) noexcept : text_(other.text_) {
-  other.Wipe();
-}
+Secret::Secret(Secret&& other) noexcept = default;
 
 Secret& Secret::operator=(Secret&& other) noexcept {
   if (this != &other) {
     Wipe();
-    text_ = other.text_;
-    other.Wipe();
+    text_ = std::move(other.text_);
   }
   return *this;
 }
@@ -53,7 +51,8 @@ Secret::~Secret() {
 }
 
 void Secret::Wipe() noexcept {
-  WipeText(text_);
+  if (text_)
+    WipeText(*text_);
 }
 
 }  // namespace app

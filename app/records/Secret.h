@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,13 @@ class Secret {
   Secret& operator=(const Secret&) = delete;
   ~Secret();
 
-  std::string_view View() const { return text_; }
-  bool Empty() const { return text_.empty(); }
+  std::string_view View() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+  bool Empty() const { return View().empty(); }
   void Wipe() noexcept;
 
  private:
-  std::string text_;
+  // On the heap, so that moving a Secret moves the pointer and leaves no copy of the text.
+  std::unique_ptr<std::string> text_;
 };
 
 // Overwrites the string's characters with zeros and empties it.

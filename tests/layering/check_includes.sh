@@ -27,7 +27,7 @@ declare -A allowed=(
   [app/commands]="common model advice platform report batch app/session app/documents app/dialogs app/commands"
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
   [app/training]="common model training platform chart report batch app/session app/documents app/controls app/dialogs app/commands app/training"
-  [app/records]="common model records platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation app/records"
+  [app/records]="common model records platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation app/training app/records"
   [app/window]="common model advice training records platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/records app/window"
   [app/startup]="common model advice training records platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/records app/window app/startup"
 )
@@ -37,7 +37,8 @@ pure="common model advice training"
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
   records/Vault.cpp records/Vault.h records/Payloads.cpp records/Payloads.h records/Schema.cpp
-  records/Schema.h records/VisitVersions.cpp records/VisitVersions.h"
+  records/Schema.h records/VisitVersions.cpp records/VisitVersions.h records/UnlockWait.cpp
+  records/UnlockWait.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0
