@@ -24,13 +24,17 @@ void DrawMark(Canvas& canvas, int x, int y, Sector sector, const TrendLengths& l
   const SeriesMark mark = MarkOf(sector);
   const Colour colour = SeriesColour(ink, sector);
   const int m = lengths.mark;
-  canvas.SetPen(lengths.thin, kBlack);
-  canvas.SetBrush(BrushKind::Solid, ink.blackAndWhite ? mark.blackAndWhiteFill : colour);
+  const auto outlined = [&] {
+    canvas.SetPen(lengths.thin, kBlack);
+    canvas.SetBrush(BrushKind::Solid, ink.blackAndWhite ? mark.blackAndWhiteFill : colour);
+  };
   switch (mark.shape) {
     case MarkShape::Disc:
+      outlined();
       canvas.Pie(x - m, y - m, x + m + 1, y + m + 1, x + m, y, x + m, y);
       break;
     case MarkShape::Square:
+      outlined();
       canvas.Rectangle(x - m, y - m, x + m + 1, y + m + 1);
       break;
     case MarkShape::Cross:

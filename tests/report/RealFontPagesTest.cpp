@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -28,6 +29,7 @@
 #include "report/PrintPatientPage.h"
 #include "report/PrintReport.h"
 #include "report/RealFontPrinter.h"
+#include "report/TrendPage.h"
 #include "support/ReportFixture.h"
 #include "support/pdf_pages.h"
 
@@ -589,6 +591,54 @@ TEST(RealFontPagesTest, ComparisonPageKeepsClearOfItselfAndOfTheEdges) {
     const QString text = pdf_pages::PageText(file.toStdString(), 1, false).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Comparação com a avaliação de 05/03/2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("-100 p.p. (melhora)")));
+  }
+}
+
+// Thirty visits of a full-length name, every other one examined by a full-length name: the
+// examiner wraps within the last column, the table continues on further pages, and nothing meets
+// anything else.
+TEST(RealFontPagesTest, TrendPageKeepsClearOfItselfAndOfTheEdges) {
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const QDir folder(KeptOrTemporaryFolder(temporary));
+  for (const PrintColourMode mode : {PrintColourMode::BlackAndWhite, PrintColourMode::Colour}) {
+    const QString file =
+        folder.filePath(mode == PrintColourMode::Colour ? QStringLiteral("trendColour.pdf")
+                                                        : QStringLiteral("trendBlackAndWhite.pdf"));
+    SCOPED_TRACE(file.toStdString());
+    PdfPrinter printer(file);
+    const int width = printer.PageWidth();
+    const int height = printer.PageHeight();
+    report::TrendPageData page{kFullLength.name, kFullLength.ident, {}};
+    std::chrono::sys_days day = std::chrono::sys_days(std::chrono::year(2006) / 3 / 14);
+    for (int k = 0; k < 30; ++k) {
+      const double chance = 20 + 2.5 * k - 6 * (k % 3);
+      const double rest = (100 - chance) / 4;
+      page.visits.push_back(report::TrendVisit{
+          std::chrono::year_month_day(day),
+          {chance, rest * 1.2, rest * 1.1, rest * 0.9, rest * 0.8},
+          QString::fromStdString(std::to_string(k + 1)) + QStringLiteral("ª visita"),
+          k % 2 == 0 ? kFullLength.examiner : kMixedCase.examiner});
+      day += std::chrono::days(120 + (k * 41) % 250);
+    }
+    report::PrintTrendPage(page, report::PageScaleFor(width, height), mode, printer);
+
+    CheckPages(printer, width, height);
+    const int pages = pdf_pages::PageCount(file.toStdString());
+    ASSERT_GE(pages, 2);
+    CheckPageNumbers(printer, file.toStdString());
+    const std::vector<PrintedText>& texts = printer.Boxes().Texts();
+    // The long examiner's name starts one row of each of its visits.
+    const auto examiner = [&](const QString& start) {
+      return std::count_if(texts.begin(), texts.end(),
+                           [&](const PrintedText& t) { return t.text.startsWith(start); });
+    };
+    EXPECT_EQ(examiner(QStringLiteral("Dr. WWWWWWWWWW")), 15);
+    const QString text = pdf_pages::PageText(file.toStdString(), 1, false).simplified();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Evolução"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(kFullLength.name)) << text.toStdString();
+    EXPECT_TRUE(pdf_pages::PageText(file.toStdString(), pages, false)
+                    .contains(QString::fromUtf8("30ª visita")));
   }
 }
 
