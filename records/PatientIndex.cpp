@@ -5,7 +5,6 @@
 #include <iterator>
 #include <numeric>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 #include "records/Identifiers.h"
@@ -114,15 +113,6 @@ std::string IdentDigits(std::string_view ident) {
   return digits ? *std::move(digits) : std::string();
 }
 
-bool Before(const PatientLine& a, const std::string& aFolded, const PatientLine& b,
-            const std::string& bFolded) {
-  if (aFolded != bFolded)
-    return aFolded < bFolded;
-  if (a.name != b.name)
-    return a.name < b.name;
-  return a.key < b.key;
-}
-
 // The positions of the lines whose part of `haystack` holds `needle`, in order: a match at an
 // offset belongs to the line whose part starts last before it, and the search goes on at the
 // next line's part.
@@ -171,73 +161,134 @@ std::string FoldedForSearch(std::string_view text) {
   return folded;
 }
 
+// How many lines PutAll puts one by one; for more, it orders the whole index once.
+constexpr std::size_t kFewLines = 32;
+
+PatientIndex::Entry PatientIndex::EntryOf(PatientLine line) {
+  Entry entry;
+  entry.foldedName = FoldedForSearch(line.name);
+  entry.foldedIdent = FoldedForSearch(line.ident);
+  entry.identDigits = IdentDigits(line.ident);
+  entry.line = std::move(line);
+  return entry;
+}
+
+bool PatientIndex::Before(std::size_t slot, std::size_t otherSlot) const {
+  const Entry& a = entries_[slot];
+  const Entry& b = entries_[otherSlot];
+  if (a.foldedName != b.foldedName)
+    return a.foldedName < b.foldedName;
+  if (a.line.name != b.line.name)
+    return a.line.name < b.line.name;
+  return a.line.key < b.line.key;
+}
+
 void PatientIndex::Put(PatientLine line) {
-  std::vector<PatientLine> one;
-  one.push_back(std::move(line));
-  PutAll(std::move(one));
+  const auto known = slotOf_.find(line.key);
+  if (known == slotOf_.end()) {
+    const std::size_t slot = entries_.size();
+    slotOf_.emplace(line.key, slot);
+    entries_.push_back(EntryOf(std::move(line)));
+    Insert(slot);
+    return;
+  }
+  Remove(PositionOfSlot(known->second));
+  entries_[known->second] = EntryOf(std::move(line));
+  Insert(known->second);
 }
 
 void PatientIndex::PutAll(std::vector<PatientLine> lines) {
-  // The last line given for a key is the one kept.
-  std::unordered_set<std::int64_t> keys;
-  std::vector<Entry> added;
-  added.reserve(lines.size());
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    if (!keys.insert(line->key).second)
-      continue;
-    Entry entry;
-    entry.foldedName = FoldedForSearch(line->name);
-    entry.foldedIdent = FoldedForSearch(line->ident);
-    entry.identDigits = IdentDigits(line->ident);
-    entry.line = std::move(*line);
-    added.push_back(std::move(entry));
+  if (lines.size() <= kFewLines) {
+    for (PatientLine& line : lines)
+      Put(std::move(line));
+    return;
   }
-  const auto before = [](const Entry& a, const Entry& b) {
-    return Before(a.line, a.foldedName, b.line, b.foldedName);
-  };
-  std::sort(added.begin(), added.end(), before);
-
-  std::vector<Entry> kept;
-  kept.reserve(entries_.size());
-  for (Entry& entry : entries_)
-    if (keys.count(entry.line.key) == 0)
-      kept.push_back(std::move(entry));
-  entries_.clear();
-  entries_.reserve(kept.size() + added.size());
-  std::merge(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()),
-             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
-             std::back_inserter(entries_), before);
+  entries_.reserve(entries_.size() + lines.size());
+  for (PatientLine& line : lines) {
+    const auto [known, added] = slotOf_.try_emplace(line.key, entries_.size());
+    if (added)
+      entries_.push_back(EntryOf(std::move(line)));
+    else
+      entries_[known->second] = EntryOf(std::move(line));
+  }
   Rebuild();
 }
 
+namespace {
+
+void AppendText(std::string& texts, const std::string& foldedName, const std::string& foldedIdent) {
+  texts.append(foldedName).append(1, '\n').append(foldedIdent).append(1, '\n');
+}
+
+void AppendNumbers(std::string& numbers, const std::string& identDigits, const PatientLine& line) {
+  numbers.append(identDigits).append(1, '\n').append(line.cpf).append(1, '\n');
+  numbers.append(line.cns).append(1, '\n');
+}
+
+// Takes a part out of one of the search's texts, or puts one in, with the starts after it moved.
+void CutPart(std::string& text, std::vector<std::size_t>& starts, std::size_t position) {
+  const std::size_t length = starts[position + 1] - starts[position];
+  text.erase(starts[position], length);
+  starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(position) + 1);
+  for (std::size_t i = position + 1; i < starts.size(); ++i)
+    starts[i] -= length;
+}
+
+void InsertPart(std::string& text, std::vector<std::size_t>& starts, std::size_t position,
+                const std::string& part) {
+  text.insert(starts[position], part);
+  starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(position) + 1,
+                starts[position] + part.size());
+  for (std::size_t i = position + 2; i < starts.size(); ++i)
+    starts[i] += part.size();
+}
+
+}  // namespace
+
 void PatientIndex::Rebuild() {
-  keys_.clear();
+  order_.resize(entries_.size());
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
+  std::sort(order_.begin(), order_.end(),
+            [this](std::size_t a, std::size_t b) { return Before(a, b); });
   texts_.clear();
   numbers_.clear();
   textStarts_.assign(1, 0);
   numberStarts_.assign(1, 0);
-  keys_.reserve(entries_.size());
   textStarts_.reserve(entries_.size() + 1);
   numberStarts_.reserve(entries_.size() + 1);
-  for (const Entry& entry : entries_) {
-    keys_.push_back(entry.line.key);
-    texts_ += entry.foldedName;
-    texts_ += '\n';
-    texts_ += entry.foldedIdent;
-    texts_ += '\n';
+  for (const std::size_t slot : order_) {
+    const Entry& entry = entries_[slot];
+    AppendText(texts_, entry.foldedName, entry.foldedIdent);
     textStarts_.push_back(texts_.size());
-    numbers_ += entry.identDigits;
-    numbers_ += '\n';
-    numbers_ += entry.line.cpf;
-    numbers_ += '\n';
-    numbers_ += entry.line.cns;
-    numbers_ += '\n';
+    AppendNumbers(numbers_, entry.identDigits, entry.line);
     numberStarts_.push_back(numbers_.size());
   }
 }
 
+void PatientIndex::Remove(std::size_t position) {
+  CutPart(texts_, textStarts_, position);
+  CutPart(numbers_, numberStarts_, position);
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+void PatientIndex::Insert(std::size_t slot) {
+  const auto place =
+      std::upper_bound(order_.begin(), order_.end(), slot,
+                       [this](std::size_t a, std::size_t b) { return Before(a, b); });
+  const auto position = static_cast<std::size_t>(place - order_.begin());
+  order_.insert(place, slot);
+  const Entry& entry = entries_[slot];
+  std::string part;
+  AppendText(part, entry.foldedName, entry.foldedIdent);
+  InsertPart(texts_, textStarts_, position, part);
+  part.clear();
+  AppendNumbers(part, entry.identDigits, entry.line);
+  InsertPart(numbers_, numberStarts_, position, part);
+}
+
 void PatientIndex::Clear() {
   entries_.clear();
+  slotOf_.clear();
   Rebuild();
 }
 
@@ -246,14 +297,18 @@ std::size_t PatientIndex::Size() const {
 }
 
 const PatientLine& PatientIndex::Line(std::size_t position) const {
-  return entries_.at(position).line;
+  return entries_[order_.at(position)].line;
 }
 
 std::optional<std::size_t> PatientIndex::PositionOf(std::int64_t key) const {
-  const auto found = std::find(keys_.begin(), keys_.end(), key);
-  if (found == keys_.end())
+  const auto known = slotOf_.find(key);
+  if (known == slotOf_.end())
     return std::nullopt;
-  return static_cast<std::size_t>(found - keys_.begin());
+  return PositionOfSlot(known->second);
+}
+
+std::size_t PatientIndex::PositionOfSlot(std::size_t slot) const {
+  return static_cast<std::size_t>(std::find(order_.begin(), order_.end(), slot) - order_.begin());
 }
 
 std::vector<std::size_t> PatientIndex::Find(std::string_view typed) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The patients as the Pacientes list shows and searches them, in memory only (the record's
@@ -22,6 +23,8 @@ struct PatientLine {
   std::optional<std::chrono::year_month_day> birth;
   std::optional<std::chrono::year_month_day> lastVisit;  // the day of the latest visit
   std::optional<double> lastChance;  // that visit's chance to avoid new cavities, in percent
+
+  friend bool operator==(const PatientLine&, const PatientLine&) = default;
 };
 
 // A text folded for searching: lower case, accents and cedillas taken off ("João" -> "joao", the
@@ -54,13 +57,21 @@ class PatientIndex {
     std::string foldedIdent;
     std::string identDigits;  // the identification's digits when it is a number, else empty
   };
+  static Entry EntryOf(PatientLine line);
+  bool Before(std::size_t slot, std::size_t otherSlot) const;
+  std::size_t PositionOfSlot(std::size_t slot) const;
+  // The order and what a search reads, made anew from every entry.
   void Rebuild();
+  // One line taken out of the order and what a search reads, or put in at its place.
+  void Remove(std::size_t position);
+  void Insert(std::size_t slot);
 
-  std::vector<Entry> entries_;      // ordered by folded name, then name, then key
-  std::vector<std::int64_t> keys_;  // each position's key
-  // What a search reads, every line's part one after another: its folded name and folded
+  std::vector<Entry> entries_;                            // in the order they came
+  std::unordered_map<std::int64_t, std::size_t> slotOf_;  // each key's entry
+  std::vector<std::size_t> order_;  // the entry at each position: by folded name, name, key
+  // What a search reads, every position's part one after another: its folded name and folded
   // identification, and its identification's digits, CPF and CNS, each ended by a line feed
-  // (which no folded text holds, so no match spans two fields); and where each line's part
+  // (which no folded text holds, so no match spans two fields); and where each position's part
   // starts, with the end last.
   std::string texts_;
   std::string numbers_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,43 @@ TEST(PatientIndex, PutReplacesTheLineWithItsKeyAndKeepsTheOrder) {
   EXPECT_THAT(index.Find(""), IsEmpty());
   EXPECT_THAT(index.Find("ana"), IsEmpty());
   EXPECT_EQ(index.PositionOf(15), std::nullopt);
+}
+
+// Many lines at once are ordered in one pass, a few are put one by one: both ways end alike,
+// replacements included.
+TEST(PatientIndex, ManyLinesAtOnceEndAsOneByOne) {
+  const char* const names[] = {"Ana", "Ângela", "anabela", "Bento", "Bênção", "Zé", "Zeca", "Íris"};
+  std::vector<PatientLine> lines;
+  for (std::int64_t key = 1; key <= 200; ++key) {
+    const std::string ident = std::to_string(key * 7);
+    const std::string name = std::string(names[key % 8]) + " " + std::to_string(key % 13);
+    lines.push_back(Line(key % 150 + 1, name.c_str(), ident.c_str()));  // 50 keys come twice
+  }
+  PatientIndex atOnce;
+  atOnce.PutAll(lines);
+  PatientIndex oneByOne;
+  for (const PatientLine& line : lines)
+    oneByOne.Put(line);
+  ASSERT_EQ(atOnce.Size(), 150U);
+  ASSERT_EQ(oneByOne.Size(), 150U);
+  for (const char* typed : {"", "ana", "angela 1", "bencao", "ze", "iris 1", "14", "700"}) {
+    const std::vector<std::size_t> found = atOnce.Find(typed);
+    EXPECT_EQ(found, oneByOne.Find(typed)) << typed;
+    std::vector<std::string> foundNames;
+    foundNames.reserve(found.size());
+    for (const std::size_t position : found)
+      foundNames.push_back(atOnce.Line(position).name);
+    EXPECT_TRUE(std::is_sorted(
+        foundNames.begin(), foundNames.end(),
+        [](const auto& a, const auto& b) { return FoldedForSearch(a) < FoldedForSearch(b); }))
+        << typed;
+  }
+  for (std::size_t position = 0; position < atOnce.Size(); ++position) {
+    EXPECT_EQ(atOnce.Line(position), oneByOne.Line(position));
+    EXPECT_EQ(atOnce.PositionOf(atOnce.Line(position).key), position);
+  }
+  // The later line of a key is the one kept.
+  EXPECT_EQ(atOnce.Line(*atOnce.PositionOf(3)).ident, std::to_string(152 * 7));
 }
 
 }  // namespace
