@@ -4,11 +4,10 @@
 #include <optional>
 #include <string>
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 
+#include "app/records/AutomaticBackup.h"
 #include "app/records/Protection.h"
 #include "app/records/RecordCopies.h"
 #include "platform/Dialogs.h"
@@ -22,14 +21,6 @@ constexpr int kMostIdleMinutes = 60;
 constexpr int kFirstIdleMinutes = 10;
 constexpr int kMillisecondsPerMinute = 60 * 1000;
 const QString kIdleMinutesKey = QStringLiteral("prontuario/minutosParaBloquear");
-
-// The file of the record's settings (how long it stays unlocked while unused; nothing of a
-// patient), named outright: the toolkit's default settings paths lead nowhere
-// (platform/Dialogs.h).
-QString RecordSettingsFile() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  return QDir(folder).filePath(QStringLiteral("prontuario.ini"));
-}
 
 }  // namespace
 
