@@ -9,6 +9,8 @@
 #include <QBoxLayout>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+#include "app/records/AutomaticBackup.h"
 #include "app/records/PatientList.h"
 #include "app/records/Protection.h"
 #include "app/records/RecordAccess.h"
@@ -28,6 +31,7 @@
 #include "chart/TrendView.h"
 #include "model/ComputeSectors.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/Fonts.h"
 #include "platform/Labels.h"
 
@@ -101,6 +105,29 @@ void AskIdleMinutes(QWidget* parent, app::RecordAccess& access) {
   row->addWidget(minutes);
   row->addWidget(new QLabel(QStringLiteral("minutos sem uso."), &dialog));
   column->addLayout(row);
+  // The automatic copies: where they go, or off; chosen at once, whatever the dialog's end.
+  auto* copies = new QHBoxLayout;
+  auto* copiesFolder = new QLabel(&dialog);
+  copiesFolder->setObjectName(QStringLiteral("AutomaticCopiesFolder"));
+  copiesFolder->setTextFormat(Qt::PlainText);
+  const auto showFolder = [copiesFolder] {
+    const QString folder = app::AutomaticBackupFolder();
+    copiesFolder->setText(folder.isEmpty()
+                              ? QStringLiteral("Cópias automáticas: desligadas.")
+                              : QStringLiteral("Cópias automáticas, uma por dia, em %1.")
+                                    .arg(platform::Quoted(QDir::toNativeSeparators(folder))));
+  };
+  showFolder();
+  copies->addWidget(copiesFolder, 1);
+  auto* chooseCopies = new QPushButton(QStringLiteral("Cópias automáticas..."), &dialog);
+  chooseCopies->setObjectName(QStringLiteral("AutomaticCopiesButton"));
+  chooseCopies->setAutoDefault(false);
+  copies->addWidget(chooseCopies);
+  column->addLayout(copies);
+  QObject::connect(chooseCopies, &QPushButton::clicked, &dialog, [&dialog, showFolder] {
+    app::ChooseAutomaticBackupFolder(&dialog);
+    showFolder();
+  });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);

@@ -17,9 +17,10 @@ class RecordAccess;
 
 // "Exportar": asks through the save dialog where to save the patient's PDF (every visit's report
 // at its latest version, in the order of their days, then the page "Evolução" when the patient
-// has two visits or more); the JSON of the patient and visits takes the same name with ".json".
-// Both are written, or neither and files of those names stay as they were; a failure is a stop
-// message. Logged as LogAction::Export of the patient. The record must be unlocked.
+// has two visits or more, all in colour); the JSON of the patient and every version of every
+// visit (records/ExportJson.h) takes the same name with ".json". Both are written, or neither and
+// files of those names stay as they were; a failure (disk full, a folder that refuses files) is
+// a stop message. Logged as LogAction::Export of the patient. The record must be unlocked.
 void ExportPatient(QWidget* parent, records::Record& record, records::PatientKey patient);
 
 // "Cópia de segurança...": asks for the file (proposing "prontuario-<yyyy-mm-dd>.db" in the home
@@ -41,7 +42,9 @@ struct RecordReopening {
   std::function<void()> close;
   std::function<records::Record*(QWidget* parent)> reopen;
 };
-// The restore itself, as RestoreRecord describes it. True when the record was replaced.
+// The restore itself, as RestoreRecord describes it; the backup is looked for first in the
+// automatic copies' folder. True when the record was replaced. A restore that failed leaves the
+// record as it was, closed: its next use opens it again.
 bool RestoreRecordFrom(QWidget* parent, const RecordReopening& reopening);
 
 // --- Automatic copies (AutomaticBackup.h) ---

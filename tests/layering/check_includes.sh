@@ -33,7 +33,8 @@ declare -A allowed=(
 )
 pure="common model advice training"
 # The files of a folder that is not pure as a whole but whose listed files use the standard
-# library only (the record's vault uses libsodium, and no Qt).
+# library only (the record's vault uses libsodium, and no Qt; the patient's copy as JSON and the
+# store use Qt).
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
   records/Vault.cpp records/Vault.h records/Payloads.cpp records/Payloads.h records/Schema.cpp
