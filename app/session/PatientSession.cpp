@@ -83,15 +83,10 @@ void PatientSession::SetLink(const RecordLink& link) {
   link_ = link;
 }
 
-void PatientSession::SetHistory(std::vector<RiskModel::Visit> history) {
-  history_ = std::move(history);
-}
-
 void PatientSession::StartNewPatient() {
   notes_ = {};
   saved_.reset();
   link_ = {};
-  history_.clear();
   emit NotesChanged();
   SetPrevious(std::nullopt);
   SetHistory({});

@@ -83,10 +83,6 @@ class PatientSession : public QObject {
   };
   const RecordLink& Link() const { return link_; }
   void SetLink(const RecordLink& link);
-  // The patient's stored visits, first to last, for the report's trend page: set when a visit of
-  // the record is made current, emptied by a new patient.
-  const std::vector<RiskModel::Visit>& History() const { return history_; }
-  void SetHistory(std::vector<RiskModel::Visit> history);
 
   // --- What was last saved ---
   // Whether anything entered would be lost: scores or notes entered and not as last saved.
@@ -121,7 +117,6 @@ class PatientSession : public QObject {
   std::vector<RiskModel::Visit> history_;
   std::optional<Saved> saved_;
   RecordLink link_;
-  std::vector<RiskModel::Visit> history_;
 };
 
 }  // namespace app
