@@ -216,10 +216,13 @@ TPatients::TPatients(QWidget* parent, app::RecordAccess& access)
   visits_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   visits_->verticalHeader()->setDefaultSectionSize(22);
   QHeaderView* visitHeader = visits_->horizontalHeader();
-  visitHeader->resizeSection(kDate, 76);
-  visitHeader->resizeSection(kChance, 52);
-  visitHeader->resizeSection(kExaminer, 92);
-  visitHeader->resizeSection(kCode, 116);
+  // A pixel smaller than the window's text, so that the examiner's name and "corrigida em
+  // dd/mm/aaaa" fit beside the trend.
+  visits_->setFont(PixelFont(kSansFace, 12));
+  visitHeader->resizeSection(kDate, 72);
+  visitHeader->resizeSection(kChance, 50);
+  visitHeader->resizeSection(kExaminer, 120);
+  visitHeader->resizeSection(kCode, 104);
   visitHeader->setStretchLastSection(true);
   historyRow->addWidget(visits_, 1);
   trend_ = new TrendView(this);
