@@ -14,7 +14,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChar>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QString>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QVariant>
 
 #include "records/PatientIndex.h"
 #include "records/Record.h"

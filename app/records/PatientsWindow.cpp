@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTableWidgetItem>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QString>
 
 #include "model/Patient.h"
 #include "records/Record.h"

@@ -7,6 +7,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QWidget>
 
 #include "app/records/AutomaticBackup.h"
 #include "app/records/Protection.h"

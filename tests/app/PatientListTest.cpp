@@ -66,8 +66,8 @@ TEST(MatchOfNotes, TheIdentificationDecidesElseTheWholeNameIsOffered) {
       {{"Outro Nome", "A-2"}, 12, true},
       {{"joao  EXEMPLO", ""}, 11, false},
       {{"João Exemplo", "A-9"}, 11, false},
-      {{"João", ""}, std::nullopt, false},   // a part of a name is no match
-      {{"", "a-1"}, std::nullopt, false},    // identifications are the clinic's, exactly
+      {{"João", ""}, std::nullopt, false},  // a part of a name is no match
+      {{"", "a-1"}, std::nullopt, false},   // identifications are the clinic's, exactly
       {{"", ""}, std::nullopt, false},
   };
   for (const auto& c : cases) {

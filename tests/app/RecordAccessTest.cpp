@@ -1,8 +1,9 @@
 // The way to the record: opened on first use, locked after the idle time the user chose (kept in
 // the record's settings) and when the main window closes.
-#include <QFile>
+#include <QByteArray>
+#include <QDialog>
 #include <QSignalSpy>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,11 +16,18 @@ namespace {
 
 class RecordAccessTest : public ::testing::Test {
  protected:
-  void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
-  void TearDown() override {
-    QFile::remove(app::RecordSettingsFile());
-    QStandardPaths::setTestModeEnabled(false);
+  // The record's settings in a folder of the test's own: tests run at once in other processes
+  // keep theirs elsewhere.
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    ASSERT_TRUE(app::RecordSettingsFile().startsWith(config.path()));
   }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
+
+  QTemporaryDir config;
+  QByteArray saved;
 
   records::test::RecordFolder folder;
   int opened = 0;
@@ -33,9 +41,7 @@ TEST_F(RecordAccessTest, TheIdleMinutesStayWithinFiveToSixtyAndAreKept) {
   {
     app::RecordAccess access(nullptr, open);
     EXPECT_EQ(access.IdleMinutes(), 10);
-    const struct {
-      int asked, kept;
-    } cases[] = {{2, 5}, {90, 60}, {25, 25}};
+    const struct { int asked, kept; } cases[] = {{2, 5}, {90, 60}, {25, 25}};
     for (const auto& c : cases) {
       access.SetIdleMinutes(c.asked);
       EXPECT_EQ(access.IdleMinutes(), c.kept) << c.asked;

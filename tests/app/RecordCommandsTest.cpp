@@ -3,11 +3,15 @@
 // the question, a failed store that keeps everything on screen, the search as you type, a stored
 // visit opened, compared and corrected, and a correction that came too late.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>

@@ -126,9 +126,8 @@ int main(int argc, char** argv) {
   patients.show();
   QApplication::processEvents();
   for (const QWidget* control : patients.findChildren<QWidget*>()) {
-    if (qobject_cast<const QPushButton*>(control) != nullptr ||
-        control == patients.SearchEdit() || control == patients.PatientList() ||
-        control == patients.VisitList())
+    if (qobject_cast<const QPushButton*>(control) != nullptr || control == patients.SearchEdit() ||
+        control == patients.PatientList() || control == patients.VisitList())
       PrintCentre(patients.objectName() + QLatin1Char('.') + control->objectName(), *control,
                   patients);
   }
