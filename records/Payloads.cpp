@@ -148,7 +148,7 @@ std::string VisitPayload(const VisitContents& contents) {
   return std::move(out).Bytes();
 }
 
-std::optional<VisitContents> ReadVisitPayload(std::string_view bytes) {
+std::optional<VisitContents> ReadVisitPayload(std::string_view bytes, VisitPart part) {
   Reader in(bytes, kVisitKind);
   VisitContents contents;
   RiskModel::Assessment& assessment = contents.visit.assessment;
@@ -162,6 +162,12 @@ std::optional<VisitContents> ReadVisitPayload(std::string_view bytes) {
   assessment.group = in.Small();
   for (std::string& score : assessment.scores)
     score = in.Text();
+  if (part == VisitPart::AssessmentOnly) {
+    if (!in.Ok() || !date)
+      return std::nullopt;
+    assessment.date = *date;
+    return contents;
+  }
   notes.patient.name = in.Text();
   notes.patient.ident = in.Text();
   notes.dateText = in.Text();

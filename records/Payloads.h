@@ -24,6 +24,10 @@ struct VisitContents {
   std::optional<VisitKey> corrects;
 };
 std::string VisitPayload(const VisitContents& contents);
-std::optional<VisitContents> ReadVisitPayload(std::string_view bytes);
+// What of a visit to read: all of it, or only the assessment and the link (the notes left
+// empty), as the list of patients needs.
+enum class VisitPart { Whole, AssessmentOnly };
+std::optional<VisitContents> ReadVisitPayload(std::string_view bytes,
+                                              VisitPart part = VisitPart::Whole);
 
 }  // namespace records

@@ -12,24 +12,42 @@ namespace {
 const std::array kSteps{
     SchemaStep{1,
                {
-                   "CREATE TABLE schema_version (version INTEGER PRIMARY KEY, applied_at BIGINT "
-                   "NOT NULL)",
+                   R"sql(CREATE TABLE schema_version (
+                           version INTEGER PRIMARY KEY,
+                           applied_at BIGINT NOT NULL))sql",
                    // The one row of the record's keys: the passphrase's salt and Argon2id limits,
                    // and the data key wrapped under the passphrase and under the recovery key.
-                   "CREATE TABLE record_keys (id INTEGER PRIMARY KEY CHECK (id = 1), salt {bytes} "
-                   "NOT NULL, ops_limit BIGINT NOT NULL, mem_limit BIGINT NOT NULL, "
-                   "by_passphrase {bytes} NOT NULL, by_recovery_key {bytes} NOT NULL)",
-                   "CREATE TABLE patients (key {key} PRIMARY KEY, sealed {bytes} NOT NULL, "
-                   "cpf_lookup {bytes} UNIQUE, cns_lookup {bytes} UNIQUE, stored_at BIGINT NOT "
-                   "NULL, stored_by TEXT NOT NULL)",
+                   R"sql(CREATE TABLE record_keys (
+                           id INTEGER PRIMARY KEY CHECK (id = 1),
+                           salt {bytes} NOT NULL,
+                           ops_limit BIGINT NOT NULL,
+                           mem_limit BIGINT NOT NULL,
+                           by_passphrase {bytes} NOT NULL,
+                           by_recovery_key {bytes} NOT NULL))sql",
+                   R"sql(CREATE TABLE patients (
+                           key {key} PRIMARY KEY,
+                           sealed {bytes} NOT NULL,
+                           cpf_lookup {bytes} UNIQUE,
+                           cns_lookup {bytes} UNIQUE,
+                           stored_at BIGINT NOT NULL,
+                           stored_by TEXT NOT NULL))sql",
                    // A correction names the version it corrects; UNIQUE, so that two corrections
                    // of one version conflict instead of one of them being lost.
-                   "CREATE TABLE visits (key {key} PRIMARY KEY, patient BIGINT NOT NULL "
-                   "REFERENCES patients (key), corrects BIGINT UNIQUE REFERENCES visits (key), "
-                   "sealed {bytes} NOT NULL, stored_at BIGINT NOT NULL, stored_by TEXT NOT NULL)",
+                   R"sql(CREATE TABLE visits (
+                           key {key} PRIMARY KEY,
+                           patient BIGINT NOT NULL REFERENCES patients (key),
+                           corrects BIGINT UNIQUE REFERENCES visits (key),
+                           sealed {bytes} NOT NULL,
+                           stored_at BIGINT NOT NULL,
+                           stored_by TEXT NOT NULL))sql",
                    "CREATE INDEX visits_by_patient ON visits (patient)",
-                   "CREATE TABLE access_log (sequence BIGINT PRIMARY KEY, at BIGINT NOT NULL, who "
-                   "TEXT NOT NULL, what INTEGER NOT NULL, patient BIGINT, hash {bytes} NOT NULL)",
+                   R"sql(CREATE TABLE access_log (
+                           sequence BIGINT PRIMARY KEY,
+                           at BIGINT NOT NULL,
+                           who TEXT NOT NULL,
+                           what INTEGER NOT NULL,
+                           patient BIGINT,
+                           hash {bytes} NOT NULL))sql",
                }},
 };
 

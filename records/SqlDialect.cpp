@@ -25,25 +25,15 @@ RecordError SqliteErrorOf(const QSqlError& error, std::string_view refused) {
   return SqliteError(SqliteCode(error), refused);
 }
 
-bool SqliteIsUniqueViolation(const QSqlError& error) {
-  bool number = false;
-  const int code = error.nativeErrorCode().toInt(&number);
-  if (number && (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY))
-    return true;
-  // A driver that reports only the primary code: the message says which constraint.
-  return SqliteCode(error) == SQLITE_CONSTRAINT &&
-         error.databaseText().contains(QStringLiteral("UNIQUE constraint failed"));
-}
-
 void ConfigureSqlite(QSqlDatabase& database) {
   // WAL: readers do not wait for a writer, and a commit is one append to the log. FULL: the log
   // is synced at every commit, so a visit stored is on the disk when StoreVisit returns.
-  // secure_delete: the pages a passphrase change frees are overwritten with zeros.
+  // secure_delete: the pages a passphrase change frees are overwritten with zeros. The file read
+  // through memory mapped pages (a clinic's record is some hundred megabytes), not a read call
+  // per page.
   static constexpr const char* kSettings[] = {
-      "PRAGMA journal_mode = WAL",
-      "PRAGMA foreign_keys = ON",
-      "PRAGMA synchronous = FULL",
-      "PRAGMA secure_delete = ON",
+      "PRAGMA journal_mode = WAL", "PRAGMA foreign_keys = ON",      "PRAGMA synchronous = FULL",
+      "PRAGMA secure_delete = ON", "PRAGMA mmap_size = 1073741824",
   };
   for (const char* setting : kSettings) {
     QSqlQuery query(database);
@@ -97,7 +87,6 @@ const SqlDialect& SqliteDialect() {
   static const SqlDialect dialect{
       QStringLiteral("QSQLITE"),         "INTEGER",        "BLOB",
       QStringLiteral("BEGIN IMMEDIATE"), &ConfigureSqlite, &SqliteErrorOf,
-      &SqliteIsUniqueViolation,
   };
   return dialect;
 }

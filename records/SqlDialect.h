@@ -19,14 +19,15 @@ struct SqlDialect {
   QString driver;              // the Qt SQL driver's name
   std::string_view keyType;    // the 63-bit keys' column type
   std::string_view bytesType;  // sealed bytes and hashes
-  QString beginWrite;          // a transaction that will write
+  // A transaction that will write. It must keep other programs' writers out until it ends: the
+  // access log's next entry is numbered from the last one read inside it.
+  QString beginWrite;
   // The settings of each new connection, before anything is read.
   void (*configure)(QSqlDatabase& database);
   // What a failed statement means for the user: the error, its message `refused` (what did not
-  // happen: "A avaliação não foi guardada") followed by the reason; and whether it was a unique
-  // column refusing a second equal value.
+  // happen: "A avaliação não foi guardada") followed by the reason. A unique column refusing a
+  // second equal value is RecordError::Kind::Conflict.
   RecordError (*errorOf)(const QSqlError& error, std::string_view refused);
-  bool (*isUniqueViolation)(const QSqlError& error);
 };
 
 // SQLite: INTEGER keys (the table's own row id), BLOB, a write transaction that takes the

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
+#include <exception>
+#include <limits>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include <QByteArray>
@@ -89,7 +92,7 @@ std::string VisitIdentity(VisitKey key, PatientKey patient) {
   return "visit:" + std::to_string(key) + ":" + std::to_string(patient);
 }
 
-RecordError BadInput(std::string message) {
+RecordError BadInput(const std::string& message) {
   return RecordError(RecordError::Kind::BadInput, message);
 }
 
@@ -200,7 +203,12 @@ QSqlDatabase SqlRecord::Database() const {
 
 QSqlQuery SqlRecord::Run(const char* sql, const std::vector<QVariant>& values,
                          std::string_view refused) {
-  QSqlQuery query(Database());
+  return RunOn(Database(), sql, values, refused);
+}
+
+QSqlQuery SqlRecord::RunOn(const QSqlDatabase& database, const char* sql,
+                           const std::vector<QVariant>& values, std::string_view refused) const {
+  QSqlQuery query(database);
   query.setForwardOnly(true);
   const bool ran = values.empty() ? query.exec(QString::fromUtf8(sql)) : [&] {
     if (!query.prepare(QString::fromUtf8(sql)))
@@ -212,6 +220,34 @@ QSqlQuery SqlRecord::Run(const char* sql, const std::vector<QVariant>& values,
   if (!ran)
     throw dialect_.errorOf(query.lastError(), refused);
   return query;
+}
+
+void SqlRecord::ReadInParallel(int parts,
+                               const std::function<void(const QSqlDatabase&, int)>& work) const {
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
+  {
+    std::vector<std::jthread> readers;
+    readers.reserve(static_cast<std::size_t>(parts));
+    for (int part = 0; part < parts; ++part)
+      readers.emplace_back([&, part] {
+        const QString name = connection_ + QStringLiteral("-reader-%1").arg(part);
+        try {
+          {
+            QSqlDatabase database = QSqlDatabase::cloneDatabase(connection_, name);
+            if (!database.open())
+              throw dialect_.errorOf(database.lastError(), kNotRead);
+            dialect_.configure(database);
+            work(database, part);
+          }
+        } catch (...) {
+          failures[static_cast<std::size_t>(part)] = std::current_exception();
+        }
+        QSqlDatabase::removeDatabase(name);
+      });
+  }
+  for (const std::exception_ptr& failure : failures)
+    if (failure)
+      std::rethrow_exception(failure);
 }
 
 void SqlRecord::RequireUnlocked() const {
@@ -265,7 +301,7 @@ std::string SqlRecord::Create(std::string_view passphrase) {
     throw;
   }
   index_.Clear();
-  knownVisits_.clear();
+  knownVisits_.Clear();
   return recoveryKey;
 }
 
@@ -283,12 +319,15 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
     } catch (const RecordError&) {
       // The wrong passphrase is what the user must hear of, even where the log cannot be
       // written (a read-only folder).
+      throw wrong;
     }
     throw wrong;
   }
   try {
     BuildIndex();
     WriteLog(LogAction::Unlock, std::nullopt, kNotRead);
+    followed_.reset();
+    FollowWholeLog();
   } catch (...) {
     Lock();
     throw;
@@ -327,7 +366,8 @@ void SqlRecord::ChangePassphrase(std::string_view newPassphrase) {
 void SqlRecord::Lock() {
   vault_.Lock();
   index_.Clear();
-  knownVisits_.clear();
+  knownVisits_.Clear();
+  followed_.reset();
 }
 
 bool SqlRecord::IsUnlocked() const {
@@ -374,14 +414,15 @@ std::vector<StoredVisit> SqlRecord::VisitRowsOf(PatientKey patient) {
       {static_cast<qlonglong>(patient)}, kNotRead);
   std::vector<StoredVisit> visits;
   while (rows.next()) {
-    knownVisits_.insert(Int64(rows.value(0)));
+    knownVisits_.since.insert(Int64(rows.value(0)));
     if (std::optional<StoredVisit> visit = OpenVisitRow(rows))
       visits.push_back(std::move(*visit));
   }
   return visits;
 }
 
-void SqlRecord::PutLine(const StoredPatient& patient, const std::vector<StoredVisit>& visits) {
+PatientLine SqlRecord::LineOf(const StoredPatient& patient,
+                              const std::vector<StoredVisit>& visits) {
   PatientLine line;
   line.key = patient.key;
   line.name = patient.data.name;
@@ -395,38 +436,124 @@ void SqlRecord::PutLine(const StoredPatient& patient, const std::vector<StoredVi
     line.lastVisit = last.date;
     line.lastChance = ChanceOf(last);
   }
-  index_.Put(std::move(line));
+  return line;
 }
+
+namespace {
+
+// How many readers the unlock reads the record with at once.
+int Readers() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+}  // namespace
 
 void SqlRecord::BuildIndex() {
   index_.Clear();
-  knownVisits_.clear();
-  // Both tables in the order of the patients' keys, each patient's visits together, so that only
-  // one patient's visits are in memory at a time.
-  QSqlQuery patients =
-      Run("SELECT key, sealed, stored_at FROM patients ORDER BY key", {}, kNotRead);
-  QSqlQuery visits = Run(
-      "SELECT key, patient, corrects, sealed, stored_at, stored_by FROM visits ORDER BY patient",
-      {}, kNotRead);
-  bool moreVisits = visits.next();
-  while (patients.next()) {
-    const PatientKey key = Int64(patients.value(0));
-    std::vector<StoredVisit> theirs;
-    for (; moreVisits && Int64(visits.value(1)) <= key; moreVisits = visits.next()) {
-      knownVisits_.insert(Int64(visits.value(0)));
-      if (Int64(visits.value(1)) != key)
-        continue;  // a visit of no patient that opens; the foreign key keeps this from happening
-      if (std::optional<StoredVisit> visit = OpenVisitRow(visits))
-        theirs.push_back(std::move(*visit));
-    }
-    if (const std::optional<StoredPatient> patient =
-            OpenPatientRow(key, patients.value(1).toByteArray(), Int64(patients.value(2))))
-      PutLine(*patient, theirs);
+  knownVisits_.Clear();
+  // The versions a correction replaced: their rows need not be opened.
+  std::unordered_set<VisitKey> corrected;
+  {
+    QSqlQuery rows = Run("SELECT corrects FROM visits WHERE corrects IS NOT NULL", {}, kNotRead);
+    while (rows.next())
+      corrected.insert(Int64(rows.value(0)));
   }
-  if (patients.lastError().isValid())
-    throw dialect_.errorOf(patients.lastError(), kNotRead);
-  if (visits.lastError().isValid())
-    throw dialect_.errorOf(visits.lastError(), kNotRead);
+
+  // The patients that open, read by one reader, while the others read the visits, each a range
+  // of the keys (which are random, so the ranges are alike), opening them as they go.
+  struct OpenedVisit {
+    PatientKey patient = 0;
+    std::optional<VisitOrder> order;  // nothing when the row did not open
+    std::optional<double> chance;
+  };
+  const int visitReaders = std::max(1, Readers() - 1);
+  std::vector<StoredPatient> patients;
+  std::vector<std::vector<OpenedVisit>> opened(static_cast<std::size_t>(visitReaders));
+  std::vector<std::vector<VisitKey>> keys(static_cast<std::size_t>(visitReaders));
+  ReadInParallel(visitReaders + 1, [&](const QSqlDatabase& database, int part) {
+    if (part == visitReaders) {
+      QSqlQuery rows =
+          RunOn(database, "SELECT key, sealed, stored_at FROM patients ORDER BY key", {}, kNotRead);
+      while (rows.next())
+        if (std::optional<StoredPatient> patient = OpenPatientRow(
+                Int64(rows.value(0)), rows.value(1).toByteArray(), Int64(rows.value(2))))
+          patients.push_back(std::move(*patient));
+      if (rows.lastError().isValid())
+        throw dialect_.errorOf(rows.lastError(), kNotRead);
+      return;
+    }
+    const auto width = std::numeric_limits<std::int64_t>::max() / visitReaders;
+    const std::int64_t low = width * part;
+    const std::int64_t high =
+        part + 1 == visitReaders ? std::numeric_limits<std::int64_t>::max() : low + width - 1;
+    QSqlQuery rows = RunOn(database,
+                           "SELECT key, patient, corrects, sealed, stored_at FROM visits WHERE "
+                           "key >= ? AND key <= ?",
+                           {static_cast<qlonglong>(low), static_cast<qlonglong>(high)}, kNotRead);
+    std::vector<OpenedVisit>& mine = opened[static_cast<std::size_t>(part)];
+    while (rows.next()) {
+      const VisitKey key = Int64(rows.value(0));
+      keys[static_cast<std::size_t>(part)].push_back(key);
+      if (corrected.contains(key))
+        continue;
+      OpenedVisit visit{Int64(rows.value(1)), std::nullopt, std::nullopt};
+      const std::optional<std::string> plain =
+          vault_.Open(FromQt(rows.value(3).toByteArray()), VisitIdentity(key, visit.patient));
+      std::optional<VisitContents> contents;
+      if (plain)
+        contents = ReadVisitPayload(*plain, VisitPart::AssessmentOnly);
+      if (contents && contents->corrects == Int64OrNothing(rows.value(2))) {
+        visit.order = VisitOrder{contents->visit.assessment.date, Int64(rows.value(4)), key};
+        visit.chance = ChanceOf(contents->visit.assessment);
+      }
+      mine.push_back(visit);
+    }
+    if (rows.lastError().isValid())
+      throw dialect_.errorOf(rows.lastError(), kNotRead);
+  });
+
+  // Each patient's latest visit. A patient with a row that does not open is read again whole
+  // (VisitRowsOf), so that their line says what their history shows.
+  struct Latest {
+    VisitOrder order;
+    std::optional<double> chance;
+  };
+  std::vector<std::optional<Latest>> latest(patients.size());
+  std::vector<bool> readAgain(patients.size());
+  for (std::size_t part = 0; part < opened.size(); ++part) {
+    knownVisits_.atUnlock.insert(knownVisits_.atUnlock.end(), keys[part].begin(), keys[part].end());
+    for (const OpenedVisit& visit : opened[part]) {
+      const auto found = std::lower_bound(
+          patients.begin(), patients.end(), visit.patient,
+          [](const StoredPatient& patient, PatientKey key) { return patient.key < key; });
+      if (found == patients.end() || found->key != visit.patient)
+        continue;  // a visit of a patient not shown
+      const auto position = static_cast<std::size_t>(found - patients.begin());
+      if (!visit.order) {
+        readAgain[position] = true;
+        continue;
+      }
+      std::optional<Latest>& theirs = latest[position];
+      if (!theirs || theirs->order < *visit.order)
+        theirs = Latest{*visit.order, visit.chance};
+    }
+  }
+  std::sort(knownVisits_.atUnlock.begin(), knownVisits_.atUnlock.end());
+
+  std::vector<PatientLine> lines;
+  lines.reserve(patients.size());
+  for (std::size_t n = 0; n < patients.size(); ++n) {
+    if (readAgain[n]) {
+      lines.push_back(LineOf(patients[n], VisitRowsOf(patients[n].key)));
+      continue;
+    }
+    lines.push_back(LineOf(patients[n], {}));
+    if (const std::optional<Latest>& theirs = latest[n]) {
+      lines.back().lastVisit = theirs->order.day;
+      lines.back().lastChance = theirs->chance;
+    }
+  }
+  index_.PutAll(std::move(lines));
 }
 
 // --- Patients ---
@@ -448,11 +575,12 @@ void SqlRecord::Refresh() {
     }
     QSqlQuery visits = Run("SELECT key, patient FROM visits", {}, kNotRead);
     while (visits.next())
-      if (!knownVisits_.contains(Int64(visits.value(0))))
+      if (!knownVisits_.Contains(Int64(visits.value(0))))
         changed.push_back(Int64(visits.value(1)));
   }
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  std::vector<PatientLine> lines;
   for (const PatientKey key : changed) {
     QSqlQuery row = Run("SELECT sealed, stored_at FROM patients WHERE key = ?",
                         {static_cast<qlonglong>(key)}, kNotRead);
@@ -460,8 +588,9 @@ void SqlRecord::Refresh() {
       continue;
     if (const std::optional<StoredPatient> patient =
             OpenPatientRow(key, row.value(0).toByteArray(), Int64(row.value(1))))
-      PutLine(*patient, VisitRowsOf(key));
+      lines.push_back(LineOf(*patient, VisitRowsOf(key)));
   }
+  index_.PutAll(std::move(lines));
 }
 
 StoredPatient SqlRecord::Patient(PatientKey key) {
@@ -529,7 +658,7 @@ PatientKey SqlRecord::CreatePatient(const PatientData& data) {
   }
   AppendLog(LogAction::CreatePatient, key, refused);
   transaction.Commit();
-  PutLine(StoredPatient{key, data, storedAt}, {});
+  index_.Put(LineOf(StoredPatient{key, data, storedAt}, {}));
   return key;
 }
 
@@ -585,9 +714,12 @@ VisitKey SqlRecord::StoreVisit(PatientKey patient, const RiskModel::Visit& visit
   WriteTransaction transaction(*this, kNotStored);
   const VisitKey key = InsertVisit(patient, visit, std::nullopt, LogAction::Store, kNotStored);
   transaction.Commit();
-  knownVisits_.insert(key);
+  knownVisits_.since.insert(key);
   // The patient's line, from the row just stored and the latest of theirs read back.
-  const PatientLine& line = index_.Line(*index_.PositionOf(patient));
+  const std::optional<std::size_t> position = index_.PositionOf(patient);
+  if (!position)
+    return key;  // CheckVisit found the patient in the index
+  const PatientLine& line = index_.Line(*position);
   if (!line.lastVisit || *line.lastVisit <= visit.assessment.date) {
     PatientLine updated = line;
     updated.lastVisit = visit.assessment.date;
@@ -627,7 +759,7 @@ VisitKey SqlRecord::CorrectVisit(VisitKey latest, const RiskModel::Visit& correc
   if (const std::optional<std::size_t> position = index_.PositionOf(patient)) {
     const PatientLine& line = index_.Line(*position);
     PatientData data{line.name, line.ident, line.cpf, line.cns, line.birth};
-    PutLine(StoredPatient{patient, std::move(data), 0}, VisitRowsOf(patient));
+    index_.Put(LineOf(StoredPatient{patient, std::move(data), 0}, VisitRowsOf(patient)));
   }
   return key;
 }
@@ -674,26 +806,93 @@ std::vector<LogEntry> SqlRecord::AccessLog() {
   return entries;
 }
 
-LogCheck SqlRecord::CheckLog() {
+SqlRecord::FollowedLog SqlRecord::FollowRange(const QSqlDatabase& database, std::int64_t from,
+                                              std::int64_t through,
+                                              const std::optional<Bytes>& previous) const {
+  // Without the hash before `from`, the entry before it is read for it (and checked by whoever
+  // follows the range it ends).
+  const std::int64_t first = previous || from == 1 ? from : from - 1;
   QSqlQuery rows =
-      Run("SELECT sequence, at, who, what, patient, hash FROM access_log ORDER BY sequence", {},
-          kNotRead);
-  Bytes previous;
-  std::int64_t expected = 1;
+      RunOn(database,
+            "SELECT sequence, at, who, what, patient, hash FROM access_log WHERE "
+            "sequence >= ? AND sequence <= ? ORDER BY sequence",
+            {static_cast<qlonglong>(first), static_cast<qlonglong>(through)}, kNotRead);
+  FollowedLog followed{from - 1, {}, previous.value_or(Bytes()), std::nullopt};
+  std::int64_t expected = from;
+  bool before = first < from;
   while (rows.next()) {
     const std::int64_t sequence = Int64(rows.value(0));
-    const Bytes hash = FromQt(rows.value(5).toByteArray());
-    const Bytes computed = ChainedHash(previous, sequence, Int64(rows.value(1)),
+    Bytes hash = FromQt(rows.value(5).toByteArray());
+    if (before) {
+      before = false;
+      if (sequence == first) {
+        followed.lastHash = std::move(hash);
+        continue;
+      }
+    }
+    const Bytes computed = ChainedHash(followed.lastHash, sequence, Int64(rows.value(1)),
                                        rows.value(2).toString().toStdString(),
                                        rows.value(3).toInt(), Int64OrNothing(rows.value(4)));
     // A removed entry leaves a gap (and the next entry's hash no longer follows); an edited or
     // moved one hashes otherwise.
-    if (sequence != expected || hash != computed)
-      return LogCheck{false, sequence};
-    previous = hash;
+    if (sequence != expected || hash != computed) {
+      followed.broken = LogCheck{false, sequence};
+      break;
+    }
+    followed.beforeLast = std::move(followed.lastHash);
+    followed.lastHash = std::move(hash);
+    followed.last = sequence;
     ++expected;
   }
-  return LogCheck{};
+  if (followed.last < from && !followed.broken && from > 1 && previous)
+    followed.broken = LogCheck{false, from};  // the entry checked last time is gone
+  return followed;
+}
+
+LogCheck SqlRecord::FollowLog(std::int64_t from, const Bytes& previous) {
+  FollowedLog followed =
+      FollowRange(Database(), from, std::numeric_limits<std::int64_t>::max(), previous);
+  const LogCheck result = followed.broken.value_or(LogCheck{});
+  if (vault_.IsUnlocked())
+    followed_ = std::move(followed);
+  return result;
+}
+
+void SqlRecord::FollowWholeLog() {
+  QSqlQuery last = Run("SELECT MAX(sequence) FROM access_log", {}, kNotRead);
+  const std::int64_t entries = last.next() ? Int64(last.value(0)) : 0;
+  const int parts = entries < 10000 ? 1 : Readers();
+  std::vector<FollowedLog> followed(static_cast<std::size_t>(parts));
+  ReadInParallel(parts, [&](const QSqlDatabase& database, int part) {
+    const std::int64_t from = 1 + entries * part / parts;
+    const std::int64_t through = entries * (part + 1) / parts;
+    followed[static_cast<std::size_t>(part)] = FollowRange(
+        database, from, through, from == 1 ? std::optional<Bytes>(Bytes()) : std::nullopt);
+  });
+  // The whole log's result: the first break, and the furthest entry checked (a range that checked
+  // none ends where the range before it did).
+  std::size_t furthest = 0;
+  for (std::size_t part = 0; part < followed.size(); ++part)
+    if (followed[part].last > followed[furthest].last)
+      furthest = part;
+  FollowedLog whole = std::move(followed[furthest]);
+  for (const FollowedLog& range : followed)
+    if (range.broken) {
+      whole.broken = range.broken;
+      break;
+    }
+  followed_ = std::move(whole);
+}
+
+LogCheck SqlRecord::CheckLog() {
+  // Since the unlock's check from the first entry, only from the entry checked last.
+  if (followed_ && vault_.IsUnlocked()) {
+    if (followed_->broken)
+      return *followed_->broken;
+    if (followed_->last > 0)
+      return FollowLog(followed_->last, followed_->beforeLast);
+  }
+  return FollowLog(1, {});
 }
 
 // --- Copies ---

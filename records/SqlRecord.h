@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ class SqlRecord final : public Record {
 
   // For the tests of the keys' wiping.
   const Vault& VaultForTest() const { return vault_; }
+  // The Qt SQL connection, for the benchmarks' generator (which stores without syncing).
+  const QString& ConnectionName() const { return connection_; }
 
  private:
   class WriteTransaction;
@@ -94,12 +97,19 @@ class SqlRecord final : public Record {
   // Every version of the patient's visits that opens, in no order.
   std::vector<StoredVisit> VisitRowsOf(PatientKey patient);
   // The patient's line of the list, from their row and their visits' latest versions.
-  void PutLine(const StoredPatient& patient, const std::vector<StoredVisit>& visits);
+  static PatientLine LineOf(const StoredPatient& patient, const std::vector<StoredVisit>& visits);
   void BuildIndex();
   void CheckVisit(PatientKey patient, const RiskModel::Visit& visit);
   VisitKey InsertVisit(PatientKey patient, const RiskModel::Visit& visit,
                        std::optional<VisitKey> corrects, LogAction action,
                        std::string_view refused);
+
+  // Runs work(database, part) for each part 0..parts-1 on a thread of its own, with a connection
+  // of its own to the record's database, and rethrows the first failure. For reading only.
+  void ReadInParallel(
+      int parts, const std::function<void(const QSqlDatabase& database, int part)>& work) const;
+  QSqlQuery RunOn(const QSqlDatabase& database, const char* sql,
+                  const std::vector<QVariant>& values, std::string_view refused) const;
 
   QString connection_;
   const SqlDialect& dialect_;
@@ -107,7 +117,39 @@ class SqlRecord final : public Record {
   CopyWriter writeCopy_;
   Vault vault_;
   PatientIndex index_;
-  std::unordered_set<VisitKey> knownVisits_;  // every visit row read or written while unlocked
+  // Every visit row read or written since the unlock, so that Refresh knows the others': those of
+  // the unlock, sorted, and those after it.
+  struct KnownVisits {
+    std::vector<VisitKey> atUnlock;
+    std::unordered_set<VisitKey> since;
+    bool Contains(VisitKey key) const {
+      return std::binary_search(atUnlock.begin(), atUnlock.end(), key) || since.contains(key);
+    }
+    void Clear() {
+      atUnlock = {};
+      since = {};
+    }
+  };
+  KnownVisits knownVisits_;
+  // How far the log was followed since the unlock: the last entry checked and the hash before
+  // it (from which the next check starts again, so that it too is checked again), and whether the
+  // chain was broken.
+  struct FollowedLog {
+    std::int64_t last = 0;
+    Bytes beforeLast;
+    Bytes lastHash;
+    std::optional<LogCheck> broken;
+  };
+  std::optional<FollowedLog> followed_;
+
+  // Follows the log's chain through the entries `from` to `through`, from the hash `previous`
+  // of the entry before `from` (empty before the first; nothing: read it).
+  FollowedLog FollowRange(const QSqlDatabase& database, std::int64_t from, std::int64_t through,
+                          const std::optional<Bytes>& previous) const;
+  // The same from `from` to the end, kept in followed_; the result.
+  LogCheck FollowLog(std::int64_t from, const Bytes& previous);
+  // The whole log, in ranges at once, as the unlock checks it; kept in followed_.
+  void FollowWholeLog();
 };
 
 }  // namespace records

@@ -264,18 +264,23 @@ void WriteSqliteCopy(QSqlDatabase& database, const std::string& path) {
   SyncFolder(FolderOf(path));
 }
 
-// A new record's file: its folder made 0700 where it is new, the file 0600 before SQLite writes
-// to it (its write-ahead log and shared memory files take the file's permissions).
-void CreateRecordFile(const std::string& path) {
+// The record's folder, made 0700 where it is new.
+void MakeRecordFolder(const std::string& path, std::string_view refused) {
   const fs::path folder = FolderOf(path);
   std::error_code error;
-  if (!fs::exists(folder, error)) {
-    fs::create_directories(folder, error);
-    if (error)
-      throw CannotWrite(kNotOpened,
-                        "a pasta do prontuário não pôde ser criada: " + ReasonOf(error.value()));
-    fs::permissions(folder, fs::perms::owner_all, error);
-  }
+  if (fs::exists(folder, error))
+    return;
+  fs::create_directories(folder, error);
+  if (error)
+    throw CannotWrite(refused,
+                      "a pasta do prontuário não pôde ser criada: " + ReasonOf(error.value()));
+  fs::permissions(folder, fs::perms::owner_all, error);
+}
+
+// A new record's file, 0600 before SQLite writes to it (its write-ahead log and shared memory
+// files take the file's permissions).
+void CreateRecordFile(const std::string& path) {
+  MakeRecordFolder(path, kNotOpened);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     if (errno == EEXIST)
@@ -350,6 +355,7 @@ std::string RestoreSqliteBackup(const std::string& backupPath, const std::string
   if (!check.usable)
     throw RecordError(RecordError::Kind::Corrupt, std::string(kNotRestored) + ". " + check.problem);
   // The copy, in a new file beside the record, with the restore in its access log.
+  MakeRecordFolder(recordPath, kNotRestored);
   const std::string temporary = TemporaryBeside(recordPath, kNotRestored);
   try {
     {

@@ -1,7 +1,6 @@
 #include "records/VisitVersions.h"
 
 #include <algorithm>
-#include <tuple>
 #include <unordered_map>
 
 namespace records {
@@ -36,6 +35,10 @@ struct Chains {
 
 }  // namespace
 
+VisitOrder OrderOf(const StoredVisit& version) {
+  return VisitOrder{version.visit.assessment.date, version.storedAt, version.key};
+}
+
 std::vector<HistoryEntry> HistoryOf(const std::vector<StoredVisit>& versions) {
   const Chains chains(versions);
   std::vector<HistoryEntry> history;
@@ -45,12 +48,8 @@ std::vector<HistoryEntry> HistoryOf(const std::vector<StoredVisit>& versions) {
     const std::vector<const StoredVisit*> chain = chains.From(version);
     history.push_back(HistoryEntry{*chain.back(), version.key, static_cast<int>(chain.size())});
   }
-  std::unordered_map<VisitKey, StoredAt> storedFirst;
-  for (const HistoryEntry& entry : history)
-    storedFirst.emplace(entry.first, chains.byKey.at(entry.first)->storedAt);
-  std::sort(history.begin(), history.end(), [&](const HistoryEntry& a, const HistoryEntry& b) {
-    return std::tuple(a.latest.visit.assessment.date, storedFirst.at(a.first), a.first) <
-           std::tuple(b.latest.visit.assessment.date, storedFirst.at(b.first), b.first);
+  std::sort(history.begin(), history.end(), [](const HistoryEntry& a, const HistoryEntry& b) {
+    return OrderOf(a.latest) < OrderOf(b.latest);
   });
   return history;
 }
@@ -61,8 +60,12 @@ std::vector<StoredVisit> ChainOf(const std::vector<StoredVisit>& versions, Visit
   if (found == chains.byKey.end())
     return {};
   const StoredVisit* first = found->second;
-  for (std::size_t steps = 0; !chains.Starts(*first) && steps < versions.size(); ++steps)
-    first = chains.byKey.at(*first->corrects);
+  for (std::size_t steps = 0; first->corrects && steps < versions.size(); ++steps) {
+    const auto corrected = chains.byKey.find(*first->corrects);
+    if (corrected == chains.byKey.end())
+      break;
+    first = corrected->second;
+  }
   std::vector<StoredVisit> chain;
   for (const StoredVisit* version : chains.From(*first))
     chain.push_back(*version);

@@ -10,8 +10,18 @@
 // corrects) to the latest. Standard library only.
 namespace records {
 
-// The patient's visits at their latest versions, in the order of their days (visits of one day
-// in the order they were first stored), from every version of them in any order.
+// Where a visit (at its latest version) stands in a patient's history: by its day, visits of one
+// day in the order their latest versions were stored. The last is the patient's latest visit.
+struct VisitOrder {
+  Day day;
+  StoredAt storedAt = 0;
+  VisitKey key = 0;
+  friend auto operator<=>(const VisitOrder&, const VisitOrder&) = default;
+};
+VisitOrder OrderOf(const StoredVisit& version);
+
+// The patient's visits at their latest versions, in their order (VisitOrder), from every version
+// of them in any order.
 std::vector<HistoryEntry> HistoryOf(const std::vector<StoredVisit>& versions);
 
 // Every version of the visit `anyVersion` is a version of, first to latest; empty when it is

@@ -235,6 +235,14 @@ TEST(RecordFile, ABackupIsOneConsistentPrivateFileAndRestoringKeepsTheReplacedAs
   auto replaced = OpenSqliteRecord(aside, Vault::kCheapestDerivation);
   replaced->Unlock(test::kPassphrase);
   EXPECT_EQ(replaced->History(key).size(), 2u);
+
+  // On a machine without a record yet: nothing is kept aside.
+  const std::string elsewhere = folder.File("outra/pasta") + "/prontuario.db";
+  EXPECT_EQ(RestoreSqliteBackup(backup, elsewhere), "");
+  EXPECT_EQ(ModeOf(fs::path(elsewhere).parent_path().string()), 0700u);
+  auto moved = OpenSqliteRecord(elsewhere, Vault::kCheapestDerivation);
+  moved->Unlock(test::kPassphrase);
+  EXPECT_EQ(moved->History(key).size(), 1u);
 }
 
 TEST(RecordFile, ADamagedBackupIsRefusedAndNothingIsReplaced) {

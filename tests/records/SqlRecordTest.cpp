@@ -11,6 +11,7 @@
 #include "StoreTestSupport.h"
 #include "model/AssessmentCode.h"
 #include "records/Record.h"
+#include "records/Vault.h"
 
 namespace records {
 namespace {
@@ -310,6 +311,80 @@ TEST(SqlRecord, TheLogsChainShowsAnEditedRemovedOrSwappedEntry) {
     EXPECT_FALSE(check.intact) << tamper.what;
     EXPECT_EQ(check.brokenAt, tamper.brokenAt) << tamper.what;
   }
+}
+
+// A log of some thousands of entries, which the unlock checks in ranges at once: an entry
+// altered on either side of a range's end, or removed, is found where following the chain one
+// entry after another finds it.
+TEST(SqlRecord, ALongLogCheckedInRangesFindsWhatTheChainFinds) {
+  constexpr std::int64_t kEntries = 12000;
+  struct Tamper {
+    const char* what;
+    std::string sql;
+    std::int64_t brokenAt;
+  };
+  std::vector<Tamper> tampers{{"nothing", "SELECT 1", 0}};
+  for (const std::int64_t at : {std::int64_t{1}, kEntries / 4, kEntries / 4 + 1, kEntries / 2,
+                                kEntries / 3 + 1, kEntries - 1, kEntries})
+    tampers.push_back(
+        {"edited", "UPDATE access_log SET who = 'x' WHERE sequence = " + std::to_string(at), at});
+  for (const std::int64_t at : {kEntries / 4, kEntries / 4 + 1, kEntries / 2 + 1})
+    tampers.push_back(
+        {"removed", "DELETE FROM access_log WHERE sequence = " + std::to_string(at), at + 1});
+  for (const Tamper& tamper : tampers) {
+    SCOPED_TRACE(std::string(tamper.what) + " " + tamper.sql);
+    RecordFolder folder;
+    folder.Created().reset();
+    // Entries written straight into the file, each chained to the one before as the record
+    // chains them.
+    std::string rows = "BEGIN;";
+    Bytes previous = [&] {
+      const std::string hex = test::Sql(folder.path, "SELECT hex(hash) FROM access_log");
+      Bytes bytes;
+      for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+      return bytes;
+    }();
+    for (std::int64_t sequence = 2; sequence <= kEntries; ++sequence) {
+      const auto what = static_cast<int>(LogAction::OpenPatient);
+      previous = ChainedHash(previous, sequence, 1700000000 + sequence, "quem", what, sequence);
+      std::string hex;
+      for (const std::uint8_t byte : previous) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        hex += {kDigits[byte >> 4], kDigits[byte & 15]};
+      }
+      rows += "INSERT INTO access_log VALUES (" + std::to_string(sequence) + ", " +
+              std::to_string(1700000000 + sequence) + ", 'quem', " + std::to_string(what) + ", " +
+              std::to_string(sequence) + ", x'" + hex + "');";
+    }
+    ASSERT_EQ(test::Sql(folder.path, rows + "COMMIT;"), "");
+    ASSERT_EQ(test::Sql(folder.path, tamper.sql).rfind("error", 0), std::string::npos);
+    auto record = folder.Unlocked();
+    const LogCheck check = record->CheckLog();
+    EXPECT_EQ(check.intact, tamper.brokenAt == 0);
+    EXPECT_EQ(check.brokenAt, tamper.brokenAt);
+    EXPECT_EQ(record->CheckLog().intact, check.intact);  // and checked on from there
+  }
+}
+
+// After the unlock's check from the first entry, a later check starts from the entry it checked
+// last: an entry written since, or that last one, altered meanwhile is found without unlocking
+// again.
+TEST(SqlRecord, TheLogIsCheckedOnAgainFromWhereTheUnlocksCheckEnded) {
+  RecordFolder folder;
+  auto record = folder.Created();
+  const PatientKey key = record->CreatePatient(test::Patient("Pietra Fictícia"));
+  record->Lock();
+  record->Unlock(test::kPassphrase);
+  ASSERT_TRUE(record->CheckLog().intact);
+  const std::string last = std::to_string(record->AccessLog().back().sequence);
+  EXPECT_EQ(test::Sql(folder.path, "UPDATE access_log SET at = at + 1 WHERE sequence = " + last),
+            "");
+  EXPECT_EQ(record->CheckLog().brokenAt, std::stoll(last));
+  record->Lock();
+  record->Unlock(test::kPassphrase);
+  record->Note(LogAction::OpenPatient, key);
+  EXPECT_FALSE(record->CheckLog().intact);  // broken at the unlock, broken after
 }
 
 // A sealed value moved or altered behind the program's back does not open, and is not shown.

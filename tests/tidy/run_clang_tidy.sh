@@ -23,7 +23,7 @@ database="$build/compile_commands.json"
 # CMake writes one "file" entry per compilation; a source compiled for several targets (the tests'
 # Qt main) is checked once. CI checks the program's own folders, and through them their headers;
 # TIDY_SCOPE=all adds the tests and the benchmarks (about twice the time).
-product="app advice batch chart common model platform report training"
+product="app advice batch chart common model platform records report training"
 case "${TIDY_SCOPE:-product}" in
   product) folders=$product ;;
   all) folders="$product tests bench" ;;
