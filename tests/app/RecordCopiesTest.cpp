@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "app/records/AutomaticBackup.h"
 #include "app/records/RecordCopies.h"
@@ -149,6 +150,8 @@ TEST_F(RecordCopiesTest, TheExportHoldsEveryVisitAtItsLatestVersionThenTheTrend)
   chosen_ = QDir(out.path()).filePath(QStringLiteral("copia da Joana"));
   app::ExportPatient(nullptr, *record_, patient_);
   ASSERT_TRUE(stops_.isEmpty()) << stops_.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(informations_.size(), 1);
+  EXPECT_TRUE(informations_[0].contains(QStringLiteral("\u201ccopia da Joana.json\u201d")));
   EXPECT_EQ(Files(out.path()), QStringList({QStringLiteral("copia da Joana.json"),
                                             QStringLiteral("copia da Joana.pdf")}));
 
@@ -344,6 +347,21 @@ TEST_F(RecordCopiesTest, ADamagedRecordIsOfferedTheNewestAutomaticCopy) {
     keptAside = keptAside ||
                 (name != QStringLiteral("prontuario.db") && Contents(InFolder(name)) == damaged);
   EXPECT_TRUE(keptAside) << Files(folder_.path()).join(QLatin1Char(' ')).toStdString();
+}
+
+// A folder of automatic copies that is gone (an external disk not connected): a message, no copy,
+// nothing logged, and the record works.
+TEST_F(RecordCopiesTest, AMissingFolderOfAutomaticCopiesIsToldAndNothingElseHappens) {
+  const QString gone = InFolder(QStringLiteral("disco-externo"));
+  app::SetAutomaticBackupFolder(gone);
+  const std::size_t logged = Logged().size();
+  app::MakeDailyCopy(nullptr, *record_);
+  ASSERT_EQ(stops_.size(), 1);
+  EXPECT_TRUE(stops_[0].contains(QStringLiteral("não foi encontrada"))) << stops_[0].toStdString();
+  EXPECT_TRUE(stops_[0].contains(gone));
+  EXPECT_FALSE(QFile::exists(gone));
+  EXPECT_EQ(Logged().size(), logged);
+  EXPECT_EQ(record_->History(patient_).size(), 2u);
 }
 
 TEST_F(RecordCopiesTest, ABackupOntoAFullDiskKeepsTheEarlierFile) {
