@@ -22,36 +22,7 @@ int SqliteCode(const QSqlError& error) {
 }
 
 RecordError SqliteErrorOf(const QSqlError& error, std::string_view refused) {
-  using Kind = RecordError::Kind;
-  const auto with = [refused](Kind kind, std::string_view reason) {
-    return RecordError(kind, std::string(refused) + ": " + std::string(reason));
-  };
-  switch (SqliteCode(error)) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-      return with(Kind::Corrupt,
-                  "o arquivo do prontuário está danificado. Restaure a última cópia de segurança.");
-    case SQLITE_CONSTRAINT:
-      return with(Kind::Conflict, "outro registro igual já foi guardado.");
-    case SQLITE_FULL:
-      return with(Kind::CannotWrite, "o disco está cheio. Libere espaço e tente de novo.");
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return with(Kind::CannotWrite,
-                  "a pasta ou o arquivo do prontuário não permite gravar. Verifique as "
-                  "permissões.");
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return with(Kind::CannotWrite,
-                  "outro programa está gravando no prontuário há muito tempo. Tente de novo.");
-    default:
-      return with(Kind::CannotWrite,
-                  "o disco não aceitou a gravação (pode estar cheio ou com defeito). Tente de "
-                  "novo.");
-  }
+  return SqliteError(SqliteCode(error), refused);
 }
 
 bool SqliteIsUniqueViolation(const QSqlError& error) {
@@ -88,6 +59,39 @@ void ConfigureSqlite(QSqlDatabase& database) {
 }
 
 }  // namespace
+
+RecordError SqliteError(int code, std::string_view refused) {
+  using Kind = RecordError::Kind;
+  const auto with = [refused](Kind kind, std::string_view reason) {
+    return RecordError(kind, std::string(refused) + ": " + std::string(reason));
+  };
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+      return with(Kind::Corrupt,
+                  "o arquivo do prontuário está danificado. Restaure a última cópia de segurança.");
+    case SQLITE_CONSTRAINT:
+      return with(Kind::Conflict, "outro registro igual já foi guardado.");
+    case SQLITE_FULL:
+      return with(Kind::CannotWrite, "o disco está cheio. Libere espaço e tente de novo.");
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return with(Kind::CannotWrite,
+                  "a pasta ou o arquivo do prontuário não permite gravar. Verifique as "
+                  "permissões.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return with(Kind::CannotWrite,
+                  "outro programa está gravando no prontuário há muito tempo. Tente de novo.");
+    default:
+      return with(Kind::CannotWrite,
+                  "o disco não aceitou a gravação (pode estar cheio ou com defeito). Tente de "
+                  "novo.");
+  }
+}
 
 const SqlDialect& SqliteDialect() {
   static const SqlDialect dialect{

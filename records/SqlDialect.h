@@ -34,4 +34,8 @@ struct SqlDialect {
 // failing half-way), WAL, foreign keys, every commit synced.
 const SqlDialect& SqliteDialect();
 
+// The error for a failed SQLite call's result code (primary or extended): `refused` (what did not
+// happen) followed by the reason, in the user's words.
+RecordError SqliteError(int code, std::string_view refused);
+
 }  // namespace records

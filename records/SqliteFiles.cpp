@@ -151,18 +151,7 @@ FileCheck CheckRecordFile(const std::string& path, bool integrity, std::string_v
   if (auto found = ProblemWithFile(path))
     return problem(RecordError::Kind::Corrupt, *found);
   RawConnection file(path, SQLITE_OPEN_READONLY);
-  const auto sqliteProblem = [&]() {
-    switch (file.Code()) {
-      case SQLITE_CORRUPT:
-      case SQLITE_NOTADB:
-        return problem(RecordError::Kind::Corrupt,
-                       "o arquivo está danificado ou não é um prontuário do Odontorisco.");
-      default:
-        return problem(
-            RecordError::Kind::CannotWrite,
-            "o arquivo não pôde ser lido (" + std::string(sqlite3_errstr(file.Code())) + ").");
-    }
-  };
+  const auto sqliteProblem = [&]() { return FileCheck{0, SqliteError(file.Code(), refused)}; };
   if (!file.Opened())
     return sqliteProblem();
   const auto tables = file.Column("SELECT name FROM sqlite_master WHERE type = 'table'");
@@ -231,10 +220,10 @@ std::string TemporaryBeside(const std::string& target, std::string_view refused)
 void CopyDatabase(sqlite3* source, const std::string& target, std::string_view refused) {
   RawConnection copy(target, SQLITE_OPEN_READWRITE);
   if (!copy.Opened())
-    throw CannotWrite(refused, "o arquivo da cópia não pôde ser criado.");
+    throw SqliteError(copy.Code(), refused);
   sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source, "main");
   if (backup == nullptr)
-    throw CannotWrite(refused, "a cópia não pôde começar.");
+    throw SqliteError(sqlite3_errcode(copy.Handle()), refused);
   int code = SQLITE_OK;
   do {
     code = sqlite3_backup_step(backup, -1);
@@ -242,21 +231,10 @@ void CopyDatabase(sqlite3* source, const std::string& target, std::string_view r
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (code == SQLITE_OK || code == SQLITE_BUSY || code == SQLITE_LOCKED);
   sqlite3_backup_finish(backup);
-  if (code != SQLITE_DONE) {
-    switch (code & 0xff) {
-      case SQLITE_FULL:
-        throw CannotWrite(refused, "o disco está cheio. Libere espaço e tente de novo.");
-      case SQLITE_CORRUPT:
-      case SQLITE_NOTADB:
-        throw RecordError(RecordError::Kind::Corrupt,
-                          std::string(refused) + ": o prontuário está danificado.");
-      default:
-        throw CannotWrite(
-            refused, "o disco não aceitou a gravação (" + std::string(sqlite3_errstr(code)) + ").");
-    }
-  }
+  if (code != SQLITE_DONE)
+    throw SqliteError(code, refused);
   if (!copy.Column("PRAGMA journal_mode = DELETE"))
-    throw CannotWrite(refused, "o disco não aceitou a gravação.");
+    throw SqliteError(copy.Code(), refused);
 }
 
 // The SQLite connection behind a Qt SQL one.

@@ -53,6 +53,12 @@ struct TransientKey {
   TransientKey& operator=(const TransientKey&) = delete;
 };
 
+// The key's buffer, zeroed, once libsodium is ready (so that a failure leaks nothing).
+std::uint8_t* NewKeyMemory() {
+  EnsureSodium();
+  return new std::uint8_t[Vault::kKeyBytes]();
+}
+
 const unsigned char* BytesOf(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -181,8 +187,7 @@ std::optional<Bytes> ReadRecoveryKey(std::string_view typed) {
 
 Vault::Vault() : Vault(kDerivationCost) {}
 
-Vault::Vault(DerivationCost cost) : key_(new std::uint8_t[kKeyBytes]()), cost_(cost) {
-  EnsureSodium();
+Vault::Vault(DerivationCost cost) : key_(NewKeyMemory()), cost_(cost) {
   // Where the system allows no more locked memory the key still works, only swappable.
   sodium_mlock(key_, kKeyBytes);
 }
@@ -201,8 +206,10 @@ std::string Vault::Create(std::string_view passphrase, WrappedKeys& keys) {
   made.opsLimit = cost_.opsLimit;
   made.memLimit = cost_.memLimit;
   TransientKey derived;
-  if (!DeriveFromPassphrase(passphrase, made.salt, cost_, derived))
+  if (!DeriveFromPassphrase(passphrase, made.salt, cost_, derived)) {
+    Lock();
     throw std::runtime_error("the passphrase's key could not be derived (out of memory)");
+  }
   made.byPassphrase = SealWith(derived.bytes.data(), key_, kKeyBytes, kByPassphrase);
 
   Bytes recovery(kRecoveryBytes);

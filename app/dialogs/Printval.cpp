@@ -32,14 +32,15 @@ Widget* Place(Widget* widget, const char* name, int x, int y, int width, int hei
 }
 
 // The places of the documents' check boxes, in the order the table offers them: CheckBox1,
-// CheckBox2, CheckBox3.
+// CheckBox2, CheckBox3, CheckBox4, 27 pixels apart.
 struct ChoicePlace {
   const char* name;
   QRect bounds;
 };
 constexpr ChoicePlace kChoicePlaces[] = {{"CheckBox1", {21, 29, 183, 17}},
                                          {"CheckBox2", {21, 56, 298, 23}},
-                                         {"CheckBox3", {21, 83, 298, 17}}};
+                                         {"CheckBox3", {21, 83, 298, 17}},
+                                         {"CheckBox4", {21, 110, 298, 17}}};
 
 // Black MS Sans Serif 13 pixels, the face of the group box and the buttons.
 void UseControlFont(QWidget* widget) {
@@ -53,8 +54,10 @@ void UseControlFont(QWidget* widget) {
 // The dialog's geometry: the choices' group box, then for printing the printer's, then the
 // buttons.
 constexpr int kDialogWidth = 358;
-constexpr QRect kChoicesBox{14, 13, 330, 140};
-constexpr QRect kPrinterBox{14, 161, 330, 93};
+constexpr QRect kChoicesBox{14, 13, 330, 167};
+constexpr QRect kPrinterBox{14, 188, 330, 93};
+// The colour choice below the documents.
+constexpr int kColourChoiceTop = 135;
 constexpr int kButtonGap = 18;  // above the buttons
 constexpr int kButtonHeight = 32;
 constexpr int kBottomGap = 15;  // below them
@@ -118,9 +121,9 @@ void TPrintDlg::BuildContent() {
     choices.push_back(box);
   }
   radioButton1_ = Place(new QRadioButton(QStringLiteral(" Preto e Branco"), groupBox1_),
-                        "RadioButton1", 142, 108, 120, 17);
-  radioButton2_ =
-      Place(new QRadioButton(QStringLiteral(" Cor"), groupBox1_), "RadioButton2", 273, 108, 43, 17);
+                        "RadioButton1", 142, kColourChoiceTop, 120, 17);
+  radioButton2_ = Place(new QRadioButton(QStringLiteral(" Cor"), groupBox1_), "RadioButton2", 273,
+                        kColourChoiceTop, 43, 17);
   // The style's indicator may be wider than the layout assumed: never cut a caption short.
   choices.push_back(radioButton1_);
   choices.push_back(radioButton2_);

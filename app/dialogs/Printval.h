@@ -17,11 +17,11 @@ class QShowEvent;
 class QSpinBox;
 
 // The print dialog: which of the documents the table offers in the print choices to print (the
-// report and the interpretation), whether the diagram is printed in black and white or in
-// colour, and, when it asks for printing, on which of the installed printers and in how many
-// copies. It is made once and keeps the user's last choices for the whole run, in memory only;
-// it has no behaviour of its own besides closing with OK or Cancel. Its controls are built at
-// once or on first use (platform::DeferredDialog).
+// report and the interpretation, the comparison and the trend when they apply), whether the diagram
+// is printed in black and white or in colour, and, when it asks for printing, on which of the
+// installed printers and in how many copies. It is made once and keeps the user's last choices for
+// the whole run, in memory only; it has no behaviour of its own besides closing with OK or Cancel.
+// Its controls are built at once or on first use (platform::DeferredDialog).
 class TPrintDlg : public platform::DeferredDialog {
   Q_OBJECT
 
@@ -32,7 +32,8 @@ class TPrintDlg : public platform::DeferredDialog {
   bool Chosen(app::DocumentId document) const;
   // Offers the document or takes it away, for a request that holds (or lacks) what it shows:
   // its check box shows, ticked when it comes back, or hides. The report and the interpretation
-  // are always offered; the comparison only while there is an earlier assessment to compare with.
+  // are always offered; the comparison only while there is an earlier assessment to compare with;
+  // the trend only while the patient has two stored visits or more.
   void SetOffered(app::DocumentId document, bool offered);
   // The check box of a document offered here; nullptr for another.
   QCheckBox* ChoiceBox(app::DocumentId document) const {
@@ -60,10 +61,12 @@ class TPrintDlg : public platform::DeferredDialog {
     EnsureContent();
     return groupBox1_;
   }
-  // The documents' check boxes: the report's, the interpretation's and the comparison's.
+  // The documents' check boxes: the report's, the interpretation's, the comparison's and the
+  // trend's.
   QCheckBox* CheckBox1() const { return ChoiceBox(app::DocumentId::Report); }
   QCheckBox* CheckBox2() const { return ChoiceBox(app::DocumentId::Interpretation); }
   QCheckBox* CheckBox3() const { return ChoiceBox(app::DocumentId::Comparison); }
+  QCheckBox* CheckBox4() const { return ChoiceBox(app::DocumentId::Trend); }
   QRadioButton* RadioButton1() const {
     EnsureContent();
     return radioButton1_;

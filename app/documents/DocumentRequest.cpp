@@ -1,5 +1,7 @@
 #include "app/documents/DocumentRequest.h"
 
+#include <algorithm>
+
 #include "advice/AdviceScores.h"
 #include "advice/ComposeAdvice.h"
 #include "advice/PatientMeasures.h"
@@ -122,6 +124,31 @@ report::PatientPage PatientPageFor(const DocumentRequest& request) {
   page.goal = DiagramValuesOf(*goal);
   for (const RiskModel::LoweredFactor& lowered : RiskModel::LoweredFactors(now, *request.targets))
     page.measures << Utf8(PatientMeasure(lowered.factor));
+  return page;
+}
+
+bool ShowsATrend(const DocumentRequest& request) {
+  return TrendPageFor(request).visits.size() >= 2;
+}
+
+report::TrendPageData TrendPageFor(const DocumentRequest& request) {
+  std::vector<RiskModel::Visit> visits = request.history;
+  std::stable_sort(visits.begin(), visits.end(),
+                   [](const RiskModel::Visit& a, const RiskModel::Visit& b) {
+                     return a.assessment.date < b.assessment.date;
+                   });
+  const RiskModel::Patient& patient = request.notes.patient.IsEmpty() && !visits.empty()
+                                          ? visits.back().notes.patient
+                                          : request.notes.patient;
+  report::TrendPageData page{Utf8(patient.name), Utf8(patient.ident), {}};
+  for (const RiskModel::Visit& visit : visits) {
+    const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(visit.assessment);
+    if (!result)
+      continue;
+    page.visits.push_back(report::TrendVisit{
+        visit.assessment.date, RiskModel::PercentsBySector(*result),
+        Utf8(RiskModel::DateText(visit.assessment.date)), Utf8(visit.notes.examiner)});
+  }
   return page;
 }
 

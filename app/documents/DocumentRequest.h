@@ -19,13 +19,14 @@
 #include "report/PrintPatientPage.h"
 #include "report/PrintReport.h"
 #include "report/ReportData.h"
+#include "report/TrendPage.h"
 
 namespace app {
 
 // The documents the program draws, in the order they are drawn when several are chosen. Each has
 // its row in the table of documents (Documents.h).
-enum class DocumentId { Report, Interpretation, Comparison, PatientPage };
-inline constexpr std::size_t kDocumentCount = 4;
+enum class DocumentId { Report, Interpretation, Comparison, Trend, PatientPage };
+inline constexpr std::size_t kDocumentCount = 5;
 
 constexpr std::size_t IndexOf(DocumentId id) {
   return static_cast<std::size_t>(id);
@@ -79,6 +80,11 @@ struct DocumentRequest {
   std::optional<RiskModel::Assessment> previous;
   // The simulation's targets, from which the patient's page is drawn; none outside it.
   std::optional<RiskModel::Scenario> targets;
+  // The patient's visits stored in the record, in date order, from which the trend page is drawn:
+  // the current assessment is among them only once it is stored. Empty when the patient is not in
+  // the record. The main window takes it from its session (PatientSession::History), which the
+  // patients' window sets when a patient of the record is opened or stored.
+  std::vector<RiskModel::Visit> history;
 };
 
 // The preliminary interpretation and proposed measures for the assessment whose result is given:
@@ -114,6 +120,14 @@ report::Identification IdentificationOf(const DocumentRequest& request);
 // measures for the factors the targets lower, largest gain first. Without targets that compute,
 // only the name and the date.
 report::PatientPage PatientPageFor(const DocumentRequest& request);
+
+// Whether the request's history holds two visits or more that compute a result: a trend to draw.
+bool ShowsATrend(const DocumentRequest& request);
+
+// What the trend page prints of the request: the patient as the notes name them (else as the
+// latest stored visit does), and each stored visit that computes a result, in date order, with
+// its day, its percentages, its date as dd/mm/aaaa and its examiner.
+report::TrendPageData TrendPageFor(const DocumentRequest& request);
 
 // The notes' comment lines as the documents print them, and back.
 QStringList CommentLines(const RiskModel::VisitNotes& notes);

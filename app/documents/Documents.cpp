@@ -6,6 +6,7 @@
 #include "report/PrintInterpretation.h"
 #include "report/PrintPatientPage.h"
 #include "report/PrintReport.h"
+#include "report/TrendPage.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,11 @@ void DrawComparison(const DocumentRequest& request, const report::PageScale& sca
                                 printer);
 }
 
+void DrawTrend(const DocumentRequest& request, const report::PageScale& scale,
+               platform::PrinterService& printer) {
+  report::PrintTrendPage(TrendPageFor(request), scale, request.chosen.colourMode, printer);
+}
+
 void DrawPatientPage(const DocumentRequest& request, const report::PageScale&,
                      platform::PrinterService& printer) {
   report::PrintPatientPage(PatientPageFor(request), printer);
@@ -44,6 +50,8 @@ constexpr std::array<DocumentKind, kDocumentCount> kDocuments = {{
      true, "", DocumentOffer::PrintChoices, nullptr, false, DrawInterpretation},
     {DocumentId::Comparison, " Comparação com a avaliação anterior", "a comparação", true, "",
      DocumentOffer::PrintChoices, ComparesWithAnother, false, DrawComparison},
+    {DocumentId::Trend, " Evolução", "a evolução", true, "", DocumentOffer::PrintChoices,
+     ShowsATrend, false, DrawTrend},
     {DocumentId::PatientPage, " Orientações para o paciente", "a página do paciente", true,
      "Orientações", DocumentOffer::Simulation, nullptr, false, DrawPatientPage},
 }};

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,8 @@ QLabel* NewProblemLine(QDialog& dialog) {
   QPalette palette = line->palette();
   palette.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
   line->setPalette(palette);
+  // Room for two lines from the start, so that a message does not move the dialog's controls.
+  line->setMinimumHeight(2 * line->fontMetrics().lineSpacing());
   return line;
 }
 
@@ -252,6 +255,7 @@ TUnlock::TUnlock(Kind kind, records::Record& record, records::UnlockTries& tries
   column->addWidget(problem_);
   wait_ = NewCaption(*this);
   wait_->setObjectName(QStringLiteral("WaitLabel"));
+  wait_->setMinimumHeight(wait_->fontMetrics().lineSpacing());
   column->addWidget(wait_);
 
   QPushButton* cancel = NewButton(*this, QStringLiteral("Cancelar"), "CancelBtn");
@@ -271,7 +275,9 @@ TUnlock::TUnlock(Kind kind, records::Record& record, records::UnlockTries& tries
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(open_, &QPushButton::clicked, this, [this] { Try(Accepted); });
 
-  tick_.setInterval(std::chrono::seconds{1});
+  // Several ticks a second, so that the seconds shown change when a whole second has passed, a
+  // tick that comes early or late notwithstanding.
+  tick_.setInterval(std::chrono::milliseconds{200});
   connect(&tick_, &QTimer::timeout, this, [this] { ShowWait(); });
   ShowWait();
   field_->setFocus();
@@ -284,7 +290,6 @@ void TUnlock::ShowWait() {
                                           "tentar de novo.")
                                .arg(left.count())
                          : QString());
-  wait_->setVisible(waiting);
   field_->setEnabled(!waiting);
   open_->setEnabled(!waiting);
   if (change_ != nullptr)

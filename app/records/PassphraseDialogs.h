@@ -100,7 +100,7 @@ class TUnlock : public QDialog {
   QPushButton* RecoveryButton() const { return recovery_; }  // the passphrase's dialog only
 
   // Shows what is left of the wait (nothing when it is over) and enables the controls that try
-  // when it is; the timer calls it every second while the wait lasts.
+  // when it is; a timer calls it while the wait lasts.
   void ShowWait();
   void done(int result) override;
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -27,6 +28,8 @@
 #include "app/records/RecordAccess.h"
 #include "app/records/RecordCopies.h"
 #include "app/simulation/Comparison.h"
+#include "chart/TrendView.h"
+#include "model/ComputeSectors.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/Fonts.h"
@@ -213,16 +216,14 @@ TPatients::TPatients(QWidget* parent, app::RecordAccess& access)
   visits_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   visits_->verticalHeader()->setDefaultSectionSize(22);
   QHeaderView* visitHeader = visits_->horizontalHeader();
-  visitHeader->resizeSection(kDate, 80);
-  visitHeader->resizeSection(kChance, 56);
-  visitHeader->resizeSection(kExaminer, 100);
-  visitHeader->resizeSection(kCode, 104);
+  visitHeader->resizeSection(kDate, 76);
+  visitHeader->resizeSection(kChance, 52);
+  visitHeader->resizeSection(kExaminer, 92);
+  visitHeader->resizeSection(kCode, 116);
   visitHeader->setStretchLastSection(true);
   historyRow->addWidget(visits_, 1);
-  trend_ = new QFrame(this);
-  trend_->setObjectName(QStringLiteral("TrendFrame"));
-  trend_->setFrameShape(QFrame::StyledPanel);
-  trend_->setFixedWidth(280);
+  trend_ = new TrendView(this);
+  trend_->setObjectName(QStringLiteral("TrendView"));
   historyRow->addWidget(trend_);
   column->addLayout(historyRow, 1);
 
@@ -295,6 +296,7 @@ void TPatients::Load(records::Record& record, std::chrono::year_month_day today,
                      std::optional<records::PatientKey> show, bool currentHasResult) {
   record_ = &record;
   today_ = today;
+  noted_.clear();
   currentHasResult_ = currentHasResult;
   model_->SetIndex(&record.Patients(), today);
   search_->blockSignals(true);
@@ -308,6 +310,10 @@ void TPatients::Load(records::Record& record, std::chrono::year_month_day today,
       patientList_->scrollTo(model_->index(row, 0));
     }
   }
+}
+
+void TPatients::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
   search_->setFocus();
 }
 
@@ -331,6 +337,9 @@ void TPatients::ShowPatient(records::PatientKey key) {
     try {
       patient_ = record_->Patient(key);
       history_ = record_->History(key);
+      // The access log says whose record was looked at, once a showing of the window.
+      if (noted_.insert(key).second)
+        record_->Note(records::LogAction::OpenPatient, key);
     } catch (const records::RecordError& error) {
       platform::ShowStopMessage(this, QString::fromStdString(error.what()));
       patient_ = {};
@@ -354,6 +363,13 @@ void TPatients::ShowVisits() {
           static_cast<int>(i), c,
           Cell(cells[c], c == kDate || c == kChance ? Qt::AlignCenter : Qt::AlignLeft));
   }
+  std::vector<chart::TrendPoint> points;
+  for (const records::HistoryEntry& entry : history_) {
+    const RiskModel::Assessment& assessment = entry.latest.visit.assessment;
+    if (const std::optional<RiskModel::SectorResult> result = RiskModel::ResultOf(assessment))
+      points.push_back({assessment.date, RiskModel::PercentsBySector(*result)});
+  }
+  trend_->SetPoints(std::move(points));
   // The latest visit is chosen: the one most often opened or compared.
   if (!history_.empty())
     visits_->selectRow(static_cast<int>(history_.size()) - 1);

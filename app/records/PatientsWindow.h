@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QDialog>
@@ -12,11 +13,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 class QTableWidget;
-class QFrame;
 class TComparison;
 class TPatientList;
+class TrendView;
 namespace app {
 class RecordAccess;
 }
@@ -32,7 +34,7 @@ class RecordAccess;
 // patient's copy, the backups, the access log, the passphrase, the settings) run from here.
 // When the record locks (idle time), the window closes.
 //
-// Controls, named for the tests: SearchEdit, FoundLabel, PatientList, VisitList, TrendFrame, and
+// Controls, named for the tests: SearchEdit, FoundLabel, PatientList, VisitList, TrendView, and
 // the buttons OpenButton, CompareButton, CompareTwoButton, NewAssessmentButton, CorrectButton,
 // ExportButton, BackupButton, RestoreButton, AccessLogButton, PassphraseButton, SettingsButton,
 // CloseButton.
@@ -44,8 +46,9 @@ class TPatients : public QDialog {
   static constexpr int kCorrect = 3;
   static constexpr int kCompare = 4;
   static constexpr int kNewAssessment = 5;
-  // The window's size at a scale of 1, within the dialogs' extent.
-  static constexpr int kWidth = 800;
+  // The window's size at a scale of 1: on a 1366 x 768 screen at the scale the program fits it
+  // (ScreenExtent), and on 1024 x 768 at scale 1.
+  static constexpr int kWidth = 1000;
   static constexpr int kHeight = 620;
 
   TPatients(QWidget* parent, app::RecordAccess& access);
@@ -68,7 +71,12 @@ class TPatients : public QDialog {
   QTableView* PatientList() const { return patientList_; }
   TPatientList* PatientModel() const { return model_; }
   QTableWidget* VisitList() const { return visits_; }
+  TrendView* Trend() const { return trend_; }
   QPushButton* Button(const char* name) const;
+
+ protected:
+  // Each showing starts in the search field.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Search(const QString& typed);
@@ -86,6 +94,7 @@ class TPatients : public QDialog {
   records::StoredPatient patient_;
   std::vector<records::HistoryEntry> history_;
   int chosenVisit_ = -1;
+  std::set<records::PatientKey> noted_;  // the patients logged as looked at
 
   QLineEdit* search_ = nullptr;
   QLabel* found_ = nullptr;
@@ -93,6 +102,6 @@ class TPatients : public QDialog {
   QTableView* patientList_ = nullptr;
   QLabel* patientLabel_ = nullptr;
   QTableWidget* visits_ = nullptr;
-  QFrame* trend_ = nullptr;
+  TrendView* trend_ = nullptr;
   TComparison* comparison_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QSettings>
 #include <QString>
@@ -20,14 +21,16 @@ constexpr int kFewestIdleMinutes = 5;
 constexpr int kMostIdleMinutes = 60;
 constexpr int kFirstIdleMinutes = 10;
 constexpr int kMillisecondsPerMinute = 60 * 1000;
-const QString kIdleMinutesKey = QStringLiteral("prontuario/minutosParaBloquear");
+constexpr const char* kIdleMinutesKey = "prontuario/minutosParaBloquear";
 
 }  // namespace
 
-RecordAccess::RecordAccess(QObject* parent) : QObject(parent) {
+RecordAccess::RecordAccess(QObject* parent, Opener open) : QObject(parent), open_(std::move(open)) {
+  idle_.setParent(this);  // found by the tests
   idle_.setSingleShot(true);
   const QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
-  const int stored = settings.value(kIdleMinutesKey, kFirstIdleMinutes).toInt();
+  const int stored =
+      settings.value(QString::fromLatin1(kIdleMinutesKey), kFirstIdleMinutes).toInt();
   idle_.setInterval(std::clamp(stored, kFewestIdleMinutes, kMostIdleMinutes) *
                     kMillisecondsPerMinute);
   connect(&idle_, &QTimer::timeout, this, &RecordAccess::Lock);
@@ -39,36 +42,52 @@ RecordAccess::~RecordAccess() {
     record_->Lock();
 }
 
-records::Record* RecordAccess::Use(QWidget* parent) {
-  bool restored = false;
-  if (!record_) {
-    const std::string path = records::LocalRecordPath();
+records::Record* RecordAccess::Open(QWidget* parent) {
+  const auto tell = [parent](const records::RecordError& error) {
+    platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
+    return nullptr;
+  };
+  if (open_) {
     try {
-      record_ = records::OpenLocalRecord(path);
+      record_ = open_();
     } catch (const records::RecordError& error) {
-      // A damaged record, or one of a later program: the last backup is offered in its place.
-      restored = OfferLastBackup(parent, error, path);
-      if (!restored) {
-        if (error.kind() != records::RecordError::Kind::Corrupt &&
-            error.kind() != records::RecordError::Kind::NewerVersion)
-          platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
-        return nullptr;
-      }
+      return tell(error);
     }
-    if (restored) {
-      try {
-        record_ = records::OpenLocalRecord(path);
-      } catch (const records::RecordError& error) {
-        platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
-        return nullptr;
-      }
+    return record_.get();
+  }
+  const std::string path = records::LocalRecordPath();
+  try {
+    record_ = records::OpenLocalRecord(path);
+    return record_.get();
+  } catch (const records::RecordError& error) {
+    // A damaged record, or one of a later program: the last backup is offered in its place (and
+    // the user told why); any other failure is told here.
+    if (!OfferLastBackup(parent, error, path)) {
+      const bool told = error.kind() == records::RecordError::Kind::Corrupt ||
+                        error.kind() == records::RecordError::Kind::NewerVersion;
+      return told ? nullptr : tell(error);
     }
   }
+  try {
+    record_ = records::OpenLocalRecord(path);
+  } catch (const records::RecordError& error) {
+    return tell(error);
+  }
+  restored_ = true;
+  return record_.get();
+}
+
+records::Record* RecordAccess::Use(QWidget* parent) {
+  if (!record_ && Open(parent) == nullptr)
+    return nullptr;
   if (!record_->IsUnlocked()) {
     if (!EnsureUnlocked(parent, *record_, tries_))
       return nullptr;
-    if (restored)
+    // The restore is logged once the restored record can be written to.
+    if (restored_) {
       record_->Note(records::LogAction::Restore, std::nullopt);
+      restored_ = false;
+    }
     MakeDailyCopy(parent, *record_);
   }
   Touch();
@@ -100,7 +119,7 @@ void RecordAccess::SetIdleMinutes(int minutes) {
   minutes = std::clamp(minutes, kFewestIdleMinutes, kMostIdleMinutes);
   idle_.setInterval(minutes * kMillisecondsPerMinute);
   QSettings settings(RecordSettingsFile(), QSettings::IniFormat);
-  settings.setValue(kIdleMinutesKey, minutes);
+  settings.setValue(QString::fromLatin1(kIdleMinutesKey), minutes);
   if (idle_.isActive())
     idle_.start();
 }

@@ -103,7 +103,8 @@ void TRecordPatient::StoreClick() {
                            birth_->text().toStdString(), cpf_->text().toStdString(),
                            cns_->text().toStdString()};
   std::string problem;
-  const std::optional<records::PatientData> read = PatientDataOf(typed, today_, visitDay_, &problem);
+  const std::optional<records::PatientData> read =
+      PatientDataOf(typed, today_, visitDay_, &problem);
   if (read) {
     if (const std::optional<std::string> refused = create_(*read))
       problem = *refused;

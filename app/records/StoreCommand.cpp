@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QDialog>
 #include <QString>
@@ -104,6 +106,11 @@ StoreOutcome StoreCurrentVisit(QWidget* parent, records::Record& record, Patient
     }
     session.SetLink({*patient, stored, false});
     session.MarkSaved();
+    // The report's trend page follows the record.
+    std::vector<RiskModel::Visit> visits;
+    for (const records::HistoryEntry& entry : record.History(*patient))
+      visits.push_back(entry.latest.visit);
+    session.SetHistory(std::move(visits));
     outcome.stored = true;
   } catch (const records::RecordError& error) {
     QString message = QString::fromStdString(error.what());

@@ -63,6 +63,11 @@ void PatientSession::SetPrevious(const std::optional<RiskModel::Assessment>& pre
   emit PreviousChanged();
 }
 
+void PatientSession::SetHistory(std::vector<RiskModel::Visit> history) {
+  history_ = std::move(history);
+  emit HistoryChanged();
+}
+
 void PatientSession::Open(const RiskModel::Assessment& opened) {
   // The choices before the scores that they adjust.
   store_.SetCountryChoice(opened.country);
@@ -78,17 +83,13 @@ void PatientSession::SetLink(const RecordLink& link) {
   link_ = link;
 }
 
-void PatientSession::SetHistory(std::vector<RiskModel::Visit> history) {
-  history_ = std::move(history);
-}
-
 void PatientSession::StartNewPatient() {
   notes_ = {};
   saved_.reset();
   link_ = {};
-  history_.clear();
   emit NotesChanged();
   SetPrevious(std::nullopt);
+  SetHistory({});
 }
 
 PatientSession::Saved PatientSession::Current() const {

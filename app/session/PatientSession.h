@@ -54,13 +54,20 @@ class PatientSession : public QObject {
   const std::optional<RiskModel::Assessment>& Previous() const { return previous_; }
   void SetPrevious(const std::optional<RiskModel::Assessment>& previous);
 
+  // --- The patient's visits stored in the record, kept until a new patient ---
+  // In date order; empty while the patient is not in the record. The patients' window sets it
+  // when it opens a stored visit or starts a new assessment of a stored patient, and again after a
+  // store; the documents' request takes it for the trend page.
+  const std::vector<RiskModel::Visit>& History() const { return history_; }
+  void SetHistory(std::vector<RiskModel::Visit> history);
+
   // --- Opening and starting afresh ---
   // Makes the assessment the current one and the previous one. The store takes its choices and
   // scores; AssessmentOpened then lets the window's controls follow.
   void Open(const RiskModel::Assessment& opened);
-  // A new patient: empty notes, no previous assessment, nothing saved. The new-patient command
-  // puts the score fields back to their start texts through the ordinary score road and the group
-  // on the standard sample.
+  // A new patient: empty notes, no previous assessment, no history, nothing saved. The new-patient
+  // command puts the score fields back to their start texts through the ordinary score road and the
+  // group on the standard sample.
   void StartNewPatient();
 
   // --- Of whom in the patient's record ---
@@ -76,10 +83,6 @@ class PatientSession : public QObject {
   };
   const RecordLink& Link() const { return link_; }
   void SetLink(const RecordLink& link);
-  // The patient's stored visits, first to last, for the report's trend page: set when a visit of
-  // the record is made current, emptied by a new patient.
-  const std::vector<RiskModel::Visit>& History() const { return history_; }
-  void SetHistory(std::vector<RiskModel::Visit> history);
 
   // --- What was last saved ---
   // Whether anything entered would be lost: scores or notes entered and not as last saved.
@@ -94,6 +97,7 @@ class PatientSession : public QObject {
   void AssessmentOpened(const RiskModel::Assessment& opened);
   void NotesChanged();
   void PreviousChanged();
+  void HistoryChanged();
 
  private:
   // What a save keeps: the inputs of the assessment and the notes.
@@ -110,9 +114,9 @@ class PatientSession : public QObject {
   RiskModel::FactorStore store_;
   RiskModel::VisitNotes notes_;
   std::optional<RiskModel::Assessment> previous_;
+  std::vector<RiskModel::Visit> history_;
   std::optional<Saved> saved_;
   RecordLink link_;
-  std::vector<RiskModel::Visit> history_;
 };
 
 }  // namespace app

@@ -402,6 +402,7 @@ std::optional<app::DocumentRequest> TForm1::CurrentDocumentRequest(
   request.adviceLines = advice.DisplayedLinesOf(advised);
   request.chosen = app::ChoiceOf(printDlg);
   request.previous = session_.Previous();
+  request.history = session_.History();
   return request;
 }
 
@@ -532,9 +533,7 @@ void TForm1::SpeedButton15Click(QObject*) {
 void TForm1::SpeedButton16Click(QObject*) {
   if (!RiskModel::ResultOf(CurrentAssessment()))
     return;
-  if (!recordAccess_)
-    recordAccess_ = std::make_unique<app::RecordAccess>();
-  records::Record* record = recordAccess_->Use(this);
+  records::Record* record = UseRecord();
   if (record == nullptr)
     return;
   const app::StoreOutcome outcome = app::StoreCurrentVisit(this, *record, session_, app::Today());
@@ -547,10 +546,14 @@ void TForm1::SpeedButton17Click(QObject*) {
   ShowPatients(std::nullopt);
 }
 
-void TForm1::ShowPatients(std::optional<std::int64_t> show) {
+records::Record* TForm1::UseRecord() {
   if (!recordAccess_)
-    recordAccess_ = std::make_unique<app::RecordAccess>();
-  records::Record* record = recordAccess_->Use(this);
+    recordAccess_ = std::make_unique<app::RecordAccess>(nullptr, recordOpener_);
+  return recordAccess_->Use(this);
+}
+
+void TForm1::ShowPatients(std::optional<std::int64_t> show) {
+  records::Record* record = UseRecord();
   if (record == nullptr)
     return;
   if (!patients_) {

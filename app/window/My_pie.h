@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class TAboutBox;
 class TAdjustmentBox;
 class TAdvice;
 class TComparison;
+namespace records {
+class Record;
+}
 namespace app {
 class RecordAccess;
 class SpreadsheetCommand;
@@ -156,6 +160,11 @@ class TForm1 : public QWidget {
   // The printers the print command offers and prints on (the patient's page goes to the default
   // one): the system's unless a test says otherwise.
   void SetPrinters(platform::Printers printers) { printers_ = std::move(printers); }
+  // How the patient's record is opened on first use (app::RecordAccess::Opener): the local
+  // record unless a test says otherwise.
+  void SetRecordOpener(std::function<std::unique_ptr<records::Record>()> open) {
+    recordOpener_ = std::move(open);
+  }
 
   // --- Chart update: the chart or the notice, after every accepted score ---
   void PaintPie(std::uint8_t missingCount);
@@ -245,6 +254,9 @@ class TForm1 : public QWidget {
   void ShowOpenedAssessment(const RiskModel::Assessment& opened);
   // The previous assessment's date on the toolbar, and the comparison's button.
   void ShowPrevious();
+  // The record, opened and unlocked on first use; nullptr when the user gave up or it cannot be
+  // opened.
+  records::Record* UseRecord();
   // The Pacientes window, on `show`'s history when given, and what the user chose there.
   void ShowPatients(std::optional<std::int64_t> show);
   // Makes the visit the Pacientes window chose current, with its notes, linked to its patient and
@@ -307,6 +319,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<TComparison> comparison_;
   std::unique_ptr<app::SpreadsheetCommand> spreadsheet_;
   std::unique_ptr<TTrainingCases> training_;
+  std::function<std::unique_ptr<records::Record>()> recordOpener_;
   std::unique_ptr<app::RecordAccess> recordAccess_;
   std::unique_ptr<TPatients> patients_;
   QLabel* previousLabel_ = nullptr;

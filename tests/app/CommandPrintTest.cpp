@@ -1,6 +1,7 @@
 // The print button of the real main window on the real printer path: Qt's print support and a
 // private CUPS scheduler whose queue captures every job's PDF, read back with pdfinfo and
 // pdftotext.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -215,6 +216,38 @@ TEST_F(CommandPrintTest, BothDocumentsPrintAsTwoJobsWithTheWindowsContents) {
   }
   EXPECT_EQ(opened.count(QStringLiteral("PrintDlg")), 1);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
+}
+
+// With two visits of the patient stored, the print choices offer the trend, ticked; chosen alone
+// it prints as a job of its own: the page "Evolução" with the patient and both visits.
+TEST_F(CommandPrintTest, TheTrendOfTheStoredVisitsPrintsAsAJobOfItsOwn) {
+  PrivateCupsScheduler& cups = PrivateCupsScheduler::Instance();
+  const std::size_t before = cups.Jobs().size();
+  RiskModel::Visit first = form().Session().CurrentVisit(app::Today());
+  first.assessment.date = std::chrono::year{2025} / 3 / 14;
+  RiskModel::Visit second = first;
+  second.assessment.date = std::chrono::year{2026} / 9 / 1;
+  second.notes.examiner = "Examinadora Exemplo";
+  form().Session().SetHistory({first, second});
+  Print(
+      [](TPrintDlg& d) {
+        EXPECT_TRUE(d.CheckBox4()->isVisible());
+        EXPECT_TRUE(d.CheckBox4()->isChecked());
+        d.CheckBox1()->click();
+        d.CheckBox2()->click();
+      },
+      true);
+  ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  const std::vector<fs::path> jobs = cups.WaitForJobs(before + 1);
+  ASSERT_EQ(jobs.size(), before + 1);
+  EXPECT_EQ(PageCount(jobs[before]), 1);
+  const QString page = PageText(jobs[before], 1);
+  for (const QString& expected :
+       {QString::fromUtf8("Evolução"), kName, kIdent, QStringLiteral("14/03/2025"),
+        QStringLiteral("01/09/2026"), kExaminer, QStringLiteral("Examinadora Exemplo"),
+        QStringLiteral("Página 1 de 1")})
+    EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("Comentários")));
 }
 
 TEST_F(CommandPrintTest, NothingChosenOrCancelPrintsNothing) {

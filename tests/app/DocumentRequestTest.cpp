@@ -3,6 +3,7 @@
 // stems and the message of a print that stopped after some of them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/RiskModel.h"
 #include "platform/MemoLines.h"
 #include "platform/PrinterService.h"
+#include "report/TrendPage.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ TEST(DocumentRequestTest, AdviceRowsAreTheLinesTheAdviceWindowDisplays) {
   }
 }
 
-// Which document a recorded one is, by its heading; nothing for none of the three.
+// Which document a recorded one is, by its heading; nothing for none of them.
 std::optional<app::DocumentId> DrawnDocument(const QStringList& ops) {
   for (const QString& op : ops) {
     if (!op.startsWith(QStringLiteral("text ")))
@@ -113,6 +115,8 @@ std::optional<app::DocumentId> DrawnDocument(const QStringList& ops) {
       return app::DocumentId::Interpretation;
     if (text == QStringLiteral("Orientações para o paciente"))
       return app::DocumentId::PatientPage;
+    if (text == QStringLiteral("Evolução"))
+      return app::DocumentId::Trend;
   }
   return std::nullopt;
 }
@@ -127,6 +131,10 @@ TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsI
   request.adviceLines = {QStringLiteral("Uma linha de conselho.")};
   // Targets for the patient's page: the plaque down to 0.
   request.targets = RiskModel::WithScore(request.assessment.Inputs(), RiskFactor::PlaqueAmount, 0);
+  // Two stored visits for the trend.
+  request.history = {{request.assessment, request.notes}, {request.assessment, request.notes}};
+  request.history[0].assessment.date = std::chrono::year{2025} / 5 / 2;
+  request.history[1].assessment.date = std::chrono::year{2026} / 1 / 20;
 
   const struct Case {
     const char* name;
@@ -152,13 +160,14 @@ TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsI
        false,
        {DocumentId::Interpretation},
        {DocumentId::Interpretation}},
-      {"all three, in the table's order",
-       {DocumentId::PatientPage, DocumentId::Interpretation, DocumentId::Report},
+      {"all four, in the table's order",
+       {DocumentId::PatientPage, DocumentId::Trend, DocumentId::Interpretation, DocumentId::Report},
        std::nullopt,
        0,
        false,
-       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage},
-       {DocumentId::Report, DocumentId::Interpretation, DocumentId::PatientPage}},
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::Trend, DocumentId::PatientPage},
+       {DocumentId::Report, DocumentId::Interpretation, DocumentId::Trend,
+        DocumentId::PatientPage}},
       {"report's page feed",
        {DocumentId::Report, DocumentId::Interpretation},
        RecordingPrinter::Step::NewPage,
@@ -187,6 +196,20 @@ TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsI
        true,
        {DocumentId::Report, DocumentId::Interpretation},
        {DocumentId::Report, DocumentId::Interpretation}},
+      {"trend's begin after the report",
+       {DocumentId::Report, DocumentId::Trend, DocumentId::PatientPage},
+       RecordingPrinter::Step::BeginDoc,
+       2,
+       true,
+       {DocumentId::Report},
+       {DocumentId::Report}},
+      {"patient page's begin after the trend",
+       {DocumentId::Trend, DocumentId::PatientPage},
+       RecordingPrinter::Step::BeginDoc,
+       2,
+       true,
+       {DocumentId::Trend},
+       {DocumentId::Trend}},
       {"patient page's end after the interpretation",
        {DocumentId::Interpretation, DocumentId::PatientPage},
        RecordingPrinter::Step::EndDoc,
@@ -230,6 +253,60 @@ TEST(DocumentRequestTest, DrawingSaysWhatItFinishedAlsoWhenAPrinterFailureStopsI
       drawn.push_back(*id);
     }
     EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+// The trend page applies, and is offered, with two stored visits or more that compute a result;
+// it prints them in date order as the record holds them.
+TEST(DocumentRequestTest, TheTrendAppliesWithTwoStoredVisitsOrMore) {
+  using std::chrono::year;
+  const RiskModel::Assessment computing = AssessmentOf("2113121__1", 1, 1);
+  const RiskModel::Assessment blank = AssessmentOf("__________", 0, 0);
+  ASSERT_TRUE(RiskModel::ResultOf(computing));
+  ASSERT_FALSE(RiskModel::ResultOf(blank));
+  const auto visit = [](RiskModel::Assessment assessment, std::chrono::year_month_day day,
+                        const char* examiner) {
+    assessment.date = day;
+    RiskModel::Visit v{assessment, {}};
+    v.notes.patient = {"Paciente Exemplo", "EX-7"};
+    v.notes.examiner = examiner;
+    return v;
+  };
+  const RiskModel::Visit first = visit(computing, year(2024) / 3 / 5, "Examinador Exemplo");
+  const RiskModel::Visit second = visit(computing, year(2025) / 9 / 1, "Examinadora Exemplo");
+  const RiskModel::Visit empty = visit(blank, year(2025) / 1 / 1, "Examinador Exemplo");
+  const struct {
+    const char* what;
+    std::vector<RiskModel::Visit> history;
+    bool applies;
+  } cases[] = {
+      {"not in the record", {}, false},
+      {"one visit", {first}, false},
+      {"one visit and one that computes nothing", {first, empty}, false},
+      {"two visits", {first, second}, true},
+      {"two visits out of order, and one that computes nothing", {second, empty, first}, true}};
+  const app::DocumentKind& trend = app::DocumentOf(app::DocumentId::Trend);
+  EXPECT_EQ(trend.offer, app::DocumentOffer::PrintChoices);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::DocumentRequest request;
+    request.history = c.history;
+    EXPECT_EQ(app::Applies(trend, request), c.applies);
+    if (!c.applies)
+      continue;
+    const report::TrendPageData page = app::TrendPageFor(request);
+    ASSERT_EQ(page.visits.size(), 2u);
+    EXPECT_EQ(page.visits[0].date, QStringLiteral("05/03/2024"));
+    EXPECT_EQ(page.visits[0].day, first.assessment.date);
+    EXPECT_EQ(page.visits[1].date, QStringLiteral("01/09/2025"));
+    EXPECT_EQ(page.visits[1].examiner, QStringLiteral("Examinadora Exemplo"));
+    EXPECT_EQ(page.visits[1].percent,
+              RiskModel::PercentsBySector(*RiskModel::ResultOf(second.assessment)));
+    // Without notes of its own, the page names the patient as the latest stored visit does.
+    EXPECT_EQ(page.name, QStringLiteral("Paciente Exemplo"));
+    EXPECT_EQ(page.ident, QStringLiteral("EX-7"));
+    request.notes.patient.name = "Paciente Exemplo Corrigido";
+    EXPECT_EQ(app::TrendPageFor(request).name, QStringLiteral("Paciente Exemplo Corrigido"));
   }
 }
 
@@ -403,6 +480,12 @@ TEST(DocumentsTest, APartlyPrintedMessageSaysWhatWasPrintedAndWhatToPrintAgain) 
            QStringLiteral("\n\nSó a interpretação e a página do paciente precisam ser impressas "
                           "de novo: na janela de impressão, desmarque “Odontorisco e "
                           "Comentários”.")},
+      {"report printed, trend not",
+       {DocumentId::Report, DocumentId::Trend},
+       {DocumentId::Report},
+       QStringLiteral("O relatório foi impresso, mas a evolução não.\n\n") + kCause +
+           QStringLiteral("\n\nSó a evolução precisa ser impressa de novo: na janela de "
+                          "impressão, desmarque “Odontorisco e Comentários”.")},
       {"interpretation printed, patient page not",
        {DocumentId::Interpretation, DocumentId::PatientPage},
        {DocumentId::Interpretation},

@@ -34,11 +34,12 @@ namespace {
 // Names and terms of the field that the dictionary lacks: the product, the bacteria (Mutans
 // streptococci, Streptococcus mutans and sobrinus), the saliva buffer test, the author of the
 // plaque index, the word for how much a food favours caries and the agreement statistic kappa.
-// Names and the keys' names on the keyboard (the help's shortcuts).
+// Names and the keys' names on the keyboard (the help's shortcuts), and CNS, the national health
+// card's number.
 const std::set<std::string> kNames = {
     "Odontorisco", "Mutans",    "mutans",  "streptococci",    "Streptococcus",
     "sobrinus",    "Dentobuff", "Silness", "cariogenicidade", "kappa",
-    "Ctrl",        "Esc",       "Tab",     "Backspace"};
+    "Ctrl",        "Esc",       "Tab",     "Backspace",       "CNS"};
 
 // What the quoted texts keep although the dictionary does not know it: the abbreviation "Ident"
 // of "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.

@@ -125,15 +125,24 @@ TEST(PrintDialogTest, TitledForWhatItServesAndAsksThePrinterOnlyForPrinting) {
   }
 }
 
-// A third document row fits under the two at their pitch, above the colour choice.
-TEST(PrintDialogTest, LeavesRoomForAThirdDocument) {
+// Every document's row at the pitch of the first two, inside the choices' box and above the
+// colour choice.
+TEST(PrintDialogTest, EveryDocumentsRowFitsAboveTheColourChoice) {
   TPrintDlg dialog;
   const QRect first = dialog.CheckBox1()->geometry();
-  const QRect second = dialog.CheckBox2()->geometry();
-  const QRect third = first.translated(0, 2 * (second.y() - first.y()));
-  EXPECT_LT(third.bottom(), dialog.RadioButton1()->y());
-  EXPECT_LT(third.bottom(), dialog.RadioButton2()->y());
-  EXPECT_TRUE(dialog.GroupBox1()->contentsRect().contains(third));
+  const int pitch = dialog.CheckBox2()->y() - first.y();
+  const std::vector<const QCheckBox*> boxes = {dialog.CheckBox1(), dialog.CheckBox2(),
+                                               dialog.CheckBox3(), dialog.CheckBox4()};
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    ASSERT_NE(boxes[k], nullptr);
+    const QRect row = boxes[k]->geometry();
+    EXPECT_EQ(row.y(), first.y() + static_cast<int>(k) * pitch);
+    EXPECT_LT(row.bottom(), dialog.RadioButton1()->y());
+    EXPECT_LT(row.bottom(), dialog.RadioButton2()->y());
+    EXPECT_TRUE(dialog.GroupBox1()->contentsRect().contains(row));
+  }
+  EXPECT_TRUE(dialog.GroupBox1()->contentsRect().contains(dialog.RadioButton1()->geometry()));
 }
 
 // The printers listed, the default marked; copies from 1 to the most; without printers the
@@ -207,6 +216,28 @@ TEST(PrintDialogTest, TheComparisonIsOfferedOnlyWithAnotherAssessmentToCompareWi
   dialog.CheckBox3()->setChecked(false);
   EXPECT_FALSE(
       app::AskWhatToPrint(request, dialog)->chosen.documents.Has(app::DocumentId::Comparison));
+}
+
+// The trend is offered, ticked, while the request holds two stored visits or more.
+TEST(PrintDialogTest, TheTrendIsOfferedOnlyWithTwoStoredVisitsOrMore) {
+  const TestHooksGuard hooks;
+  TPrintDlg dialog;
+  bool shown = false;
+  platform::SetModalHandler([&](QDialog&) {
+    shown = !dialog.CheckBox4()->isHidden();
+    return int(QDialog::Accepted);
+  });
+  app::DocumentRequest request;
+  request.assessment = RiskModel::DecodeAssessment("101Q-9A4T-9KWF").assessment;
+  const RiskModel::Visit stored{request.assessment, {}};
+  for (const std::size_t visits : {0u, 1u, 2u, 1u, 3u}) {
+    SCOPED_TRACE(visits);
+    request.history.assign(visits, stored);
+    const std::optional<app::DocumentRequest> chosen = app::AskWhatToPrint(request, dialog);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(shown, visits >= 2);
+    EXPECT_EQ(chosen->chosen.documents.Has(app::DocumentId::Trend), visits >= 2);
+  }
 }
 
 }  // namespace

@@ -199,11 +199,19 @@ TEST(PatientSession, SignalsEachChangeAndKeepsWhatWasSaved) {
   EXPECT_EQ(session.Store().SectorPercents(),
             RiskModel::PercentsBySector(RiskModel::ResultOf(earlier).value()));
 
-  // A new patient forgets the notes, the previous assessment and the save.
+  // The patient's stored visits, as the patients' window sets them.
+  QSignalSpy history(&session, &PatientSession::HistoryChanged);
+  session.SetHistory({{earlier, visit}, {earlier, visit}});
+  EXPECT_EQ(session.History().size(), 2u);
+  EXPECT_EQ(history.count(), 1);
+
+  // A new patient forgets the notes, the previous assessment, the history and the save.
   session.StartNewPatient();
   EXPECT_TRUE(session.Notes().IsEmpty());
   EXPECT_FALSE(session.Previous().has_value());
   EXPECT_EQ(previous.count(), 2);
+  EXPECT_TRUE(session.History().empty());
+  EXPECT_EQ(history.count(), 2);
 }
 
 TEST(PatientSession, TheVisitIsOfTheNotesDayWithinTheCodesDaysElseToday) {

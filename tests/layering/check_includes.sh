@@ -38,8 +38,8 @@ pure="common model advice training"
 pure_files="records/Identifiers.cpp records/Identifiers.h records/Passphrase.cpp records/Passphrase.h
   records/PatientData.h records/PatientIndex.cpp records/PatientIndex.h records/Record.h
   records/Vault.cpp records/Vault.h records/Payloads.cpp records/Payloads.h records/Schema.cpp
-  records/Schema.h records/VisitVersions.cpp records/VisitVersions.h records/UnlockWait.cpp
-  records/UnlockWait.h"
+  records/Schema.h records/VisitVersions.cpp records/VisitVersions.h
+  records/UnlockWait.cpp records/UnlockWait.h"
 pure_files=" ${pure_files//$'\n'/ } "
 
 failures=0

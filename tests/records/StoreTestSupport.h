@@ -89,11 +89,11 @@ inline void WriteBytes(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Runs statements on the file directly, as someone with the file but not the program would;
-// the first column of the last row, or the error.
+// Runs statements on the file directly (making it when missing), as someone with the file but not
+// the program would; the first column of the last row, or the error.
 inline std::string Sql(const std::string& path, const std::string& statements) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::string last;
   char* error = nullptr;
   const int code = sqlite3_exec(
