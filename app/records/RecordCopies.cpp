@@ -455,13 +455,12 @@ bool OfferLastBackup(QWidget* parent, const records::RecordError& error,
           .arg(platform::Quoted(QDir::toNativeSeparators(QString::fromStdString(recordPath))));
   if (error.kind() == Kind::NewerVersion)
     text += QStringLiteral(
-        " Se ele foi gravado por uma versão mais nova do Odontorisco, instale "
-        "essa versão: uma cópia de segurança não tem o que foi guardado depois "
-        "dela.");
-  const QString aside = QStringLiteral(
-                            "\n\nO arquivo atual não será apagado: ficará guardado à "
-                            "parte, na pasta %1.")
-                            .arg(RecordFolder(recordPath));
+        " Se ele foi gravado por uma versão mais nova do Odontorisco, "
+        "instale essa versão: uma cópia de segurança não tem o que foi "
+        "guardado depois dela.");
+  const QString aside =
+      QStringLiteral("\n\nO arquivo atual não será apagado: ficará guardado à parte, na pasta %1.")
+          .arg(RecordFolder(recordPath));
   const QString folder = AutomaticBackupFolder();
   const QString newest = folder.isEmpty() ? QString() : AutomaticBackup(folder).Newest();
   if (!newest.isEmpty()) {
