@@ -8,11 +8,13 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <QWidget>
 
 #include "app/commands/PrintSteps.h"
 #include "app/documents/DocumentRequest.h"
@@ -53,6 +55,18 @@ const QString& BackupFilter() {
 const QString& NothingChanged() {
   static const QString text = QStringLiteral("\n\nO prontuário não foi alterado.");
   return text;
+}
+
+// Notes a copy in the access log; the copy is made, so a failure to note it is told, not undone.
+void NoteCopy(QWidget* parent, records::Record& record, records::LogAction action,
+              std::optional<records::PatientKey> patient = std::nullopt) {
+  try {
+    record.Note(action, patient);
+  } catch (const records::RecordError& error) {
+    platform::ShowStopMessage(parent, QStringLiteral("A cópia foi feita, mas não pôde ser anotada "
+                                                     "no registro de acessos.\n\n") +
+                                          QString::fromUtf8(error.what()));
+  }
 }
 
 // --- The patient's copy ---
@@ -207,10 +221,16 @@ void ExportPatient(QWidget* parent, records::Record& record, records::PatientKey
   if (QFileInfo::exists(jsonPath))
     replaced << FileName(jsonPath);
   if (!replaced.isEmpty() &&
-      !platform::AskYesNo(parent, QStringLiteral("%1 já existe. Deseja substituir?")
-                                      .arg(replaced.join(QStringLiteral(" e ")))))
+      !platform::AskYesNo(
+          parent,
+          (replaced.size() == 1 ? QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
+                                : QStringLiteral("Os arquivos %1 já existem. Deseja "
+                                                 "substituí-los?"))
+              .arg(replaced.join(QStringLiteral(" e ")))))
     return;
 
+  const QString nothingWritten = QStringLiteral(
+      "\n\nNenhum arquivo foi gravado; arquivos que já tinham esses nomes ficaram como estavam.");
   const records::StoredVisit& latest = history.back().latest;
   const platform::PdfIdentity identity{Utf8(latest.code), name, Utf8(stored.data.ident),
                                        Utf8(latest.visit.notes.examiner)};
@@ -228,26 +248,17 @@ void ExportPatient(QWidget* parent, records::Record& record, records::PatientKey
             report::PrintTrendPage(TrendPageFor(stored, history), scale, kExportColourMode, pdf);
         });
   } catch (const platform::PrinterError& error) {
-    platform::ShowStopMessage(parent, failed + QString::fromUtf8(error.what()) +
-                                          QStringLiteral("\n\nNenhum arquivo foi gravado; arquivos "
-                                                         "que já tinham esses nomes ficaram como "
-                                                         "estavam."));
+    platform::ShowStopMessage(parent, failed + QString::fromUtf8(error.what()) + nothingWritten);
     return;
   } catch (const CannotWrite& error) {
-    platform::ShowStopMessage(parent, failed + QString::fromUtf8(error.what()) +
-                                          QStringLiteral("\n\nNenhum arquivo foi gravado; arquivos "
-                                                         "que já tinham esses nomes ficaram como "
-                                                         "estavam."));
+    platform::ShowStopMessage(parent, failed + QString::fromUtf8(error.what()) + nothingWritten);
     return;
   }
-  try {
-    record.Note(records::LogAction::Export, patient);
-  } catch (const records::RecordError& error) {
-    platform::ShowStopMessage(
-        parent, QStringLiteral("O prontuário do paciente foi exportado, mas a exportação não pôde "
-                               "ser anotada no registro de acessos.\n\n") +
-                    QString::fromUtf8(error.what()));
-  }
+  platform::ShowInformation(parent,
+                            QStringLiteral("O prontuário de %1 foi exportado em %2 e %3, "
+                                           "na pasta %4.")
+                                .arg(name, FileName(path), FileName(jsonPath), FolderOf(path)));
+  NoteCopy(parent, record, records::LogAction::Export, patient);
 }
 
 // --- Backups ---
@@ -267,16 +278,16 @@ bool WriteBackup(QWidget* parent, records::Record& record, const QString& path) 
   }
   try {
     const WaitCursor hourglass;
-    record.Backup(QFile::encodeName(path).toStdString());
-    record.Note(records::LogAction::Backup, std::nullopt);
-    return true;
+    record.Backup(path.toStdString());
   } catch (const records::RecordError& error) {
     platform::ShowStopMessage(
         parent, failed + QString::fromUtf8(error.what()) +
                     QStringLiteral("\n\nO prontuário não foi alterado, e um arquivo que já tinha "
                                    "esse nome ficou como estava."));
+    return false;
   }
-  return false;
+  NoteCopy(parent, record, records::LogAction::Backup);
+  return true;
 }
 
 }  // namespace
@@ -300,7 +311,7 @@ namespace {
 
 // Whether the backup can be restored (records::CheckBackup); when not, the user is told why.
 bool Usable(QWidget* parent, const QString& backup) {
-  const records::BackupCheck check = records::CheckBackup(QFile::encodeName(backup).toStdString());
+  const records::BackupCheck check = records::CheckBackup(backup.toStdString());
   if (!check.usable) {
     platform::ShowStopMessage(
         parent, QStringLiteral("A cópia %1 não pode ser restaurada.\n\n").arg(FileName(backup)) +
@@ -313,14 +324,13 @@ bool Usable(QWidget* parent, const QString& backup) {
 // replaced file was kept. True when the record was replaced.
 bool PutInPlace(QWidget* parent, const QString& backup, const std::string& recordPath) {
   try {
-    const std::string aside =
-        records::RestoreBackup(QFile::encodeName(backup).toStdString(), recordPath);
+    const std::string aside = records::RestoreBackup(backup.toStdString(), recordPath);
     platform::ShowInformation(
         parent,
         QStringLiteral("O prontuário foi restaurado da cópia %1.\n\nO arquivo que ela "
                        "substituiu ficou guardado em %2.")
             .arg(FileName(backup),
-                 platform::Quoted(QDir::toNativeSeparators(QFile::decodeName(aside.c_str())))));
+                 platform::Quoted(QDir::toNativeSeparators(QString::fromStdString(aside)))));
     return true;
   } catch (const records::RecordError& error) {
     platform::ShowStopMessage(
@@ -331,7 +341,7 @@ bool PutInPlace(QWidget* parent, const QString& backup, const std::string& recor
 }
 
 QString RecordFolder(const std::string& recordPath) {
-  return FolderOf(QFile::decodeName(recordPath.c_str()));
+  return FolderOf(QString::fromStdString(recordPath));
 }
 
 }  // namespace
@@ -344,7 +354,7 @@ bool RestoreRecordFrom(QWidget* parent, const RecordReopening& reopening) {
   if (backup.isEmpty())
     return false;
   if (QFileInfo(backup).absoluteFilePath() ==
-      QFileInfo(QFile::decodeName(reopening.recordPath.c_str())).absoluteFilePath()) {
+      QFileInfo(QString::fromStdString(reopening.recordPath)).absoluteFilePath()) {
     platform::ShowStopMessage(parent, QStringLiteral("Esse é o arquivo do próprio prontuário, não "
                                                      "uma cópia dele.") +
                                           NothingChanged());
@@ -362,13 +372,8 @@ bool RestoreRecordFrom(QWidget* parent, const RecordReopening& reopening) {
   // After a failure the record stays as it was, closed: its next use opens it again.
   if (!PutInPlace(parent, backup, reopening.recordPath))
     return false;
-  if (records::Record* record = reopening.reopen ? reopening.reopen(parent) : nullptr) {
-    try {
-      record->Note(records::LogAction::Restore, std::nullopt);
-    } catch (const records::RecordError& error) {
-      platform::ShowStopMessage(parent, QString::fromUtf8(error.what()));
-    }
-  }
+  if (records::Record* record = reopening.reopen ? reopening.reopen(parent) : nullptr)
+    NoteCopy(parent, *record, records::LogAction::Restore);
   return true;
 }
 
@@ -421,19 +426,20 @@ void MakeDailyCopy(QWidget* parent, records::Record& record) {
                     .arg(platform::Quoted(QDir::toNativeSeparators(folder))));
     return;
   }
+  bool made = false;
   try {
-    AutomaticBackup copies(folder);
-    if (copies.RunFor(QDate::currentDate(), [&record](const std::string& path) {
-          const WaitCursor hourglass;
-          record.Backup(path);
-        }))
-      record.Note(records::LogAction::Backup, std::nullopt);
+    made = AutomaticBackup(folder).RunFor(QDate::currentDate(), [&record](const std::string& path) {
+      const WaitCursor hourglass;
+      record.Backup(path);
+    });
   } catch (const records::RecordError& error) {
     platform::ShowStopMessage(
         parent, QStringLiteral("A cópia automática do prontuário não foi feita.\n\n") +
                     QString::fromUtf8(error.what()) +
                     QStringLiteral("\n\nO prontuário não foi alterado e pode ser usado."));
   }
+  if (made)
+    NoteCopy(parent, record, records::LogAction::Backup);
 }
 
 // --- Faults on opening ---
@@ -446,16 +452,15 @@ bool OfferLastBackup(QWidget* parent, const records::RecordError& error,
   QString text =
       QString::fromUtf8(error.what()) +
       QStringLiteral("\n\nO arquivo do prontuário (%1) não foi alterado.")
-          .arg(platform::Quoted(QDir::toNativeSeparators(QFile::decodeName(recordPath.c_str()))));
+          .arg(platform::Quoted(QDir::toNativeSeparators(QString::fromStdString(recordPath))));
   if (error.kind() == Kind::NewerVersion)
     text += QStringLiteral(
-        " Se ele foi gravado por uma versão mais nova do Odontorisco, instale "
-        "essa versão: uma cópia de segurança não tem o que foi guardado depois "
-        "dela.");
-  const QString aside = QStringLiteral(
-                            "\n\nO arquivo atual não será apagado: ficará guardado à "
-                            "parte, na pasta %1.")
-                            .arg(RecordFolder(recordPath));
+        " Se ele foi gravado por uma versão mais nova do Odontorisco, "
+        "instale essa versão: uma cópia de segurança não tem o que foi "
+        "guardado depois dela.");
+  const QString aside =
+      QStringLiteral("\n\nO arquivo atual não será apagado: ficará guardado à parte, na pasta %1.")
+          .arg(RecordFolder(recordPath));
   const QString folder = AutomaticBackupFolder();
   const QString newest = folder.isEmpty() ? QString() : AutomaticBackup(folder).Newest();
   if (!newest.isEmpty()) {

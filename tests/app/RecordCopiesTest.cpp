@@ -4,6 +4,8 @@
 // record, and a full disk while saving. The dialogs are answered through the Dialogs seam.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -15,11 +17,13 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QLatin1Char>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "app/records/AutomaticBackup.h"
 #include "app/records/RecordCopies.h"
@@ -149,6 +153,8 @@ TEST_F(RecordCopiesTest, TheExportHoldsEveryVisitAtItsLatestVersionThenTheTrend)
   chosen_ = QDir(out.path()).filePath(QStringLiteral("copia da Joana"));
   app::ExportPatient(nullptr, *record_, patient_);
   ASSERT_TRUE(stops_.isEmpty()) << stops_.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(informations_.size(), 1);
+  EXPECT_TRUE(informations_[0].contains(QStringLiteral("\u201ccopia da Joana.json\u201d")));
   EXPECT_EQ(Files(out.path()), QStringList({QStringLiteral("copia da Joana.json"),
                                             QStringLiteral("copia da Joana.pdf")}));
 
@@ -204,29 +210,75 @@ TEST_F(RecordCopiesTest, APatientWithOneVisitHasNoTrendPage) {
   EXPECT_FALSE(pdf_pages::PageText(pdf, 1, false).contains(QStringLiteral("Evolução")));
 }
 
-// A full disk, or a folder that refuses files, while the export is written: a message, neither
-// file written, files of those names as they were, and no export logged.
+// An export that cannot be written whole: a message, neither file written, files of those names
+// as they were, and no export logged. The JSON's refusals stop the PDF too.
 TEST_F(RecordCopiesTest, AnExportThatCannotBeWrittenLeavesTheEarlierFilesAsTheyWere) {
-  QTemporaryDir out;
-  const QString pdf = QDir(out.path()).filePath(QStringLiteral("joana.pdf"));
-  const QString json = QDir(out.path()).filePath(QStringLiteral("joana.json"));
-  WriteFile(pdf, "o PDF anterior");
-  WriteFile(json, "o JSON anterior");
-  chosen_ = pdf;
-  const std::size_t logged = Logged().size();
-  {
-    const test_support::FileSizeLimit full(4096);
-    app::ExportPatient(nullptr, *record_, patient_);
+  enum class Fault { FullDisk, ProtectedJson, FolderNamedAsTheJson };
+  const struct {
+    Fault fault;
+    const char* said;
+  } cases[] = {
+      {Fault::FullDisk, "Nenhum arquivo foi gravado"},
+      {Fault::ProtectedJson, "protegido contra gravação"},
+      {Fault::FolderNamedAsTheJson, "Já existe uma pasta"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    stops_.clear();
+    questions_.clear();
+    QTemporaryDir out;
+    const QString pdf = QDir(out.path()).filePath(QStringLiteral("joana.pdf"));
+    const QString json = QDir(out.path()).filePath(QStringLiteral("joana.json"));
+    WriteFile(pdf, "o PDF anterior");
+    if (c.fault == Fault::FolderNamedAsTheJson) {
+      ASSERT_TRUE(QDir(out.path()).mkdir(QStringLiteral("joana.json")));
+    } else {
+      WriteFile(json, "o JSON anterior");
+    }
+    if (c.fault == Fault::ProtectedJson) {
+      ASSERT_TRUE(QFile::setPermissions(json, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    chosen_ = pdf;
+    const std::size_t logged = Logged().size();
+    if (c.fault == Fault::FullDisk) {
+      const test_support::FileSizeLimit full(4096);
+      app::ExportPatient(nullptr, *record_, patient_);
+    } else {
+      app::ExportPatient(nullptr, *record_, patient_);
+    }
+    ASSERT_EQ(stops_.size(), 1);
+    EXPECT_TRUE(stops_[0].contains(QString::fromUtf8(c.said))) << stops_[0].toStdString();
+    EXPECT_TRUE(stops_[0].contains(QStringLiteral("Nenhum arquivo foi gravado")));
+    EXPECT_EQ(Contents(pdf), QByteArray("o PDF anterior"));
+    if (c.fault != Fault::FolderNamedAsTheJson) {
+      EXPECT_EQ(Contents(json), QByteArray("o JSON anterior"));
+    }
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("joana.json"), QStringLiteral("joana.pdf")}));
+    EXPECT_EQ(Logged().size(), logged);
+    EXPECT_EQ(questions_.size(), 1) << "asked once about replacing the JSON too";
   }
+}
+
+TEST_F(RecordCopiesTest, AnExportIntoAFolderThatRefusesFilesWritesNothing) {
+  // As root a folder without write permission still takes files; the process file system's
+  // folders refuse new files to everyone.
+  const bool root = ::geteuid() == 0;
+  QTemporaryDir out;
+  const QString folder = root ? QStringLiteral("/proc") : out.path();
+  if (!root) {
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  }
+  chosen_ = folder + QStringLiteral("/joana.pdf");
+  app::ExportPatient(nullptr, *record_, patient_);
+  if (!root)
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   ASSERT_EQ(stops_.size(), 1);
-  EXPECT_TRUE(stops_[0].contains(QStringLiteral("Nenhum arquivo foi gravado")))
-      << stops_[0].toStdString();
-  EXPECT_EQ(Contents(pdf), QByteArray("o PDF anterior"));
-  EXPECT_EQ(Contents(json), QByteArray("o JSON anterior"));
-  EXPECT_EQ(Files(out.path()),
-            QStringList({QStringLiteral("joana.json"), QStringLiteral("joana.pdf")}));
-  EXPECT_EQ(Logged().size(), logged);
-  EXPECT_EQ(questions_.size(), 1) << "asked once about replacing the JSON too";
+  EXPECT_TRUE(stops_[0].contains(folder)) << stops_[0].toStdString();
+  EXPECT_FALSE(QFile::exists(chosen_));
+  EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/joana.json")));
+  EXPECT_NE(Logged().back(), records::LogAction::Export);
 }
 
 TEST_F(RecordCopiesTest, ABackupIsRestoredAndTheReplacedRecordKeptAside) {
@@ -344,6 +396,21 @@ TEST_F(RecordCopiesTest, ADamagedRecordIsOfferedTheNewestAutomaticCopy) {
     keptAside = keptAside ||
                 (name != QStringLiteral("prontuario.db") && Contents(InFolder(name)) == damaged);
   EXPECT_TRUE(keptAside) << Files(folder_.path()).join(QLatin1Char(' ')).toStdString();
+}
+
+// A folder of automatic copies that is gone (an external disk not connected): a message, no copy,
+// nothing logged, and the record works.
+TEST_F(RecordCopiesTest, AMissingFolderOfAutomaticCopiesIsToldAndNothingElseHappens) {
+  const QString gone = InFolder(QStringLiteral("disco-externo"));
+  app::SetAutomaticBackupFolder(gone);
+  const std::size_t logged = Logged().size();
+  app::MakeDailyCopy(nullptr, *record_);
+  ASSERT_EQ(stops_.size(), 1);
+  EXPECT_TRUE(stops_[0].contains(QStringLiteral("não foi encontrada"))) << stops_[0].toStdString();
+  EXPECT_TRUE(stops_[0].contains(gone));
+  EXPECT_FALSE(QFile::exists(gone));
+  EXPECT_EQ(Logged().size(), logged);
+  EXPECT_EQ(record_->History(patient_).size(), 2u);
 }
 
 TEST_F(RecordCopiesTest, ABackupOntoAFullDiskKeepsTheEarlierFile) {
