@@ -265,6 +265,23 @@ TEST_F(PatientsWindowTest, TwoVisitsChosenAreComparedInDateOrder) {
   EXPECT_EQ(opened, QStringList({"Patients", "Comparison"}));
 }
 
+TEST_F(PatientsWindowTest, ComparingWithTheCurrentKeepsItAndComparesWithTheChosenVisit) {
+  Enter("1221111  1", {"Alguém por guardar", ""});
+  const QStringList fields = FieldTexts();
+  InPatients([this](TPatients& window) {
+    Choose(window, QStringLiteral("maria"));
+    window.VisitList()->selectRow(0);
+    answer = [](QDialog&) { return int(QDialog::Accepted); };
+    QTest::mouseClick(window.Button("CompareButton"), Qt::LeftButton);
+    return window.result();
+  });
+  EXPECT_EQ(opened, QStringList({"Patients", "Comparison"}));
+  EXPECT_EQ(FieldTexts(), fields);
+  EXPECT_EQ(form().Session().Notes().patient.name, "Alguém por guardar");
+  ASSERT_TRUE(form().Session().Previous().has_value());
+  EXPECT_EQ(form().Session().Previous()->date, Day(2025, 3, 11));
+}
+
 TEST_F(PatientsWindowTest, AbrirMakesTheVisitCurrentWithItsNotesAsStored) {
   Enter("1221111  1", {"Alguém por guardar", ""});
   InPatients([](TPatients& window) {
