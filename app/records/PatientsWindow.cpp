@@ -265,12 +265,9 @@ TPatients::TPatients(QWidget* parent, app::RecordAccess& access)
     app::BackupRecord(this, *record_);
   });
   connect(Button("RestoreButton"), &QPushButton::clicked, this, [this] {
-    // The record is closed and opened again: this window starts afresh on it, or closes.
+    // A restore closes the record, and with it this window (Locked, below); declined, nothing
+    // changes.
     app::RestoreRecord(this, access_);
-    if (records::Record* reopened = access_.IfUnlocked())
-      Load(*reopened, today_, std::nullopt, currentHasResult_);
-    else
-      reject();
   });
   connect(Button("AccessLogButton"), &QPushButton::clicked, this, [this] {
     access_.Touch();

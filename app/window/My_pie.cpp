@@ -591,6 +591,10 @@ void TForm1::ShowPatients(std::optional<std::int64_t> show) {
       session_.SetNotes(notes);
       ShowCaptions(IdentificationLabels(), CaptionsFor(notes, InitialCaptions()));
       session_.SetLink({patient.key, 0, false});
+      std::vector<RiskModel::Visit> history;
+      for (const records::HistoryEntry& visit : patients_->ChosenHistory())
+        history.push_back(visit.latest.visit);
+      session_.SetHistory(std::move(history));
       return;
     }
     default:

@@ -363,6 +363,7 @@ TEST_F(PatientsWindowTest, NovaAvaliacaoStartsAfreshWithThePatientsNameAndIdenti
   });
   EXPECT_EQ(form().Session().Notes().patient, (RiskModel::Patient{"João Exemplo Fictício", "F-1"}));
   EXPECT_EQ(FieldTexts()[0], QStringLiteral(" "));
+  EXPECT_EQ(form().Session().History().size(), 2u) << "the report's trend page has the visits";
   // The next Guardar goes to that patient, after the question.
   Enter("2222222  1", form().Session().Notes().patient);
   PressCtrlS();
