@@ -2,7 +2,8 @@
 // (100,000 patients, 500,000 visits; the path in ODONTORISCO_BENCH_RECORD, else
 // prontuario-exemplo.db in the working folder). Opening and unlocking it with its index built, with
 // the passphrase (Argon2id at the stated cost) and with the recovery key (without it: what the
-// record itself costs); one patient's history; a visit stored and synced to the disk.
+// record itself costs); one patient's history; a refresh that finds nothing new; a visit stored
+// and synced to the disk.
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
@@ -98,6 +99,16 @@ void BM_History(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(visits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_History)->Unit(benchmark::kMicrosecond);
+
+// Refresh when no other program stored anything: what the Pacientes window pays to be current.
+void BM_RefreshUnchanged(benchmark::State& state) {
+  if (Missing(state))
+    return;
+  records::Record& record = Unlocked();
+  for (auto _ : state)
+    record.Refresh();
+}
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 
 // A visit stored, with its log entry, synced to the disk before StoreVisit returns.
 void BM_StoreVisitSynced(benchmark::State& state) {

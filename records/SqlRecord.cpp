@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <limits>
@@ -224,13 +225,16 @@ QSqlQuery SqlRecord::RunOn(const QSqlDatabase& database, const char* sql,
 
 void SqlRecord::ReadInParallel(int parts,
                                const std::function<void(const QSqlDatabase&, int)>& work) const {
+  // Reader connections of their own, whichever readers run at the same time.
+  static std::atomic<int> runs{0};
+  const int run = ++runs;
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
   {
     std::vector<std::jthread> readers;
     readers.reserve(static_cast<std::size_t>(parts));
     for (int part = 0; part < parts; ++part)
       readers.emplace_back([&, part] {
-        const QString name = connection_ + QStringLiteral("-reader-%1").arg(part);
+        const QString name = connection_ + QStringLiteral("-reader-%1-%2").arg(run).arg(part);
         try {
           {
             QSqlDatabase database = QSqlDatabase::cloneDatabase(connection_, name);
@@ -311,7 +315,25 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
   if (!keys)
     throw RecordError(RecordError::Kind::Locked,
                       "O prontuário ainda não foi criado: crie-o com uma senha.");
+  // The log needs no key: it is followed from its first entry while the passphrase's key is
+  // derived and the index built.
+  // (The query ends here: a statement left open would hold its snapshot of the file, and the
+  // write below could not begin after another program's.)
+  const std::int64_t entries = [&] {
+    QSqlQuery last = Run("SELECT MAX(sequence) FROM access_log", {}, kNotRead);
+    return last.next() ? Int64(last.value(0)) : std::int64_t{0};
+  }();
+  std::optional<FollowedLog> log;
+  std::exception_ptr logFailure;
+  std::jthread follower([&] {
+    try {
+      log = FollowWholeLog(entries);
+    } catch (...) {
+      logFailure = std::current_exception();
+    }
+  });
   if (!unlock(*keys)) {
+    follower.join();
     const RecordError wrong(RecordError::Kind::WrongPassphrase,
                             "A senha não abre o prontuário. Confira e digite de novo.");
     try {
@@ -325,10 +347,14 @@ void SqlRecord::UnlockWith(const std::function<bool(const WrappedKeys&)>& unlock
   }
   try {
     BuildIndex();
+    follower.join();
+    if (logFailure)
+      std::rethrow_exception(logFailure);
     WriteLog(LogAction::Unlock, std::nullopt, kNotRead);
-    followed_.reset();
-    FollowWholeLog();
+    followed_ = std::move(log);
   } catch (...) {
+    if (follower.joinable())
+      follower.join();
     Lock();
     throw;
   }
@@ -367,6 +393,7 @@ void SqlRecord::Lock() {
   vault_.Lock();
   index_.Clear();
   knownVisits_.Clear();
+  rowsSeen_ = 0;
   followed_.reset();
 }
 
@@ -468,16 +495,19 @@ void SqlRecord::BuildIndex() {
   };
   const int visitReaders = std::max(1, Readers() - 1);
   std::vector<StoredPatient> patients;
+  std::int64_t patientRows = 0;
   std::vector<std::vector<OpenedVisit>> opened(static_cast<std::size_t>(visitReaders));
   std::vector<std::vector<VisitKey>> keys(static_cast<std::size_t>(visitReaders));
   ReadInParallel(visitReaders + 1, [&](const QSqlDatabase& database, int part) {
     if (part == visitReaders) {
       QSqlQuery rows =
           RunOn(database, "SELECT key, sealed, stored_at FROM patients ORDER BY key", {}, kNotRead);
-      while (rows.next())
+      while (rows.next()) {
+        ++patientRows;
         if (std::optional<StoredPatient> patient = OpenPatientRow(
                 Int64(rows.value(0)), rows.value(1).toByteArray(), Int64(rows.value(2))))
           patients.push_back(std::move(*patient));
+      }
       if (rows.lastError().isValid())
         throw dialect_.errorOf(rows.lastError(), kNotRead);
       return;
@@ -539,6 +569,7 @@ void SqlRecord::BuildIndex() {
     }
   }
   std::sort(knownVisits_.atUnlock.begin(), knownVisits_.atUnlock.end());
+  rowsSeen_ = patientRows + static_cast<std::int64_t>(knownVisits_.atUnlock.size());
 
   std::vector<PatientLine> lines;
   lines.reserve(patients.size());
@@ -565,18 +596,30 @@ const PatientIndex& SqlRecord::Patients() const {
 
 void SqlRecord::Refresh() {
   RequireUnlocked();
+  // Rows are only ever added: as many rows as were seen, nothing is new.
+  const std::int64_t rows = [&] {
+    QSqlQuery count =
+        Run("SELECT (SELECT COUNT(*) FROM patients) + (SELECT COUNT(*) FROM visits)", {}, kNotRead);
+    return count.next() ? Int64(count.value(0)) : std::int64_t{0};
+  }();
+  if (rows == rowsSeen_)
+    return;
   std::vector<PatientKey> changed;
+  rowsSeen_ = 0;
   {
     QSqlQuery patients = Run("SELECT key FROM patients", {}, kNotRead);
     while (patients.next()) {
+      ++rowsSeen_;
       const PatientKey key = Int64(patients.value(0));
       if (!index_.PositionOf(key))
         changed.push_back(key);
     }
     QSqlQuery visits = Run("SELECT key, patient FROM visits", {}, kNotRead);
-    while (visits.next())
+    while (visits.next()) {
+      ++rowsSeen_;
       if (!knownVisits_.Contains(Int64(visits.value(0))))
         changed.push_back(Int64(visits.value(1)));
+    }
   }
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
@@ -658,6 +701,7 @@ PatientKey SqlRecord::CreatePatient(const PatientData& data) {
   }
   AppendLog(LogAction::CreatePatient, key, refused);
   transaction.Commit();
+  ++rowsSeen_;
   index_.Put(LineOf(StoredPatient{key, data, storedAt}, {}));
   return key;
 }
@@ -714,6 +758,7 @@ VisitKey SqlRecord::StoreVisit(PatientKey patient, const RiskModel::Visit& visit
   WriteTransaction transaction(*this, kNotStored);
   const VisitKey key = InsertVisit(patient, visit, std::nullopt, LogAction::Store, kNotStored);
   transaction.Commit();
+  ++rowsSeen_;
   knownVisits_.since.insert(key);
   // The patient's line, from the row just stored and the latest of theirs read back.
   const std::optional<std::size_t> position = index_.PositionOf(patient);
@@ -755,6 +800,7 @@ VisitKey SqlRecord::CorrectVisit(VisitKey latest, const RiskModel::Visit& correc
     throw;
   }
   transaction.Commit();
+  ++rowsSeen_;
   // The corrected version may have been the patient's latest visit: their line anew.
   if (const std::optional<std::size_t> position = index_.PositionOf(patient)) {
     const PatientLine& line = index_.Line(*position);
@@ -858,9 +904,7 @@ LogCheck SqlRecord::FollowLog(std::int64_t from, const Bytes& previous) {
   return result;
 }
 
-void SqlRecord::FollowWholeLog() {
-  QSqlQuery last = Run("SELECT MAX(sequence) FROM access_log", {}, kNotRead);
-  const std::int64_t entries = last.next() ? Int64(last.value(0)) : 0;
+SqlRecord::FollowedLog SqlRecord::FollowWholeLog(std::int64_t entries) const {
   const int parts = entries < 10000 ? 1 : Readers();
   std::vector<FollowedLog> followed(static_cast<std::size_t>(parts));
   ReadInParallel(parts, [&](const QSqlDatabase& database, int part) {
@@ -881,7 +925,7 @@ void SqlRecord::FollowWholeLog() {
       whole.broken = range.broken;
       break;
     }
-  followed_ = std::move(whole);
+  return whole;
 }
 
 LogCheck SqlRecord::CheckLog() {

@@ -131,6 +131,7 @@ class SqlRecord final : public Record {
     }
   };
   KnownVisits knownVisits_;
+  std::int64_t rowsSeen_ = 0;  // of patients and visits, since the unlock
   // How far the log was followed since the unlock: the last entry checked and the hash before
   // it (from which the next check starts again, so that it too is checked again), and whether the
   // chain was broken.
@@ -148,8 +149,8 @@ class SqlRecord final : public Record {
                           const std::optional<Bytes>& previous) const;
   // The same from `from` to the end, kept in followed_; the result.
   LogCheck FollowLog(std::int64_t from, const Bytes& previous);
-  // The whole log, in ranges at once, as the unlock checks it; kept in followed_.
-  void FollowWholeLog();
+  // The log's first `entries`, in ranges at once, as the unlock checks it.
+  FollowedLog FollowWholeLog(std::int64_t entries) const;
 };
 
 }  // namespace records

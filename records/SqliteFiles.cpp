@@ -89,8 +89,11 @@ std::optional<std::string> ProblemWithFile(const std::string& path) {
   std::uint64_t pageSize = std::uint64_t{header[16]} << 8 | header[17];
   if (pageSize == 1)
     pageSize = 65536;
+  // Beside a write-ahead log that holds pages, the file may be shorter for a while (a checkpoint
+  // cut short writes the first page before the last); SQLite completes it from the log.
   const bool pagesKnown = word(92) == word(24);
-  if (pagesKnown && size < pageSize * word(28))
+  const bool logHoldsPages = fs::file_size(path + "-wal", error) > 0 && !error;
+  if (pagesKnown && !logHoldsPages && size < pageSize * word(28))
     return "o arquivo foi cortado (tem " + std::to_string(size) + " bytes de " +
            std::to_string(pageSize * word(28)) + ").";
   return std::nullopt;
