@@ -46,19 +46,44 @@ shot() { import -window root "$artefacts/$1.png"; }
 cd "$work"
 HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb "$program" >"$work/stdout" 2>"$work/stderr" &
 app_pid=$!
-main=$(wait_for_window 'Odontorisco - Avaliação do Risco de Cárie')
-# The splash closes by itself; the main window is then the one to click.
-for _ in $(seq 300); do
-  xdotool search --onlyvisible --name '^$' >/dev/null 2>&1 || break
+# The splash shows at once and closes by itself; the main window is then the one to click.
+visible_of_size() {  # width height: whether a visible window has that size
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+  done
+  return 1
+}
+place SplashForm.size
+splash_size="$px $py"
+for _ in $(seq 100); do
+  visible_of_size $splash_size && break
   sleep 0.05
 done
-sleep 6
+for _ in $(seq 400); do
+  visible_of_size $splash_size || break
+  sleep 0.05
+done
+visible_of_size $splash_size && fail "the splash did not close"
+main=$(wait_for_window 'Odontorisco - Avaliação do Risco de Cárie')
+sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$main")"
 wx=$X
 wy=$Y
 
 passphrase="cavalo azul do consultório de teste"
 first_store=1
+
+# A window that comes after the passphrase's key is derived (Argon2id over 256 MiB), which a busy
+# machine may take many seconds for.
+wait_long() {  # name pattern
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "window '$1' did not appear"
+}
 
 # One visit: the scores typed into the fields, the notes, then Guardar.
 store_visit() {  # name ident date scores(ten digits or blanks) birth-or-"" shot-prefix
@@ -88,7 +113,7 @@ store_visit() {  # name ident date scores(ten digits or blanks) birth-or-"" shot
     xdotool key Tab
     xdotool type --delay 10 "$passphrase"
     xdotool key Return
-    wait_for_window '^Chave de recuperação$' >/dev/null
+    wait_long '^Chave de recuperação$'
     sleep 0.5
     shot 02-recovery-key
     # "Anotei a chave de recuperação", then Fechar.
@@ -99,17 +124,19 @@ store_visit() {  # name ident date scores(ten digits or blanks) birth-or-"" shot
     first_store=0
   fi
   if [ -n "$5" ]; then
-    wait_for_window '^Novo paciente$' >/dev/null
+    wait_long '^Novo paciente$'
     sleep 0.3
     shot "$6-new-patient"
     xdotool type --delay 10 "$5"
     xdotool key Return
     wait_until_gone '^Novo paciente$'
   else
-    # "Guardar como nova avaliação de ...?": Sim.
-    sleep 0.5
+    # "Guardar como nova avaliação de ...?" (a box of blank title): Sim.
+    wait_long '^ $'
+    sleep 0.3
     shot "$6-question"
     xdotool key alt+s
+    wait_until_gone '^ $'
   fi
   sleep 0.5
   shot "$6-stored"
