@@ -366,6 +366,13 @@ NotesDateCheck CheckNotesDate(std::string_view notesDate) {
   return InCodeRange(*written) ? NotesDateCheck::Valid : NotesDateCheck::OutOfRange;
 }
 
+std::optional<year_month_day> WrittenDay(std::string_view text) {
+  const std::optional<year_month_day> written = ReadDayMonthYear(Trimmed(text));
+  if (!written || !written->ok())
+    return std::nullopt;
+  return written;
+}
+
 year_month_day AssessmentDateFrom(std::string_view notesDate, year_month_day today) {
   const std::optional<year_month_day> written = ReadDayMonthYear(Trimmed(notesDate));
   return written && InCodeRange(*written) ? *written : today;

@@ -71,6 +71,10 @@ std::vector<std::string> FindAssessmentCodes(std::string_view text);
 enum class NotesDateCheck { Blank, Valid, NotADay, OutOfRange };
 NotesDateCheck CheckNotesDate(std::string_view notesDate);
 
+// The calendar day a text writes as dd/mm/aaaa (blanks around it allowed, day and month of one or
+// two digits), whatever its year; nothing when it writes no calendar day.
+std::optional<std::chrono::year_month_day> WrittenDay(std::string_view text);
+
 // The day an assessment's code takes: the notes' date when it holds a calendar day written
 // dd/mm/aaaa (blanks around it allowed, day and month of one or two digits) within the code's
 // days, else today.

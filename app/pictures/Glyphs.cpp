@@ -54,6 +54,8 @@ constexpr const char* kGlyphFiles[] = {
     ":/glyphs/compare.svg",          // two small pies side by side over a rightward arrow
     ":/glyphs/spreadsheet.svg",      // a sheet of rows and columns with a green pie over it
     ":/glyphs/training.svg",         // a case sheet on a clipboard with a green check mark
+    ":/glyphs/store.svg",            // a sheet going down into an open drawer of the record
+    ":/glyphs/patients.svg",         // a card index, its front card with a patient's head
 };
 static_assert(static_cast<int>(std::size(kGlyphFiles)) == kGlyphCount);
 

@@ -20,9 +20,11 @@ enum class Glyph {
   OpenAssessment,
   Compare,
   Spreadsheet,
-  Training
+  Training,
+  Store,
+  Patients
 };
-inline constexpr int kGlyphCount = static_cast<int>(Glyph::Training) + 1;
+inline constexpr int kGlyphCount = static_cast<int>(Glyph::Patients) + 1;
 
 // An icon (designed at 24 x 24) with the normal glyph and, when asked for, the greyed one for the
 // disabled state (without it the toolkit greys the normal one itself). It draws the glyph from

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
 #include <QTimer>
 
 #include "records/Record.h"
+#include "records/UnlockWait.h"
 
 class QWidget;
 
@@ -19,7 +21,11 @@ class RecordAccess : public QObject {
   Q_OBJECT
 
  public:
-  explicit RecordAccess(QObject* parent = nullptr);
+  // How the record is opened: the local record (records::LocalRecordPath()) unless another way
+  // is given (the clinic's server; a test's record). It throws records::RecordError.
+  using Opener = std::function<std::unique_ptr<records::Record>()>;
+
+  explicit RecordAccess(QObject* parent = nullptr, Opener open = {});
   ~RecordAccess() override;
 
   // The record, open and unlocked, asking the user what it needs; nullptr when the user gave up
@@ -28,6 +34,9 @@ class RecordAccess : public QObject {
   // The record when it is open and unlocked now, without asking.
   records::Record* IfUnlocked() const;
   void Lock();
+  // Locks the record and closes its file, so that a restore can replace it (the local record,
+  // records::LocalRecordPath()); the next Use opens it again.
+  void Close();
 
   int IdleMinutes() const;
   void SetIdleMinutes(int minutes);  // 5..60
@@ -38,7 +47,14 @@ class RecordAccess : public QObject {
   void Locked();
 
  private:
+  records::Record* Open(QWidget* parent);
+
+  Opener open_;
   std::unique_ptr<records::Record> record_;
+  // The wrong passphrases of the run: the wait after them outlasts the unlock dialog.
+  records::UnlockTries tries_;
+  // The record was replaced by its last backup when it was opened: logged once unlocked.
+  bool restored_ = false;
   QTimer idle_;
 };
 

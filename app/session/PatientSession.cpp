@@ -79,9 +79,14 @@ void PatientSession::Open(const RiskModel::Assessment& opened) {
   SetPrevious(opened);
 }
 
+void PatientSession::SetLink(const RecordLink& link) {
+  link_ = link;
+}
+
 void PatientSession::StartNewPatient() {
   notes_ = {};
   saved_.reset();
+  link_ = {};
   emit NotesChanged();
   SetPrevious(std::nullopt);
   SetHistory({});

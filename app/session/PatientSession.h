@@ -70,10 +70,24 @@ class PatientSession : public QObject {
   // group on the standard sample.
   void StartNewPatient();
 
+  // --- Of whom in the patient's record ---
+  // Which patient of the record the current assessment is of, which stored version of a visit it
+  // is (opened or last stored), and whether the next store corrects that version. The keys are
+  // the record's own (0 for none); a new patient forgets them.
+  struct RecordLink {
+    std::int64_t patient = 0;
+    std::int64_t version = 0;
+    bool correcting = false;
+
+    friend bool operator==(const RecordLink&, const RecordLink&) = default;
+  };
+  const RecordLink& Link() const { return link_; }
+  void SetLink(const RecordLink& link);
+
   // --- What was last saved ---
   // Whether anything entered would be lost: scores or notes entered and not as last saved.
   bool HoldsUnsavedData() const;
-  // The current scores, choices and notes are now in a file the user saved.
+  // The current scores, choices and notes are now in a file the user saved, or in the record.
   void MarkSaved();
 
  signals:
@@ -102,6 +116,7 @@ class PatientSession : public QObject {
   std::optional<RiskModel::Assessment> previous_;
   std::vector<RiskModel::Visit> history_;
   std::optional<Saved> saved_;
+  RecordLink link_;
 };
 
 }  // namespace app

@@ -35,6 +35,9 @@
 #include "app/dialogs/PdfPatient.h"
 #include "app/dialogs/Printval.h"
 #include "app/documents/Documents.h"
+#include "app/records/PatientsWindow.h"
+#include "app/records/RecordAccess.h"
+#include "app/records/StoreCommand.h"
 #include "app/simulation/Comparison.h"
 #include "app/simulation/Simulation.h"
 #include "app/training/TrainingCases.h"
@@ -141,6 +144,10 @@ void TForm1::RunCommand(app::Command command, QObject* sender) {
       return SpeedButton12Click(sender);
     case app::Command::Compare:
       return SpeedButton13Click(sender);
+    case app::Command::Store:
+      return SpeedButton16Click(sender);
+    case app::Command::Patients:
+      return SpeedButton17Click(sender);
     case app::Command::EvaluateSpreadsheet:
       return SpeedButton14Click(sender);
     case app::Command::Training:
@@ -265,8 +272,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
-  if (event->isAccepted())
-    emit Closed();
+  if (!event->isAccepted())
+    return;
+  // The record's keys go before the program does.
+  if (recordAccess_)
+    recordAccess_->Lock();
+  emit Closed();
 }
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
@@ -517,6 +528,103 @@ void TForm1::SpeedButton15Click(QObject*) {
   training_->show();
   training_->raise();
   training_->activateWindow();
+}
+
+void TForm1::SpeedButton16Click(QObject*) {
+  if (!RiskModel::ResultOf(CurrentAssessment()))
+    return;
+  records::Record* record = UseRecord();
+  if (record == nullptr)
+    return;
+  const app::StoreOutcome outcome = app::StoreCurrentVisit(this, *record, session_, app::Today());
+  // A correction that came too late: the patient's history shows the newer version.
+  if (outcome.conflictOf)
+    ShowPatients(outcome.conflictOf);
+}
+
+void TForm1::SpeedButton17Click(QObject*) {
+  ShowPatients(std::nullopt);
+}
+
+records::Record* TForm1::UseRecord() {
+  if (!recordAccess_)
+    recordAccess_ = std::make_unique<app::RecordAccess>(nullptr, recordOpener_);
+  return recordAccess_->Use(this);
+}
+
+void TForm1::ShowPatients(std::optional<std::int64_t> show) {
+  records::Record* record = UseRecord();
+  if (record == nullptr)
+    return;
+  if (!patients_) {
+    patients_ = std::make_unique<TPatients>(this, *recordAccess_);
+    const QScreen* screen = this->screen();
+    const QSize extra = frameGeometry().size() - size();
+    patients_->resize(app::SizeWithin(QSize(TPatients::kWidth, TPatients::kHeight),
+                                      screen != nullptr ? screen->availableGeometry() : QRect(),
+                                      extra));
+  }
+  patients_->Load(*record, app::Today(), show,
+                  RiskModel::ResultOf(CurrentAssessment()).has_value());
+  const int result = platform::ExecModal(*patients_);
+  switch (result) {
+    case TPatients::kOpen:
+    case TPatients::kCorrect:
+      // One question before anything changes, as when opening an assessment by its code.
+      if (session_.HoldsUnsavedData() &&
+          !platform::AskYesNo(this, QString::fromUtf8(app::kOpenAssessmentQuestion)))
+        return;
+      return OpenStoredVisit(*patients_, result == TPatients::kCorrect);
+    case TPatients::kCompare:
+      if (const records::HistoryEntry* chosen = patients_->ChosenVisit()) {
+        session_.SetPrevious(chosen->latest.visit.assessment);
+        SpeedButton13Click();
+      }
+      return;
+    case TPatients::kNewAssessment: {
+      if (!MayDiscardPatient())
+        return;
+      StartNewPatient();
+      const records::StoredPatient& patient = patients_->ChosenPatient();
+      RiskModel::VisitNotes notes;
+      notes.patient = {patient.data.name, patient.data.ident};
+      session_.SetNotes(notes);
+      ShowCaptions(IdentificationLabels(), CaptionsFor(notes, InitialCaptions()));
+      session_.SetLink({patient.key, 0, false});
+      std::vector<RiskModel::Visit> history;
+      for (const records::HistoryEntry& visit : patients_->ChosenHistory())
+        history.push_back(visit.latest.visit);
+      session_.SetHistory(std::move(history));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TForm1::OpenStoredVisit(const TPatients& chosen, bool correcting) {
+  const records::HistoryEntry* entry = chosen.ChosenVisit();
+  if (entry == nullptr)
+    return;
+  const RiskModel::Visit& stored = entry->latest.visit;
+  OpenAssessment(stored.assessment);
+  // The notes as stored; a visit stored without a typed date keeps the day it was of.
+  RiskModel::VisitNotes notes = stored.notes;
+  if (notes.dateText.empty())
+    notes.dateText = DateText(stored.assessment.date).toStdString();
+  session_.SetNotes(notes);
+  ShowCaptions(IdentificationLabels(), CaptionsFor(notes, InitialCaptions()));
+  // The visit before it, when there is one, is the one to compare with.
+  std::vector<RiskModel::Visit> history;
+  for (const records::HistoryEntry& visit : chosen.ChosenHistory()) {
+    if (&visit == entry && !history.empty())
+      session_.SetPrevious(history.back().assessment);
+    history.push_back(visit.latest.visit);
+  }
+  session_.SetHistory(std::move(history));
+  session_.SetLink({chosen.ChosenPatient().key, entry->latest.key, correcting});
+  // As stored: New and Exit have nothing to ask about.
+  session_.MarkSaved();
 }
 
 void TForm1::ShowPrevious() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +33,15 @@ class TAboutBox;
 class TAdjustmentBox;
 class TAdvice;
 class TComparison;
-namespace app {
-class SpreadsheetCommand;
+namespace records {
+class Record;
 }
+namespace app {
+class RecordAccess;
+class SpreadsheetCommand;
+}  // namespace app
 class TOpenAssessment;
+class TPatients;
 class THelpBox1;
 class TPatientIdent;
 class TPrintDlg;
@@ -116,7 +122,7 @@ class TForm1 : public QWidget {
   QToolButton* CommandButton(app::Command command) const {
     return commandButton_[app::IndexOf(command)];
   }
-  // SpeedButton1..SpeedButton13; nullptr for a number without a button (there is no
+  // SpeedButton1..SpeedButton17; nullptr for a number without a button (there is no
   // SpeedButton6).
   QToolButton* SpeedButton(int n) const;
   // The identification summary: Label33 "Nome", Label34 "Nº. de Ident", Label35 "Data",
@@ -154,6 +160,11 @@ class TForm1 : public QWidget {
   // The printers the print command offers and prints on (the patient's page goes to the default
   // one): the system's unless a test says otherwise.
   void SetPrinters(platform::Printers printers) { printers_ = std::move(printers); }
+  // How the patient's record is opened on first use (app::RecordAccess::Opener): the local
+  // record unless a test says otherwise.
+  void SetRecordOpener(std::function<std::unique_ptr<records::Record>()> open) {
+    recordOpener_ = std::move(open);
+  }
 
   // --- Chart update: the chart or the notice, after every accepted score ---
   void PaintPie(std::uint8_t missingCount);
@@ -201,6 +212,17 @@ class TForm1 : public QWidget {
   void SpeedButton15Click(QObject* sender = nullptr);
   // The training cases' window, made when first opened; nullptr until then.
   TTrainingCases* TrainingCases() const { return training_.get(); }
+  // "Guardar" (Ctrl+S): the current visit into the patient's record (app/records/StoreCommand.h);
+  // the record is opened and unlocked on first use.
+  void SpeedButton16Click(QObject* sender = nullptr);
+  // "Pacientes" (Ctrl+L): the record's patients and their visits (TPatients). What the user
+  // chose there comes back here: a visit opened (after the question when unsaved data would be
+  // lost), opened for a correction, compared with the current assessment, or a new assessment of
+  // the patient.
+  void SpeedButton17Click(QObject* sender = nullptr);
+  // The way to the record and the Pacientes window, made when first used; nullptr until then.
+  app::RecordAccess* RecordAccess() const { return recordAccess_.get(); }
+  TPatients* PatientsWindow() const { return patients_.get(); }
   // Makes the assessment the current one, without asking: a new patient starts (StartNewPatient),
   // the session takes the assessment, and its scores go through the score fields and its choices
   // through the selectors, as if typed and picked; the notes start empty. It becomes the
@@ -232,6 +254,14 @@ class TForm1 : public QWidget {
   void ShowOpenedAssessment(const RiskModel::Assessment& opened);
   // The previous assessment's date on the toolbar, and the comparison's button.
   void ShowPrevious();
+  // The record, opened and unlocked on first use; nullptr when the user gave up or it cannot be
+  // opened.
+  records::Record* UseRecord();
+  // The Pacientes window, on `show`'s history when given, and what the user chose there.
+  void ShowPatients(std::optional<std::int64_t> show);
+  // Makes the visit the Pacientes window chose current, with its notes, linked to its patient and
+  // version (for a correction when `correcting`), the patient's history kept for the report.
+  void OpenStoredVisit(const TPatients& chosen, bool correcting);
 
   // Places the aligned panels in the client area; runs Panel4Resize when the central panel's
   // size changes (once the window has been created).
@@ -289,6 +319,9 @@ class TForm1 : public QWidget {
   std::unique_ptr<TComparison> comparison_;
   std::unique_ptr<app::SpreadsheetCommand> spreadsheet_;
   std::unique_ptr<TTrainingCases> training_;
+  std::function<std::unique_ptr<records::Record>()> recordOpener_;
+  std::unique_ptr<app::RecordAccess> recordAccess_;
+  std::unique_ptr<TPatients> patients_;
   QLabel* previousLabel_ = nullptr;
   QString lastPdfFolder_;  // where the last PDF of this run was saved
 };

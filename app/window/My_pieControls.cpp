@@ -165,22 +165,17 @@ void TForm1::BuildToolbar() {
   for (const app::Command command : app::kChartCommands)
     CommandAction(command)->setEnabled(false);
   CommandAction(app::Command::Compare)->setEnabled(false);
-  // The date of the assessment opened to compare with, beside the buttons; hidden while none.
-  previousLabel_ = MakeLabel(panel3_, "PreviousLabel", QString(), 11, 417, 6);
-  previousLabel_->resize(62, 30);
-  previousLabel_->hide();
-
   panel5_ = Named(new TPanel(panel3_, TPanel::Bevel::None), "Panel5");
-  panel5_->resize(416, 40);
+  panel5_->resize(376, 40);
   // Narrowed, the window stops where the selectors' panel would begin to cover the last button.
   setMinimumWidth(app::ToolbarButtonsRight() + panel5_->width() + 2 * panel3_->BevelWidth());
-  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("País/Área"), 13, 10, 13);
+  label22_ = MakeLabel(panel5_, "Label22", QStringLiteral("País/Área"), 13, 4, 13);
   comboBox2_ = Named(new TAdjustmentBox(panel5_), "ComboBox2");
-  comboBox2_->setGeometry(80, 9, 130, 24);
+  comboBox2_->setGeometry(68, 9, 124, 24);
   comboBox2_->setFont(PixelFont(kSansFace, 13));
-  label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 229, 13);
+  label21_ = MakeLabel(panel5_, "Label21", QStringLiteral("Grupo"), 13, 204, 13);
   comboBox1_ = Named(new TAdjustmentBox(panel5_), "ComboBox1");
-  comboBox1_->setGeometry(272, 9, 130, 24);
+  comboBox1_->setGeometry(246, 9, 124, 24);
   comboBox1_->setFont(PixelFont(kSansFace, 13));
   platform::SetHint(*label22_, QString::fromUtf8(app::CountryBoxHint()));
   platform::SetHint(*label21_, QString::fromUtf8(app::GroupBoxHint()));
@@ -220,6 +215,12 @@ void TForm1::BuildCentralArea() {
     // They show the notes, the user's texts (NotesCommand's ShowCaptions).
     identLabel_[i]->setTextFormat(Qt::PlainText);
   }
+
+  // The date of the assessment opened to compare with, under the identification summary; hidden
+  // while none.
+  previousLabel_ = MakeLabel(panel4_, "PreviousLabel", QString(), 11, 10, 142);
+  previousLabel_->resize(80, 30);
+  previousLabel_->hide();
 
   BuildLegend();
   BuildNotice();

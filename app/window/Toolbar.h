@@ -23,10 +23,12 @@ enum class Command {
   Simulation,
   OpenAssessment,
   Compare,
+  Store,
+  Patients,
   EvaluateSpreadsheet,
   Training
 };
-inline constexpr int kCommandCount = 14;
+inline constexpr int kCommandCount = 16;
 
 constexpr std::size_t IndexOf(Command command) {
   return static_cast<std::size_t>(command);
@@ -61,8 +63,12 @@ inline constexpr std::array<ToolbarButton, kCommandCount> kToolbarButtons = {{
     {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa ",
      Glyph::OpenAssessment, true, "Ctrl+O"},
     {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior ", Glyph::Compare, true, ""},
-    {Command::EvaluateSpreadsheet, 14, 379, " Avaliar planilha... ", Glyph::Spreadsheet, false, ""},
-    {Command::Training, 15, 410, " Casos para treino ", Glyph::Training, true, ""},
+    {Command::Store, 16, 379, " Guardar a avaliação @ no prontuário ", Glyph::Store, true,
+     "Ctrl+S"},
+    {Command::Patients, 17, 410, " Pacientes e @ avaliações guardadas ", Glyph::Patients, true,
+     "Ctrl+L"},
+    {Command::EvaluateSpreadsheet, 14, 441, " Avaliar planilha... ", Glyph::Spreadsheet, false, ""},
+    {Command::Training, 15, 472, " Casos para treino ", Glyph::Training, true, ""},
 }};
 
 static_assert([] {
@@ -83,8 +89,8 @@ constexpr int ToolbarButtonsRight() {
 }
 
 // The commands that work on the chart's result: enabled exactly while the chart shows.
-inline constexpr std::array<Command, 5> kChartCommands = {Command::Interpretation, Command::Print,
-                                                          Command::SavePdf, Command::Preview,
-                                                          Command::Simulation};
+inline constexpr std::array<Command, 6> kChartCommands = {Command::Interpretation, Command::Print,
+                                                          Command::SavePdf,        Command::Preview,
+                                                          Command::Simulation,     Command::Store};
 
 }  // namespace app

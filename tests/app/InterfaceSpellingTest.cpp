@@ -10,9 +10,12 @@
 #include <QLabel>
 #include <QLatin1Char>
 #include <QLatin1String>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QString>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +26,11 @@
 #include "app/dialogs/Helpbox.h"
 #include "app/dialogs/InputId.h"
 #include "app/dialogs/Printval.h"
+#include "app/records/PatientList.h"
+#include "app/records/PatientsWindow.h"
+#include "app/records/RecordAccess.h"
+#include "app/records/RecordPatient.h"
+#include "app/session/PatientSession.h"
 #include "app/simulation/Simulation.h"
 #include "model/ChartNotice.h"
 #include "model/Simulation.h"
@@ -34,11 +42,12 @@ namespace {
 // Names and terms of the field that the dictionary lacks: the product, the bacteria (Mutans
 // streptococci, Streptococcus mutans and sobrinus), the saliva buffer test, the author of the
 // plaque index, the word for how much a food favours caries and the agreement statistic kappa.
-// Names and the keys' names on the keyboard (the help's shortcuts).
+// Names and the keys' names on the keyboard (the help's shortcuts), and CNS, the national health
+// card's number.
 const std::set<std::string> kNames = {
     "Odontorisco", "Mutans",    "mutans",  "streptococci",    "Streptococcus",
     "sobrinus",    "Dentobuff", "Silness", "cariogenicidade", "kappa",
-    "Ctrl",        "Esc",       "Tab",     "Backspace"};
+    "Ctrl",        "Esc",       "Tab",     "Backspace",       "CNS"};
 
 // What the quoted texts keep although the dictionary does not know it: the abbreviation "Ident"
 // of "Nº. de Ident", the buttons' "OK" and the build mark "70402br" of the version line.
@@ -156,6 +165,30 @@ TEST_F(InterfaceSpellingTest, QuotedTextsKeepOnlyTheirListedOldSpellings) {
   for (const std::string& name : kNames)
     unknown.erase(name);
   EXPECT_EQ(unknown, kKeptSpellings);
+}
+
+// The record's windows are written freely too; they name the notes' "Nº. de Ident" as the notes do.
+TEST_F(InterfaceSpellingTest, TheRecordsWindowsAreSpelledCorrectly) {
+  app::RecordAccess access;
+  TPatients patients(nullptr, access);
+  TRecordPatient newPatient(nullptr, {}, app::Today(), app::Today(),
+                            [](const records::PatientData&) { return std::nullopt; });
+  std::vector<std::string> lines;
+  for (QWidget* window : std::initializer_list<QWidget*>{&patients, &newPatient})
+    AddShownTexts(lines, *window);
+  for (int column = 0; column < patients.PatientModel()->columnCount(); ++column)
+    Add(lines,
+        patients.PatientModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+  for (int column = 0; column < patients.VisitList()->columnCount(); ++column)
+    Add(lines, patients.VisitList()->horizontalHeaderItem(column)->text());
+  Add(lines, patients.SearchEdit()->placeholderText());
+  ASSERT_GT(lines.size(), 25u);
+
+  std::set<std::string> unknown = Unknown(lines);
+  for (const std::string& name : kNames)
+    unknown.erase(name);
+  unknown.erase("Ident");
+  EXPECT_THAT(unknown, testing::IsEmpty());
 }
 
 }  // namespace

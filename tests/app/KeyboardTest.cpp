@@ -71,7 +71,7 @@ TEST_F(KeyboardTest, TabReachesEveryEnabledToolbarButtonAfterTheFactorRowsThenTh
   ASSERT_TRUE(f.SpeedButton(7)->isEnabled());
   f.SpinButton(10)->setFocus(Qt::TabFocusReason);
   QStringList order;
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 16; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* w = QApplication::focusWidget();
     if (qobject_cast<TAdjustmentBox*>(w->parentWidget()) != nullptr)
@@ -80,8 +80,8 @@ TEST_F(KeyboardTest, TabReachesEveryEnabledToolbarButtonAfterTheFactorRowsThenTh
   }
   EXPECT_EQ(order, QStringList({"SpeedButton1", "SpeedButton4", "SpeedButton2", "SpeedButton3",
                                 "SpeedButton8", "SpeedButton5", "SpeedButton7", "SpeedButton9",
-                                "SpeedButton10", "SpeedButton11", "SpeedButton12", "SpeedButton14",
-                                "SpeedButton15", "ComboBox2"}));
+                                "SpeedButton10", "SpeedButton11", "SpeedButton12", "SpeedButton16",
+                                "SpeedButton17", "SpeedButton14", "SpeedButton15", "ComboBox2"}));
   // The focused button shows a focus mark.
   const QImage unfocused = f.SpeedButton(4)->grab().toImage();
   f.SpeedButton(4)->setFocus(Qt::TabFocusReason);

@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, FormCreateLeavesTheWindowInItsStartState) {
   }
   EXPECT_TRUE(f.Memo1()->isHidden());
   EXPECT_TRUE(f.Notes().comments.empty());
-  for (const int n : {5, 7, 9, 10})
+  for (const int n : {5, 7, 9, 10, 16})
     EXPECT_FALSE(f.SpeedButton(n)->isEnabled()) << n;
   EXPECT_TRUE(messages.isEmpty());
 }
@@ -70,8 +70,10 @@ TEST_F(MainWindowTest, ToolbarButtonsSitInTheirPlacesWithHintsAndGlyphs) {
       {Command::Simulation, 11, 286, " Simular o efeito @ das medidas preventivas "},
       {Command::OpenAssessment, 12, 317, " Abrir uma avaliação @ salva ou impressa "},
       {Command::Compare, 13, 348, " Comparar com a @ avaliação anterior "},
-      {Command::EvaluateSpreadsheet, 14, 379, " Avaliar planilha... "},
-      {Command::Training, 15, 410, " Casos para treino "}};
+      {Command::Store, 16, 379, " Guardar a avaliação @ no prontuário "},
+      {Command::Patients, 17, 410, " Pacientes e @ avaliações guardadas "},
+      {Command::EvaluateSpreadsheet, 14, 441, " Avaliar planilha... "},
+      {Command::Training, 15, 472, " Casos para treino "}};
   for (const ButtonCase& b : buttons) {
     QToolButton* button = f.SpeedButton(b.number);
     ASSERT_NE(button, nullptr) << b.number;
@@ -128,7 +130,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
   TForm1& f = Open();
   f.MaskEdit(1)->setFocus(Qt::TabFocusReason);
   QStringList order{QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 29; ++i) {
+  for (int i = 0; i < 30; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* w = QApplication::focusWidget();
     // An editable box keeps the focus in its line edit.
@@ -147,6 +149,7 @@ TEST_F(MainWindowTest, TabWalksFieldAndSpinRowByRowThenTheToolbar) {
            << "SpeedButton3"
            << "SpeedButton8"
            << "SpeedButton12"
+           << "SpeedButton17"
            << "SpeedButton14"
            << "SpeedButton15"
            << "ComboBox2"

@@ -1,5 +1,10 @@
-// Nothing of the notes leaves the program: a scripted session run as a child process with its
-// own HOME and temporary directory, afterwards searched for the patient's name and comment.
+// Nothing of the notes leaves the program but a file the user chose to save and the patient's
+// record, sealed, once the user stores: a scripted session run as a child process with its own
+// HOME and temporary directory, afterwards searched for the patient's name and comment.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include "PrivacyTexts.h"
+#include "records/Record.h"
+#include "records/SqliteFiles.h"
+#include "records/Vault.h"
 
 using namespace privacy_test;
 
@@ -166,4 +174,78 @@ TEST_F(PdfPrivacy, OpeningASavedPdfLeavesNothingOfThePatientOutsideTheFile) {
   EXPECT_EQ(opened.size(), savedSize);
   ExpectNothingOfThePatientOutside(output);
   ExpectNoDialogHistory();
+}
+
+namespace {
+
+// The record's database a session left under its HOME; empty when there is none.
+QString RecordFileUnder(const QString& home) {
+  QDirIterator it(home, {QStringLiteral("prontuario.db")}, QDir::Files | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  return it.hasNext() ? it.next() : QString();
+}
+
+// The files under the folder written since the moment.
+QStringList FilesWrittenSince(const QString& folder, const QDateTime& since) {
+  QStringList written;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (QFileInfo(path).lastModified() >= since)
+      written << path;
+  }
+  return written;
+}
+
+std::unique_ptr<records::Record> OpenedRecord(const QString& path) {
+  std::unique_ptr<records::Record> record =
+      records::OpenSqliteRecord(path.toStdString(), records::Vault::kCheapestDerivation);
+  record->Unlock("cavalo azul do consultório");
+  return record;
+}
+
+}  // namespace
+
+using RecordPrivacy = SessionTest;
+
+TEST_F(RecordPrivacy, NothingIsStoredUntilTheUserStores) {
+  const QString output = Run("RecordLookedAtNotStored");
+  const QStringList texts{token_.left(12), token_.mid(12)};
+  for (const QString& text : texts)
+    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
+  for (const QString& folder : {home_.path(), temp_.path(), QDir::tempPath(), QDir::homePath()})
+    EXPECT_EQ(FilesHolding(folder, start_, texts), QStringList()) << folder.toStdString();
+  // The Pacientes window made the record; the patient on screen is not in it.
+  const QString record = RecordFileUnder(home_.path());
+  ASSERT_FALSE(record.isEmpty());
+  EXPECT_EQ(OpenedRecord(record)->Patients().Size(), 0u);
+}
+
+TEST_F(RecordPrivacy, AStoredPatientIsWrittenOnlyIntoTheRecordAndSealedThere) {
+  const QString output = Run("RecordStored");
+  const QStringList texts{token_.left(12), token_.mid(12), token_.mid(20, 8)};
+  for (const QString& text : texts)
+    EXPECT_FALSE(output.contains(text)) << "the session's output holds a text of the patient";
+  // Not a file holds the patient's texts as they are, the record's database included.
+  for (const QString& folder : {home_.path(), temp_.path(), QDir::tempPath(), QDir::homePath()})
+    EXPECT_EQ(FilesHolding(folder, start_, texts), QStringList()) << folder.toStdString();
+  // What the session wrote in its folders is the record (its database and SQLite's files beside
+  // it) and the record's settings, which hold nothing of a patient; no recent-file list.
+  for (const QString& path :
+       FilesWrittenSince(home_.path(), start_) + FilesWrittenSince(temp_.path(), start_))
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("prontuario.")))
+        << path.toStdString();
+  ExpectNoDialogHistory();
+  // There the patient is, sealed.
+  const QString record = RecordFileUnder(home_.path());
+  ASSERT_FALSE(record.isEmpty());
+  const std::unique_ptr<records::Record> opened = OpenedRecord(record);
+  ASSERT_EQ(opened->Patients().Size(), 1u);
+  const records::PatientLine& line = opened->Patients().Line(0);
+  EXPECT_TRUE(line.name == PatientName(token_).toStdString());
+  const std::vector<records::HistoryEntry> history = opened->History(line.key);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_TRUE(history[0].latest.visit.notes.comments ==
+              std::vector<std::string>{Comment(token_).toStdString()});
 }

@@ -2,6 +2,8 @@
 // process with its own HOME and temporary folder and the token in its environment:
 //   privacy_sessions --gtest_filter=PrivacySession.<session>
 #include <array>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 #include "CommandFixture.h"
 #include "NotesTestSupport.h"
@@ -29,6 +32,8 @@
 #include "app/dialogs/Printval.h"
 #include "app/dialogs/Tsmcode.h"
 #include "app/documents/DocumentRequest.h"
+#include "app/records/PatientsWindow.h"
+#include "app/records/RecordPatient.h"
 #include "app/session/PatientSession.h"
 #include "model/AssessmentCode.h"
 #include "model/Patient.h"
@@ -36,6 +41,9 @@
 #include "platform/FileNames.h"
 #include "platform/PrintPreview.h"
 #include "platform/QPrinterService.h"
+#include "records/RecordFiles.h"
+#include "records/SqliteFiles.h"
+#include "records/Vault.h"
 
 using namespace privacy_test;
 
@@ -245,4 +253,90 @@ TEST_F(PrivacySession, PreviewPrintToFile) {
   service->Finish();
   EXPECT_TRUE(finished.Has(app::DocumentId::Report));
   EXPECT_TRUE(QFileInfo(chosen).size() > 1000);
+}
+
+namespace {
+
+// The passphrase of the record the record's sessions make; the parent opens it with the same.
+constexpr std::string_view kRecordPassphrase = "cavalo azul do consultório";
+
+// The main window's record: the user's own (records::LocalRecordPath(), in the session's HOME),
+// created or unlocked at Argon2id's least cost instead of through the passphrase's dialogs.
+void UseTheLocalRecord(TForm1& form) {
+  form.SetRecordOpener([] {
+    std::unique_ptr<records::Record> record =
+        records::OpenSqliteRecord(records::LocalRecordPath(), records::Vault::kCheapestDerivation);
+    if (record->IsCreated())
+      record->Unlock(kRecordPassphrase);
+    else
+      record->Create(kRecordPassphrase);
+    return record;
+  });
+}
+
+// A patient's scores and notes entered in the main window, the name and comment the token's.
+void EnterThePatient(TForm1& form, const QString& token) {
+  for (int k = 1; k <= kFactorCount; ++k)
+    form.MaskEdit(k)->setText(QString::fromLatin1(kSavedScores[static_cast<std::size_t>(k - 1)]));
+  RiskModel::VisitNotes notes;
+  notes.patient = {PatientName(token).toStdString(), token.mid(20, 8).toStdString()};
+  notes.dateText = "12/03/2026";
+  notes.comments = {Comment(token).toStdString()};
+  form.Session().SetNotes(notes);
+}
+
+// No window the desktop lists names the patient.
+void ExpectNoTitleNamesThePatient(const QString& token) {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->windowTitle().contains(token.left(12)));
+}
+
+}  // namespace
+
+// With a patient's scores and notes entered, looks through the Pacientes window and leaves it,
+// then exits without storing.
+TEST_F(PrivacySessionInWindow, RecordLookedAtNotStored) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  UseTheLocalRecord(form());
+  EnterThePatient(form(), token);
+  bool shown = false;
+  answer = [&](QDialog& dialog) {
+    auto* patients = qobject_cast<TPatients*>(&dialog);
+    if (patients == nullptr)
+      return int(QDialog::Rejected);
+    shown = true;
+    patients->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(patients->windowTitle() == QStringLiteral("Pacientes"));
+    ExpectNoTitleNamesThePatient(token);
+    TypeText(patients->SearchEdit(), PatientName(token));
+    return int(QDialog::Rejected);
+  };
+  Click(17);
+  EXPECT_TRUE(shown);
+  form().close();  // the exit question is answered Yes
+}
+
+// Stores a patient's visit with Guardar, the patient made from the notes, then exits.
+TEST_F(PrivacySessionInWindow, RecordStored) {
+  const QString token = qEnvironmentVariable(kTokenVariable);
+  ASSERT_FALSE(token.isEmpty());
+  UseTheLocalRecord(form());
+  EnterThePatient(form(), token);
+  answer = [&](QDialog& dialog) {
+    auto* patient = qobject_cast<TRecordPatient*>(&dialog);
+    if (patient == nullptr)
+      return int(QDialog::Rejected);
+    patient->show();
+    QApplication::processEvents();
+    ExpectNoTitleNamesThePatient(token);
+    TypeText(patient->BirthEdit(), QStringLiteral("03/04/2019"));
+    QTest::mouseClick(patient->StoreButton(), Qt::LeftButton);
+    return patient->result();
+  };
+  Click(16);
+  EXPECT_TRUE(messages.isEmpty());  // not printed: a message could name the patient
+  EXPECT_FALSE(form().Session().HoldsUnsavedData());
+  form().close();
 }

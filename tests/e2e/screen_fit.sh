@@ -2,7 +2,7 @@
 # The program's windows on the screens and display scales users have: under a private Xvfb of
 # 1024 x 768 and of 1366 x 768, at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2, the splash, the main window
 # and every dialog (about, help, notes, interpretation, print, simulation, save as PDF, preview, the
-# new-patient and the exit questions) open
+# record's passphrase and recovery key, Pacientes, the new-patient and the exit questions) open
 # inside the screen, and the main window keeps its whole layout, so every control is reachable.
 # At scale 1 on 1024 x 768 the main window keeps its stored place and size; on a 1920 x 1080 screen
 # the display's scale stays where the window fits at it. The first run also
@@ -204,6 +204,33 @@ run_case() {  # WIDTHxHEIGHT scale [toolkit options...]
   # Without a default printer the preview's title adds that it shows A4.
   check_after_print_dialog SpeedButton10 '^ Visualizar a impressão$' '^Visualizar a impressão' \
     preview
+
+  # The record: protected on its first use (the passphrase's and the recovery key's windows),
+  # then the Pacientes window, each inside the screen.
+  click SpeedButton17
+  wait_for_window '^Proteger o prontuário$' >/dev/null
+  sleep 0.3
+  [ "$(all_inside "the record's passphrase")" -ge 2 ] ||
+    fail "the record's passphrase: the main window or the dialog is missing"
+  xdotool type --delay 10 "cavalo azul do consultorio"
+  xdotool key Tab
+  xdotool type --delay 10 "cavalo azul do consultorio"
+  xdotool key Return
+  wait_for_window '^Chave de recuperação$' >/dev/null
+  sleep 0.3
+  [ "$(all_inside "the recovery key")" -ge 2 ] ||
+    fail "the recovery key: the main window or the dialog is missing"
+  # "Anotei a chave de recuperação" (the focus is on it), then Fechar.
+  xdotool key space
+  sleep 0.2
+  xdotool key Return
+  wait_until_gone '^Chave de recuperação$'
+  wait_for_window '^Pacientes$' >/dev/null
+  sleep 0.5
+  import -window root "$artefacts/fit-$screen-$factor-patients.png"
+  [ "$(all_inside patients)" -ge 2 ] || fail "patients: the main window or the window is missing"
+  xdotool key Escape
+  wait_until_gone '^Pacientes$'
 
   # Ctrl+N with scores and notes asks first, in a box whose title is blank, not the program's
   # name; Escape answers No and keeps the chart.

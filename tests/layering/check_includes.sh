@@ -27,9 +27,9 @@ declare -A allowed=(
   [app/commands]="common model advice platform report batch app/session app/documents app/dialogs app/commands"
   [app/simulation]="common model advice platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation"
   [app/training]="common model training platform chart report batch app/session app/documents app/controls app/dialogs app/commands app/training"
-  [app/window]="common model advice training platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window"
-  [app/records]="common model records platform report app/dialogs app/commands app/training app/records"
-  [app/startup]="common model advice training platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/window app/startup"
+  [app/records]="common model records platform chart report app/session app/documents app/controls app/dialogs app/commands app/simulation app/training app/records"
+  [app/window]="common model advice training records platform chart report batch app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/records app/window"
+  [app/startup]="common model advice training records platform chart report batch odontorisco app/session app/documents app/pictures app/controls app/dialogs app/commands app/simulation app/training app/records app/window app/startup"
 )
 pure="common model advice training"
 # The files of a folder that is not pure as a whole but whose listed files use the standard

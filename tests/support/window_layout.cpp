@@ -13,6 +13,9 @@
 //   TrainingCases.<control>                 centres of the training window's case list, student
 //                                           field and buttons, at its size on a 1366 x 768 screen
 //   ClassResult.<button>                    of the class result's buttons, at its size there
+//   Patients.<control>                      of the Pacientes window's search field, lists and
+//                                           buttons, at its size on a 1366 x 768 screen
+//   RecoveryKeyShown.WrittenDown            the box of the check box under the recovery key
 //   SplashForm.size                         the splash window's width and height
 //   ScreenExtent                            the screen the program fits its display scale to, at
 //                                           a scale of 1 (TForm1::ScreenExtent)
@@ -22,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLatin1Char>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,10 +33,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
+#include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "app/controls/ScoreField.h"
 #include "app/controls/SpinButton.h"
+#include "app/records/PassphraseDialogs.h"
+#include "app/records/PatientsWindow.h"
+#include "app/records/RecordAccess.h"
 #include "app/simulation/Simulation.h"
 #include "app/startup/Startup.h"
 #include "app/training/ClassResultWindow.h"
@@ -66,7 +75,7 @@ int main(int argc, char** argv) {
   }
   for (int k = 1; k <= kFactorCount; ++k)
     PrintCentre(QStringLiteral("MaskEdit%1").arg(k), *form.MaskEdit(k), form);
-  for (const int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 15}) {
+  for (const int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 14, 15, 16, 17}) {
     const QToolButton& button = *form.SpeedButton(n);
     PrintCentre(button.objectName(), button, form);
   }
@@ -110,6 +119,27 @@ int main(int argc, char** argv) {
   for (const QPushButton* button : {classResult.SavePdfButton(), classResult.PrintButton()})
     PrintCentre(classResult.objectName() + QLatin1Char('.') + button->objectName(), *button,
                 classResult);
+  // The Pacientes window needs no record for its layout.
+  app::RecordAccess access;
+  TPatients patients(nullptr, access);
+  patients.resize(TPatients::kWidth, TPatients::kHeight);
+  patients.show();
+  QApplication::processEvents();
+  for (const QWidget* control : patients.findChildren<QWidget*>()) {
+    if (qobject_cast<const QPushButton*>(control) != nullptr || control == patients.SearchEdit() ||
+        control == patients.PatientList() || control == patients.VisitList())
+      PrintCentre(patients.objectName() + QLatin1Char('.') + control->objectName(), *control,
+                  patients);
+  }
+  // The recovery key shown once, with a key of its length.
+  TRecoveryKey recoveryKey(QStringLiteral("FC2S-HC60-9R0Q-MDXG-49ZD-MRC5"));
+  recoveryKey.show();
+  QApplication::processEvents();
+  // Its box, at the check box's left: a click right of the caption does not tick it.
+  const QCheckBox& writtenDown = *recoveryKey.WrittenDown();
+  const QPoint box = writtenDown.mapTo(&recoveryKey, QPoint(8, writtenDown.height() / 2));
+  std::printf("%s.%s %d %d\n", qPrintable(recoveryKey.objectName()),
+              qPrintable(writtenDown.objectName()), box.x(), box.y());
   const TSplashForm& splash = *windows->SplashForm;
   std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
   std::printf("ScreenExtent %d %d\n", TForm1::ScreenExtent().width(),

@@ -1,0 +1,84 @@
+// The way to the record: opened on first use, locked after the idle time the user chose (kept in
+// the record's settings) and when the main window closes.
+#include <QByteArray>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "CommandFixture.h"
+#include "app/records/AutomaticBackup.h"
+#include "app/records/RecordAccess.h"
+#include "records/StoreTestSupport.h"
+
+namespace {
+
+class RecordAccessTest : public ::testing::Test {
+ protected:
+  // The record's settings in a folder of the test's own: tests run at once in other processes
+  // keep theirs elsewhere.
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    ASSERT_TRUE(app::RecordSettingsFile().startsWith(config.path()));
+  }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
+
+  QTemporaryDir config;
+  QByteArray saved;
+
+  records::test::RecordFolder folder;
+  int opened = 0;
+  app::RecordAccess::Opener open = [this] {
+    ++opened;
+    return opened == 1 ? folder.Created() : folder.Unlocked();
+  };
+};
+
+TEST_F(RecordAccessTest, TheIdleMinutesStayWithinFiveToSixtyAndAreKept) {
+  {
+    app::RecordAccess access(nullptr, open);
+    EXPECT_EQ(access.IdleMinutes(), 10);
+    const struct { int asked, kept; } cases[] = {{2, 5}, {90, 60}, {25, 25}};
+    for (const auto& c : cases) {
+      access.SetIdleMinutes(c.asked);
+      EXPECT_EQ(access.IdleMinutes(), c.kept) << c.asked;
+    }
+  }
+  EXPECT_EQ(app::RecordAccess(nullptr, open).IdleMinutes(), 25);
+  EXPECT_EQ(opened, 0) << "the record is opened on first use only";
+}
+
+TEST_F(RecordAccessTest, UnusedForTheIdleTimeTheRecordLocks) {
+  app::RecordAccess access(nullptr, open);
+  QSignalSpy locked(&access, &app::RecordAccess::Locked);
+  records::Record* record = access.Use(nullptr);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(access.IfUnlocked(), record);
+  auto* idle = access.findChild<QTimer*>();
+  ASSERT_NE(idle, nullptr);
+  EXPECT_TRUE(idle->isActive());
+  EXPECT_EQ(idle->interval(), 10 * 60 * 1000);
+  // The ten minutes pass at once.
+  idle->start(1);
+  EXPECT_TRUE(locked.wait(2000));
+  EXPECT_EQ(access.IfUnlocked(), nullptr);
+  EXPECT_FALSE(record->IsUnlocked());
+  EXPECT_EQ(opened, 1);
+}
+
+using RecordOnExitTest = CommandTest;
+
+TEST_F(RecordOnExitTest, ClosingTheMainWindowLocksTheRecord) {
+  records::test::RecordFolder folder;
+  form().SetRecordOpener([&folder] { return folder.Created(); });
+  answer = [](QDialog&) { return int(QDialog::Rejected); };
+  Click(17);  // Pacientes, closed at once
+  ASSERT_NE(form().RecordAccess()->IfUnlocked(), nullptr);
+  form().close();
+  EXPECT_EQ(form().RecordAccess()->IfUnlocked(), nullptr);
+}
+
+}  // namespace
