@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "app/records/AutomaticBackup.h"
+#include "support/PrivateSettings.h"
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST(AutomaticBackupNames, OnlyThePatternsOwnNamesAreCopies) {
 }
 
 TEST(AutomaticBackupFolder, OffUntilChosenAndKeptInTheProgramsSettings) {
-  QStandardPaths::setTestModeEnabled(true);
+  const PrivateSettingsFolders settings;
+  ASSERT_TRUE(settings.IsValid());
   app::SetAutomaticBackupFolder(QString());
   EXPECT_TRUE(app::AutomaticBackupFolder().isEmpty());
   QTemporaryDir folder;
@@ -135,7 +137,6 @@ TEST(AutomaticBackupFolder, OffUntilChosenAndKeptInTheProgramsSettings) {
   EXPECT_TRUE(Contents(file).contains(folder.path().toUtf8())) << file.toStdString();
   app::SetAutomaticBackupFolder(QString());
   EXPECT_TRUE(app::AutomaticBackupFolder().isEmpty());
-  QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QLatin1Char>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +32,7 @@
 #include "records/ExportJson.h"
 #include "records/RecordFiles.h"
 #include "support/FileSizeLimit.h"
+#include "support/PrivateSettings.h"
 #include "support/TestHooks.h"
 #include "support/pdf_pages.h"
 
@@ -71,9 +71,10 @@ RiskModel::Visit VisitOn(std::chrono::year_month_day day, const RiskModel::Score
 
 class RecordCopiesTest : public ::testing::Test {
  protected:
+  PrivateSettingsFolders settings_;
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(settings_.IsValid());
     app::SetAutomaticBackupFolder(QString());
     recordPath_ = InFolder(QStringLiteral("prontuario.db")).toStdString();
     record_ = records::OpenLocalRecord(recordPath_);
@@ -108,7 +109,6 @@ class RecordCopiesTest : public ::testing::Test {
     platform::SetInformationHandler({});
     platform::SetOpenFileHandler({});
     app::SetAutomaticBackupFolder(QString());
-    QStandardPaths::setTestModeEnabled(false);
   }
 
   using VisitKey = records::VisitKey;

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "app/records/RecordPlace.h"
 #include "app/records/ServerDialog.h"
 #include "platform/Dialogs.h"
+#include "support/PrivateSettings.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ RecordPlace ServerPlace() {
 
 class ServerDialogTest : public ::testing::Test {
  protected:
+  PrivateSettingsFolders settings_;
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(settings_.IsValid());
     QFile::remove(app::RecordPlaceSettingsPath());
     platform::SetMessageHandler([this](const QString& text) { messages_.push_back(text); });
   }
