@@ -1,11 +1,15 @@
 #include "batch/RowAssessment.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "common/Text.h"
 #include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
+#include "model/ScoreText.h"
 
 namespace batch {
 
@@ -22,6 +26,44 @@ std::string ScaleReason(const char* what, int maximum) {
   reason.append(std::to_string(maximum));
   reason.append(" ou deixe em branco)");
   return reason;
+}
+
+// The magnitude in hundredths, rounded to the nearest from the double's exact value and a tie to
+// the even one, as std::to_chars rounds it; nothing for a magnitude of 2^52 or more and for a
+// value that is not finite. The magnitude is m * 2^-shift for the whole mantissa m, so the
+// product 100 * m (below 2^60) holds the hundredths in its bits from `shift` up and the rest
+// below them; past a shift of 61 the magnitude is below a quarter of a hundredth.
+std::optional<std::uint64_t> RoundedHundredths(double value) {
+  constexpr int kFractionBits = 52;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int exponent = static_cast<int>((bits >> kFractionBits) & 0x7ff);
+  const int shift = exponent == 0 ? 1074 : 1075 - exponent;
+  if (exponent == 0x7ff || shift <= 0)
+    return std::nullopt;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+  const std::uint64_t mantissa =
+      exponent == 0 ? fraction : fraction | std::uint64_t{1} << kFractionBits;
+  if (shift > 61)
+    return 0;
+  const std::uint64_t scaled = mantissa * 100;
+  std::uint64_t hundredths = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (hundredths & 1) != 0))
+    ++hundredths;
+  return hundredths;
+}
+
+// The value with two decimals as std::to_chars writes it, the point replaced by the mark.
+void AppendByToChars(double value, char decimalMark, std::string& out) {
+  char digits[64];
+  const auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+  if (error != std::errc())
+    return;
+  const std::size_t start = out.size();
+  out.append(digits, end);
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', decimalMark);
 }
 
 }  // namespace
@@ -68,11 +110,12 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, FaultReason(record.fault)});
     return outcome;
   }
+  RiskModel::ScoreNumbers numbers;  // the score texts read: NumbersOf(outcome.assessment.scores)
   for (const FactorFacts& facts : kFactors) {
     const Column column = ScoreColumn(facts.factor);
     const std::string_view text = TrimmedOf(FieldOf(record, map, column), kCellBlanks);
-    std::string& score =
-        outcome.assessment.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)];
+    const auto entry = static_cast<std::size_t>(NumberOf(facts.factor) - 1);
+    std::string& score = outcome.assessment.scores[entry];
     if (text.empty()) {
       score = std::string(kBlankScore);
       continue;
@@ -82,6 +125,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
       continue;
     }
     score = std::string(text);
+    numbers[entry] = RiskModel::ReadWholeNumber(text);
     ++outcome.scoresGiven;
   }
 
@@ -94,9 +138,8 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   outcome.assessment.country = country.value_or(0);
   outcome.assessment.group = group.value_or(0);
 
-  const std::string_view date = FieldOf(record, map, Column::Date);
-  const RiskModel::NotesDateCheck dateCheck = RiskModel::CheckNotesDate(date);
-  switch (dateCheck) {
+  const RiskModel::NotesDate date = RiskModel::ReadNotesDate(FieldOf(record, map, Column::Date));
+  switch (date.check) {
     case RiskModel::NotesDateCheck::NotADay:
       outcome.problems.push_back({Column::Date, "não é uma data dd/mm/aaaa"});
       break;
@@ -107,9 +150,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     case RiskModel::NotesDateCheck::Valid:
       break;
   }
-  outcome.assessment.date = dateCheck == RiskModel::NotesDateCheck::Valid
-                                ? RiskModel::AssessmentDateFrom(date, today)
-                                : today;
+  outcome.assessment.date = date.check == RiskModel::NotesDateCheck::Valid ? date.day : today;
 
   if (!outcome.problems.empty())
     return outcome;
@@ -120,8 +161,10 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, std::move(reason)});
     return outcome;
   }
-  outcome.result = RiskModel::ResultOf(outcome.assessment);
-  const std::optional<std::string> code = RiskModel::EncodeAssessment(outcome.assessment);
+  const RiskModel::Assessment& assessment = outcome.assessment;
+  outcome.result = RiskModel::ResultFor(numbers, assessment.country, assessment.group);
+  const std::optional<std::string> code =
+      RiskModel::EncodeAssessment(numbers, assessment.country, assessment.group, assessment.date);
   if (!outcome.result || !code) {
     outcome.result.reset();
     outcome.problems.push_back({std::nullopt, "o modelo não calcula esta avaliação"});
@@ -159,17 +202,20 @@ std::string ProblemsText(const std::vector<RowProblem>& problems) {
 }
 
 void AppendPercent(double percent, char decimalMark, std::string& out) {
-  char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 2);
-  if (error != std::errc())
+  const std::optional<std::uint64_t> hundredths = RoundedHundredths(percent);
+  if (!hundredths) {
+    AppendByToChars(percent, decimalMark, out);
     return;
-  const std::size_t start = out.size();
+  }
+  if (std::signbit(percent))
+    out.push_back('-');
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *hundredths / 100);
   out.append(digits, end);
-  if (decimalMark != '.')
-    for (std::size_t i = start; i < out.size(); ++i)
-      if (out[i] == '.')
-        out[i] = decimalMark;
+  const auto cents = static_cast<unsigned>(*hundredths % 100);
+  out.push_back(decimalMark);
+  out.push_back(static_cast<char>('0' + cents / 10));
+  out.push_back(static_cast<char>('0' + cents % 10));
 }
 
 }  // namespace batch
