@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include "batch/Columns.h"
 #include "batch/Fhir.h"
 #include "batch/RowAssessment.h"
@@ -231,7 +233,17 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   if (dialect.byteOrderMark)
     output.AppendRaw(kUtf8Bom);
   std::string line;
+  const bool dropsNone = std::find(header.map.dropped.begin(), header.map.dropped.end(), true) ==
+                         header.map.dropped.end();
+  // The input's fields, each as AppendField writes it; true when there are none. A record read
+  // whole from a line without a quote, with as many fields as the header, is written as that
+  // line: none of its fields holds a separator, a quote or a line break, so none is quoted.
   const auto appendInputFields = [&](const Record& r) {
+    if (dropsNone && r.fault == Record::Fault::None && r.fieldCount == columns &&
+        r.text.find('"') == std::string_view::npos) {
+      line.append(r.text);
+      return false;
+    }
     bool first = true;
     for (std::size_t i = 0; i < columns; ++i) {
       if (header.map.dropped[i])

@@ -185,6 +185,7 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
   record.fault = Record::Fault::None;
   record.faultField = 0;
   record.crlf = false;
+  record.text = {};
 
   // Skips to just after the next line feed from `from` (counting that line), for a broken record.
   const auto skipLine = [&](std::size_t from, Record::Fault fault) {
@@ -239,12 +240,13 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
         ++q;
       if (q == size && !last_)
         return Step::NeedMore;
-      text.append(b, p, q - p);
+      text.assign(b.data() + p, q - p);
       p = q;
     }
     // After a field: a separator, a line end or the end of the text.
     if (p == size) {
       record.fieldCount = field + 1;
+      record.text = std::string_view(b).substr(position_, p - position_);
       consumed = p;
       ++lines;
       return Step::Done;
@@ -254,6 +256,7 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
       ++field;
       continue;
     }
+    record.text = std::string_view(b).substr(position_, p - position_);
     if (b[p] == '\r') {
       if (p + 1 == size && !last_)
         return Step::NeedMore;

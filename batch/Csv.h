@@ -66,6 +66,9 @@ struct Record {
   bool crlf = false;           // whether its last line ended in CRLF
   enum class Fault { None, TextAfterQuote, UnclosedQuote } fault = Fault::None;
   std::size_t faultField = 0;  // for a fault: the field it is in (0-based)
+  // The record's text as the reader read it, without its line end, for a record without a
+  // fault; valid until the reader is fed again.
+  std::string_view text;
 
   std::string_view Field(std::size_t i) const {
     return i < fieldCount ? std::string_view(fields[i]) : std::string_view();

@@ -9,7 +9,6 @@
 #include "common/Text.h"
 #include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
-#include "model/ScoreText.h"
 
 namespace batch {
 
@@ -90,17 +89,12 @@ std::optional<std::uint8_t> ReadChoice(std::string_view text) {
 
 std::optional<std::string> ScoreProblem(std::string_view text, int maximum) {
   text = TrimmedOf(text, kCellBlanks);
-  if (text.empty())
+  if (text.empty() || ScaleDigit(text, maximum))
     return std::nullopt;
-  if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
-    bool digits = true;
-    for (const char c : text)
-      digits = digits && c >= '0' && c <= '9';
-    return ScaleReason(digits ? "fora da escala" : "não é um escore", maximum);
-  }
-  if (text[0] - '0' > maximum)
-    return ScaleReason("fora da escala", maximum);
-  return std::nullopt;
+  bool digits = true;
+  for (const char c : text)
+    digits = digits && c >= '0' && c <= '9';
+  return ScaleReason(digits ? "fora da escala" : "não é um escore", maximum);
 }
 
 RowOutcome AssessRow(const Record& record, const HeaderMap& map,
@@ -120,12 +114,13 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
       score = std::string(kBlankScore);
       continue;
     }
-    if (std::optional<std::string> problem = ScoreProblem(text, facts.maximum)) {
-      outcome.problems.push_back({column, std::move(*problem)});
+    const std::optional<int> digit = ScaleDigit(text, facts.maximum);
+    if (!digit) {
+      outcome.problems.push_back({column, *ScoreProblem(text, facts.maximum)});
       continue;
     }
-    score = std::string(text);
-    numbers[entry] = RiskModel::ReadWholeNumber(text);
+    score.assign(text.data(), text.size());
+    numbers[entry] = digit;  // as ReadWholeNumber reads the digit
     ++outcome.scoresGiven;
   }
 
@@ -207,15 +202,16 @@ void AppendPercent(double percent, char decimalMark, std::string& out) {
     AppendByToChars(percent, decimalMark, out);
     return;
   }
+  char text[32];
+  char* end = text;
   if (std::signbit(percent))
-    out.push_back('-');
-  char digits[24];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, *hundredths / 100);
-  out.append(digits, end);
+    *end++ = '-';
+  end = std::to_chars(end, text + sizeof text, *hundredths / 100).ptr;
   const auto cents = static_cast<unsigned>(*hundredths % 100);
-  out.push_back(decimalMark);
-  out.push_back(static_cast<char>('0' + cents / 10));
-  out.push_back(static_cast<char>('0' + cents % 10));
+  *end++ = decimalMark;
+  *end++ = static_cast<char>('0' + cents / 10);
+  *end++ = static_cast<char>('0' + cents % 10);
+  out.append(text, end);
 }
 
 }  // namespace batch

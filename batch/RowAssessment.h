@@ -10,6 +10,7 @@
 #include "advice/ChanceBracket.h"
 #include "batch/Columns.h"
 #include "batch/Csv.h"
+#include "common/Text.h"
 #include "model/Assessment.h"
 
 // One row of a spreadsheet read as an assessment and assessed as the main window assesses it.
@@ -43,6 +44,15 @@ std::optional<std::uint8_t> ReadChoice(std::string_view text);
 // What is wrong with a choice column's value ReadChoice does not read.
 inline constexpr std::string_view kChoiceReason =
     "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco";
+
+// The score a score column's value gives for a factor of the scale 0..maximum: the digit of the
+// scale it is, blanks around it allowed; nothing for anything else.
+constexpr std::optional<int> ScaleDigit(std::string_view text, int maximum) {
+  text = TrimmedOf(text, kCellBlanks);
+  if (text.size() != 1 || text[0] < '0' || text[0] - '0' > maximum)
+    return std::nullopt;
+  return text[0] - '0';
+}
 
 // What is wrong with a score column's value for a factor of the scale 0..maximum: nothing for a
 // blank (a score not given) or a digit of the scale.

@@ -40,7 +40,7 @@ NormalisedInput NormaliseScores(const ScoreNumbers& numbers) {
     // The test is on the value: a stored "9" also takes the default, without being counted.
     if (value == kScoreNotGiven)
       value = kFactors[entry].defaultScore;
-    input.scores[kFactors[entry].modelPosition - 1] = SixByteReal::Round(value);
+    input.scores[kFactors[entry].modelPosition - 1] = SixByteReal::Exact(value);  // as Round
   }
   return input;
 }
