@@ -53,16 +53,15 @@ std::optional<std::uint64_t> RoundedHundredths(double value) {
   return hundredths;
 }
 
-// The value with two decimals as std::to_chars writes it, the point replaced by the mark.
-void AppendByToChars(double value, char decimalMark, std::string& out) {
-  char digits[64];
+// The value with two decimals as std::to_chars writes it, the point replaced by the mark; nothing
+// when it takes more than kPercentTextSize characters.
+char* WriteByToChars(double value, char decimalMark, char* out) {
   const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+      std::to_chars(out, out + kPercentTextSize, value, std::chars_format::fixed, 2);
   if (error != std::errc())
-    return;
-  const std::size_t start = out.size();
-  out.append(digits, end);
-  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', decimalMark);
+    return out;
+  std::replace(out, end, '.', decimalMark);
+  return end;
 }
 
 }  // namespace
@@ -196,22 +195,24 @@ std::string ProblemsText(const std::vector<RowProblem>& problems) {
   return text;
 }
 
-void AppendPercent(double percent, char decimalMark, std::string& out) {
+char* WritePercent(double percent, char decimalMark, char* out) {
   const std::optional<std::uint64_t> hundredths = RoundedHundredths(percent);
-  if (!hundredths) {
-    AppendByToChars(percent, decimalMark, out);
-    return;
-  }
-  char text[32];
-  char* end = text;
+  if (!hundredths)
+    return WriteByToChars(percent, decimalMark, out);
   if (std::signbit(percent))
-    *end++ = '-';
-  end = std::to_chars(end, text + sizeof text, *hundredths / 100).ptr;
+    *out++ = '-';
+  // Below 2^52 hundredths: at most 14 digits before the mark.
+  out = std::to_chars(out, out + 16, *hundredths / 100).ptr;
   const auto cents = static_cast<unsigned>(*hundredths % 100);
-  *end++ = decimalMark;
-  *end++ = static_cast<char>('0' + cents / 10);
-  *end++ = static_cast<char>('0' + cents % 10);
-  out.append(text, end);
+  *out++ = decimalMark;
+  *out++ = static_cast<char>('0' + cents / 10);
+  *out++ = static_cast<char>('0' + cents % 10);
+  return out;
+}
+
+void AppendPercent(double percent, char decimalMark, std::string& out) {
+  char text[kPercentTextSize];
+  out.append(text, WritePercent(percent, decimalMark, text));
 }
 
 }  // namespace batch

@@ -66,5 +66,8 @@ std::string ProblemsText(const std::vector<RowProblem>& problems);
 
 // A percentage with two decimals and the dialect's decimal mark ("43,21").
 void AppendPercent(double percent, char decimalMark, std::string& out);
+// The same written at `out`, which has room for kPercentTextSize characters; returns the end.
+inline constexpr std::size_t kPercentTextSize = 64;
+char* WritePercent(double percent, char decimalMark, char* out);
 
 }  // namespace batch
