@@ -234,9 +234,13 @@ class RowWriter {
 // Data rows read by the reading thread, numbered from firstRow among the data rows, and what
 // their assessment gives. The records are held packed, their texts one after the other, which the
 // reading thread writes in order and a worker reads in order, rather than as records whose
-// strings would pass between the threads' caches.
+// strings would pass between the threads' caches. A record without a fault and without a quote
+// is held as its text alone: its fields are that text split at the separators, as none of them
+// can hold a separator or a line break.
 class Block {
  public:
+  explicit Block(char separator) : separator_(separator) {}
+
   std::size_t Count() const { return facts_.size(); }
   std::size_t firstRow = 0;
   BlockOutput output;
@@ -247,10 +251,13 @@ class Block {
     ends_.clear();
   }
   void Add(const Record& record) {
-    facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(), record.fault,
-                      record.crlf});
-    for (std::size_t i = 0; i < record.fieldCount; ++i)
-      Append(record.fields[i]);
+    const bool split =
+        record.fault == Record::Fault::None && record.text.find('"') == std::string_view::npos;
+    facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(),
+                      record.fault, record.crlf, split});
+    if (!split)
+      for (std::size_t i = 0; i < record.fieldCount; ++i)
+        Append(record.fields[i]);
     Append(record.text);
   }
   // The i-th record as it was read.
@@ -263,6 +270,16 @@ class Block {
     record.crlf = facts.crlf;
     if (record.fields.size() < facts.fieldCount)
       record.fields.resize(facts.fieldCount);
+    if (facts.split) {
+      record.text = Text(facts.firstText);
+      std::size_t from = 0;
+      for (std::size_t k = 0; k < facts.fieldCount; ++k) {
+        const std::size_t cut = std::min(record.text.find(separator_, from), record.text.size());
+        record.fields[k].assign(record.text.substr(from, cut - from));
+        from = cut + 1;
+      }
+      return;
+    }
     for (std::size_t k = 0; k < facts.fieldCount; ++k)
       record.fields[k].assign(Text(facts.firstText + k));
     record.text = Text(facts.firstText + facts.fieldCount);
@@ -273,6 +290,7 @@ class Block {
     std::size_t line, faultField, fieldCount, firstText;
     Record::Fault fault;
     bool crlf;
+    bool split;  // held as its text alone
   };
   void Append(std::string_view text) {
     chars_.append(text);
@@ -283,6 +301,7 @@ class Block {
     return std::string_view(chars_).substr(begin, ends_[k] - begin);
   }
 
+  char separator_;
   std::vector<Facts> facts_;
   std::string chars_;              // the records' fields and texts, one after the other
   std::vector<std::size_t> ends_;  // where each of them ends in chars_
@@ -293,8 +312,8 @@ class Block {
 // output is the same whichever thread writes it.
 class BlockPipeline {
  public:
-  BlockPipeline(const RowWriter& writer, std::size_t workers)
-      : writer_(writer), ring_(2 * workers), done_(ring_.size(), false) {
+  BlockPipeline(const RowWriter& writer, char separator, std::size_t workers)
+      : writer_(writer), ring_(2 * workers, Block(separator)), done_(ring_.size(), false) {
     for (std::size_t i = 0; i < workers; ++i)
       threads_.emplace_back([this] { Work(); });
   }
@@ -561,7 +580,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   };
   {
     BlockPipeline pipeline(
-        writer, std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1,
+        writer, dialect.separator, std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1,
                                         kMostWorkers));
     for (bool more = true; more;) {
       Block& block = pipeline.Free(join);

@@ -236,7 +236,7 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
         return skipLine(p, Record::Fault::TextAfterQuote);
     } else {
       std::size_t q = p;
-      while (q < size && b[q] != separator_ && b[q] != '\n' && b[q] != '\r')
+      while (q < size && !ends_[static_cast<unsigned char>(b[q])])
         ++q;
       if (q == size && !last_)
         return Step::NeedMore;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -81,7 +82,11 @@ struct Record {
 // one the fault was found on (after an unclosed quote: after the record's first line).
 class RecordReader {
  public:
-  explicit RecordReader(char separator) : separator_(separator) {}
+  explicit RecordReader(char separator) : separator_(separator) {
+    ends_[static_cast<unsigned char>(separator)] = true;
+    ends_['\n'] = true;
+    ends_['\r'] = true;
+  }
 
   // Adds text to read; `last` says that no more text follows.
   void Feed(std::string_view text, bool last);
@@ -95,6 +100,7 @@ class RecordReader {
   Step Parse(Record& record, std::size_t& consumed, std::size_t& lines);
 
   char separator_;
+  std::array<bool, 256> ends_{};  // by byte: whether it ends an unquoted field
   std::string buffer_;
   std::size_t position_ = 0;
   std::size_t line_ = 1;
