@@ -173,7 +173,7 @@ class RowWriter {
     }
     std::string& line = out.lines;
     AppendInputFields(record, line);
-    if (outcome.Ok()) {
+    if (outcome.Ok() && outcome.result) {  // a row without a problem has its result
       // The result columns, written in place and appended at once.
       const RiskModel::SectorResult& r = *outcome.result;
       std::array<char, kResultCells> cells;
@@ -253,8 +253,8 @@ class Block {
   void Add(const Record& record) {
     const bool split =
         record.fault == Record::Fault::None && record.text.find('"') == std::string_view::npos;
-    facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(),
-                      record.fault, record.crlf, split});
+    facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(), record.fault,
+                      record.crlf, split});
     if (!split)
       for (std::size_t i = 0; i < record.fieldCount; ++i)
         Append(record.fields[i]);
@@ -272,11 +272,14 @@ class Block {
       record.fields.resize(facts.fieldCount);
     if (facts.split) {
       record.text = Text(facts.firstText);
-      std::size_t from = 0;
+      const char* at = record.text.data();
+      const char* const end = at + record.text.size();
       for (std::size_t k = 0; k < facts.fieldCount; ++k) {
-        const std::size_t cut = std::min(record.text.find(separator_, from), record.text.size());
-        record.fields[k].assign(record.text.substr(from, cut - from));
-        from = cut + 1;
+        const char* cut = at;
+        while (cut != end && *cut != separator_)
+          ++cut;
+        record.fields[k].assign(at, static_cast<std::size_t>(cut - at));
+        at = cut == end ? end : cut + 1;
       }
       return;
     }
@@ -580,8 +583,9 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   };
   {
     BlockPipeline pipeline(
-        writer, dialect.separator, std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1,
-                                        kMostWorkers));
+        writer, dialect.separator,
+        std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1,
+                                kMostWorkers));
     for (bool more = true; more;) {
       Block& block = pipeline.Free(join);
       block.Clear();

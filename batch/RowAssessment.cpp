@@ -115,7 +115,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     }
     const std::optional<int> digit = ScaleDigit(text, facts.maximum);
     if (!digit) {
-      outcome.problems.push_back({column, *ScoreProblem(text, facts.maximum)});
+      outcome.problems.push_back({column, ScoreProblem(text, facts.maximum).value_or("")});
       continue;
     }
     score.assign(text.data(), text.size());

@@ -19,10 +19,10 @@ TEST(LongRun, RowsErrorsAndResourcesInTheOrderOfTheFile) {
   QByteArray csv =
       "nome;identificacao;experiencia_carie;doencas_relacionadas;dieta_conteudo;dieta_frequencia;"
       "placa;mutans;fluor;secrecao_salivar;capacidade_tampao;avaliacao_clinica;grupo\r\n";
-  std::size_t line = 2;                       // the line the next row starts on
-  std::vector<std::string> identifications;   // of the data rows, in order
-  std::vector<std::size_t> badLines;          // the lines of the rows with a bad score
-  std::vector<std::string> assessed;          // the identifications of the rows assessed
+  std::size_t line = 2;                      // the line the next row starts on
+  std::vector<std::string> identifications;  // of the data rows, in order
+  std::vector<std::size_t> badLines;         // the lines of the rows with a bad score
+  std::vector<std::string> assessed;         // the identifications of the rows assessed
   for (int i = 0; i < kRows; ++i) {
     if (i % 1000 == 17) {  // a blank row, which is no data row
       csv += " ; ;;;;;;;;;;;\r\n";
@@ -72,8 +72,8 @@ TEST(LongRun, RowsErrorsAndResourcesInTheOrderOfTheFile) {
     while (identifications[row] != assessed[k])
       ++row;
     const QByteArray& resource = resources[static_cast<qsizetype>(k)];
-    const QByteArray id = "\"id\":\"linha-" + QByteArray::number(static_cast<qulonglong>(row + 1)) +
-                          "\"";
+    const QByteArray id =
+        "\"id\":\"linha-" + QByteArray::number(static_cast<qulonglong>(row + 1)) + "\"";
     const QByteArray subject = "{\"value\":\"" + QByteArray(assessed[k].c_str()) + "\"}";
     if ((!resource.contains(id) || !resource.contains(subject)) && ++misplaced <= 5)
       ADD_FAILURE() << "resource " << k + 1 << ": " << resource.left(160).constData();
