@@ -2,6 +2,8 @@
 // in: each output row after its input row, the problems reported in the order of their lines, the
 // FHIR resources numbered as the data rows, the summary's figures those of every row.
 #include <QByteArray>
+#include <QList>
+#include <QString>
 
 #include <gtest/gtest.h>
 
