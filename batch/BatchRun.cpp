@@ -234,9 +234,8 @@ class RowWriter {
 // Data rows read by the reading thread, numbered from firstRow among the data rows, and what
 // their assessment gives. The records are held packed, their texts one after the other, which the
 // reading thread writes in order and a worker reads in order, rather than as records whose
-// strings would pass between the threads' caches. A record without a fault and without a quote
-// is held as its text alone: its fields are that text split at the separators, as none of them
-// can hold a separator or a line break.
+// strings would pass between the threads' caches. A record read split (a line without a quote,
+// RecordReader::NextSplit) is held as its text alone, and split by the worker as it was read.
 class Block {
  public:
   explicit Block(char separator) : separator_(separator) {}
@@ -251,8 +250,7 @@ class Block {
     ends_.clear();
   }
   void Add(const Record& record) {
-    const bool split =
-        record.fault == Record::Fault::None && record.text.find('"') == std::string_view::npos;
+    const bool split = record.split;
     facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(), record.fault,
                       record.crlf, split});
     if (!split)
@@ -496,9 +494,10 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
 
   Record record;
   bool stopped = false;
-  const auto nextRecord = [&](Record& next) {
+  // The next record; a data row without a quote only delimited (RecordReader::NextSplit).
+  const auto nextRecord = [&](Record& next, bool dataRow) {
     for (;;) {
-      if (reader.Next(next))
+      if (dataRow ? reader.NextSplit(next) : reader.Next(next))
         return true;
       if (atEnd)
         return false;
@@ -516,7 +515,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
     report.message = QStringLiteral("Avaliação interrompida: nada foi gravado.");
   };
 
-  if (!nextRecord(record) || record.AllBlank()) {
+  if (!nextRecord(record, false) || record.AllBlank()) {
     if (stopped)
       cancelled();
     else
@@ -591,7 +590,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
       block.Clear();
       block.firstRow = report.rows + 1;
       while (block.Count() < kBlockRows) {
-        if (!nextRecord(record)) {
+        if (!nextRecord(record, true)) {
           more = false;
           break;
         }

@@ -148,6 +148,8 @@ char DetectSeparator(std::string_view headerLine) {
 }
 
 bool Record::AllBlank() const {
+  if (split)
+    return blankLine;
   for (std::size_t i = 0; i < fieldCount; ++i)
     if (fields[i].find_first_not_of(" \t") != std::string::npos)
       return false;
@@ -163,7 +165,42 @@ void RecordReader::Feed(std::string_view text, bool last) {
   last_ = last;
 }
 
+bool RecordReader::NextSplit(Record& record) {
+  // The line from the next record's start to its end, the first line feed or carriage return, as
+  // Parse ends a record without a quote; Parse reads a line with a quote, and one whose end has
+  // not been fed yet.
+  const std::size_t size = buffer_.size();
+  const char* const begin = buffer_.data() + position_;
+  const char* const stop = buffer_.data() + size;
+  const char* at = begin;
+  std::size_t separators = 0;
+  bool blank = true;
+  for (; at != stop && *at != '\n' && *at != '\r'; ++at) {
+    if (*at == '"')
+      return Next(record);
+    if (*at == separator_)
+      ++separators;
+    else
+      blank = blank && (*at == ' ' || *at == '\t');
+  }
+  if (position_ == size || (at == stop && !last_) || (at + 1 == stop && *at == '\r' && !last_))
+    return Next(record);
+  record.split = true;
+  record.blankLine = blank;
+  record.fault = Record::Fault::None;
+  record.faultField = 0;
+  record.fieldCount = separators + 1;
+  record.text = std::string_view(begin, static_cast<std::size_t>(at - begin));
+  record.crlf = at + 1 < stop && at[0] == '\r' && at[1] == '\n';
+  record.line = line_++;
+  position_ = static_cast<std::size_t>(at - buffer_.data()) + (at == stop    ? 0
+                                                               : record.crlf ? 2
+                                                                             : 1);
+  return true;
+}
+
 bool RecordReader::Next(Record& record) {
+  record.split = false;
   if (position_ == buffer_.size())
     return false;
   std::size_t consumed = 0;

@@ -70,11 +70,15 @@ struct Record {
   // The record's text as the reader read it, without its line end, for a record without a
   // fault; valid until the reader is fed again.
   std::string_view text;
+  // Read by RecordReader::NextSplit from a line without a quote: its fields are its text split at
+  // the separators, and `fields` is left as it was.
+  bool split = false;
+  bool blankLine = false;  // when split: every field is blank
 
   std::string_view Field(std::size_t i) const {
     return i < fieldCount ? std::string_view(fields[i]) : std::string_view();
   }
-  bool AllBlank() const;
+  bool AllBlank() const;  // every field blank (spaces and tabs)
 };
 
 // Reads records from text handed in pieces. A broken record (text after a closing quote, or a
@@ -92,6 +96,10 @@ class RecordReader {
   void Feed(std::string_view text, bool last);
   // The next record, false when the text fed so far holds no complete one.
   bool Next(Record& record);
+  // The same, but a record on a line without a quote is only delimited, not split: its fields are
+  // its text split at the separators (record.split), which a line without a quote holds as they
+  // are, none of them holding a separator or a line break. For a reader that hands the record on.
+  bool NextSplit(Record& record);
   // The bytes of text fed but not yet read.
   std::size_t Pending() const { return buffer_.size() - position_; }
 
