@@ -169,33 +169,26 @@ bool RecordReader::NextSplit(Record& record) {
   // The line from the next record's start to its end, the first line feed or carriage return, as
   // Parse ends a record without a quote; Parse reads a line with a quote, and one whose end has
   // not been fed yet.
-  const std::size_t size = buffer_.size();
-  const char* const begin = buffer_.data() + position_;
-  const char* const stop = buffer_.data() + size;
-  const char* at = begin;
-  std::size_t separators = 0;
-  bool blank = true;
-  for (; at != stop && *at != '\n' && *at != '\r'; ++at) {
-    if (*at == '"')
-      return Next(record);
-    if (*at == separator_)
-      ++separators;
-    else
-      blank = blank && (*at == ' ' || *at == '\t');
-  }
-  if (position_ == size || (at == stop && !last_) || (at + 1 == stop && *at == '\r' && !last_))
+  const std::string_view rest = std::string_view(buffer_).substr(position_);
+  std::string_view line = rest.substr(0, rest.find('\n'));
+  line = line.substr(0, line.find('\r'));
+  const bool ended = line.size() < rest.size();
+  const bool crlf = rest.substr(line.size()).starts_with("\r\n");
+  if (rest.empty() || line.find('"') != std::string_view::npos || (!ended && !last_) ||
+      (!last_ && rest.substr(line.size()) == "\r"))
     return Next(record);
   record.split = true;
-  record.blankLine = blank;
+  const auto blank = [this](char c) { return c == ' ' || c == '\t' || c == separator_; };
+  record.blankLine =
+      (line.empty() || blank(line.front())) && std::all_of(line.begin(), line.end(), blank);
   record.fault = Record::Fault::None;
   record.faultField = 0;
-  record.fieldCount = separators + 1;
-  record.text = std::string_view(begin, static_cast<std::size_t>(at - begin));
-  record.crlf = at + 1 < stop && at[0] == '\r' && at[1] == '\n';
+  record.fieldCount =
+      static_cast<std::size_t>(std::count(line.begin(), line.end(), separator_)) + 1;
+  record.text = line;
+  record.crlf = crlf;
   record.line = line_++;
-  position_ = static_cast<std::size_t>(at - buffer_.data()) + (at == stop    ? 0
-                                                               : record.crlf ? 2
-                                                                             : 1);
+  position_ += line.size() + (ended ? (crlf ? 2 : 1) : 0);
   return true;
 }
 
