@@ -258,7 +258,7 @@ class Block {
         Append(record.fields[i]);
     Append(record.text);
   }
-  // The i-th record as it was read.
+  // The i-th record as it was read, its fields as views of the block's texts.
   void Read(std::size_t i, Record& record) const {
     const Facts& facts = facts_[i];
     record.line = facts.line;
@@ -266,24 +266,24 @@ class Block {
     record.fieldCount = facts.fieldCount;
     record.fault = facts.fault;
     record.crlf = facts.crlf;
-    if (record.fields.size() < facts.fieldCount)
-      record.fields.resize(facts.fieldCount);
-    if (facts.split) {
-      record.text = Text(facts.firstText);
-      const char* at = record.text.data();
-      const char* const end = at + record.text.size();
-      for (std::size_t k = 0; k < facts.fieldCount; ++k) {
-        const char* cut = at;
-        while (cut != end && *cut != separator_)
-          ++cut;
-        record.fields[k].assign(at, static_cast<std::size_t>(cut - at));
-        at = cut == end ? end : cut + 1;
-      }
+    record.split = false;
+    record.views.resize(std::max<std::size_t>(facts.fieldCount, 1));
+    if (!facts.split) {
+      for (std::size_t k = 0; k < facts.fieldCount; ++k)
+        record.views[k] = Text(facts.firstText + k);
+      record.text = Text(facts.firstText + facts.fieldCount);
       return;
     }
-    for (std::size_t k = 0; k < facts.fieldCount; ++k)
-      record.fields[k].assign(Text(facts.firstText + k));
-    record.text = Text(facts.firstText + facts.fieldCount);
+    record.text = Text(facts.firstText);
+    const char* at = record.text.data();
+    const char* const end = at + record.text.size();
+    for (std::size_t k = 0; k < facts.fieldCount; ++k) {
+      const char* cut = at;
+      while (cut != end && *cut != separator_)
+        ++cut;
+      record.views[k] = std::string_view(at, static_cast<std::size_t>(cut - at));
+      at = cut == end ? end : cut + 1;
+    }
   }
 
  private:

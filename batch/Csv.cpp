@@ -151,7 +151,7 @@ bool Record::AllBlank() const {
   if (split)
     return blankLine;
   for (std::size_t i = 0; i < fieldCount; ++i)
-    if (fields[i].find_first_not_of(" \t") != std::string::npos)
+    if (Field(i).find_first_not_of(" \t") != std::string_view::npos)
       return false;
   return true;
 }
@@ -178,6 +178,7 @@ bool RecordReader::NextSplit(Record& record) {
       (!last_ && rest.substr(line.size()) == "\r"))
     return Next(record);
   record.split = true;
+  record.views.clear();
   const auto blank = [this](char c) { return c == ' ' || c == '\t' || c == separator_; };
   record.blankLine =
       (line.empty() || blank(line.front())) && std::all_of(line.begin(), line.end(), blank);
@@ -194,6 +195,7 @@ bool RecordReader::NextSplit(Record& record) {
 
 bool RecordReader::Next(Record& record) {
   record.split = false;
+  record.views.clear();
   if (position_ == buffer_.size())
     return false;
   std::size_t consumed = 0;

@@ -74,9 +74,14 @@ struct Record {
   // the separators, and `fields` is left as it was.
   bool split = false;
   bool blankLine = false;  // when split: every field is blank
+  // The fields as views of text held elsewhere, in place of `fields` when there are any: a record
+  // handed on by the reader's user, as the batch run hands a row to its worker.
+  std::vector<std::string_view> views;
 
   std::string_view Field(std::size_t i) const {
-    return i < fieldCount ? std::string_view(fields[i]) : std::string_view();
+    if (i >= fieldCount)
+      return {};
+    return views.empty() ? std::string_view(fields[i]) : views[i];
   }
   bool AllBlank() const;  // every field blank (spaces and tabs)
 };
