@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/Text.h"
 #include "model/AssessmentCode.h"
@@ -157,14 +158,14 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   }
   const RiskModel::Assessment& assessment = outcome.assessment;
   outcome.result = RiskModel::ResultFor(numbers, assessment.country, assessment.group);
-  const std::optional<std::string> code =
+  std::optional<std::string> code =
       RiskModel::EncodeAssessment(numbers, assessment.country, assessment.group, assessment.date);
   if (!outcome.result || !code) {
     outcome.result.reset();
     outcome.problems.push_back({std::nullopt, "o modelo não calcula esta avaliação"});
     return outcome;
   }
-  outcome.code = *code;
+  outcome.code = std::move(*code);
   outcome.bracket = BracketOf(outcome.result->Chance);
   return outcome;
 }
