@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -278,9 +279,8 @@ class Block {
     const char* at = record.text.data();
     const char* const end = at + record.text.size();
     for (std::size_t k = 0; k < facts.fieldCount; ++k) {
-      const char* cut = at;
-      while (cut != end && *cut != separator_)
-        ++cut;
+      const void* found = std::memchr(at, separator_, static_cast<std::size_t>(end - at));
+      const char* const cut = found ? static_cast<const char*>(found) : end;
       record.views[k] = std::string_view(at, static_cast<std::size_t>(cut - at));
       at = cut == end ? end : cut + 1;
     }

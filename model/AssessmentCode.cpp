@@ -6,6 +6,7 @@
 
 #include "common/AssessmentCodeLabel.h"
 #include "common/Factors.h"
+#include "common/Text.h"
 #include "model/ScoreText.h"
 
 namespace RiskModel {
@@ -351,21 +352,8 @@ std::optional<std::string> FindAssessmentCode(std::string_view text) {
   return std::move(codes.front());
 }
 
-namespace {
-
-// The notes' date without the blanks around it.
-std::string_view Trimmed(std::string_view notesDate) {
-  const std::size_t begin = notesDate.find_first_not_of(" \t");
-  if (begin == std::string_view::npos)
-    return {};
-  const std::size_t end = notesDate.find_last_not_of(" \t");
-  return notesDate.substr(begin, end - begin + 1);
-}
-
-}  // namespace
-
 NotesDate ReadNotesDate(std::string_view notesDate) {
-  const std::string_view text = Trimmed(notesDate);
+  const std::string_view text = TrimmedOf(notesDate, kCellBlanks);  // the blanks around it
   if (text.empty())
     return {};
   const std::optional<year_month_day> written = ReadDayMonthYear(text);
