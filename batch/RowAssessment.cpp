@@ -202,17 +202,8 @@ char* WritePercent(double percent, char decimalMark, char* out) {
     return WriteByToChars(percent, decimalMark, out);
   if (std::signbit(percent))
     *out++ = '-';
-  // Below 2^52 hundredths: at most 14 digits before the mark; a percentage has one to three.
-  const std::uint64_t whole = *hundredths / 100;
-  if (whole < 1000) {
-    if (whole >= 100)
-      *out++ = static_cast<char>('0' + whole / 100);
-    if (whole >= 10)
-      *out++ = static_cast<char>('0' + whole / 10 % 10);
-    *out++ = static_cast<char>('0' + whole % 10);
-  } else {
-    out = std::to_chars(out, out + 16, whole).ptr;
-  }
+  // Below 2^52 hundredths: at most 14 digits before the mark.
+  out = std::to_chars(out, out + 16, *hundredths / 100).ptr;
   const auto cents = static_cast<unsigned>(*hundredths % 100);
   *out++ = decimalMark;
   *out++ = static_cast<char>('0' + cents / 10);
