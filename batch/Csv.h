@@ -71,7 +71,7 @@ struct Record {
   // fault; valid until the reader is fed again.
   std::string_view text;
   // Read by RecordReader::NextSplit from a line without a quote: its fields are its text split at
-  // the separators, and `fields` is left as it was.
+  // the separators, and `fields` (and so Field) is left as it was until they are split.
   bool split = false;
   bool blankLine = false;  // when split: every field is blank
   // The fields as views of text held elsewhere, in place of `fields` when there are any: a record
