@@ -408,7 +408,7 @@ class BlockPipeline {
 // that the blocks in flight hold little memory.
 constexpr std::size_t kBlockRows = 1024;
 // The worker threads, one for each processor up to this: beyond it the reading thread, which
-// reads, splits and writes alone, bounds the speed, and each more adds blocks in flight.
+// reads, delimits and writes the rows alone, bounds the speed, and each more adds blocks in flight.
 constexpr std::size_t kMostWorkers = 4;
 
 }  // namespace
