@@ -406,7 +406,7 @@ class BlockPipeline {
 
 // The rows of a block: enough that handing it over costs little beside assessing it, few enough
 // that the blocks in flight hold little memory.
-constexpr std::size_t kBlockRows = 1024;
+constexpr std::size_t kBlockRows = 4096;
 // The worker threads, one for each processor up to this: beyond it the reading thread, which
 // reads, delimits and writes the rows alone, bounds the speed, and each more adds blocks in flight.
 constexpr std::size_t kMostWorkers = 4;
