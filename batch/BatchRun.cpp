@@ -3,10 +3,19 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+#include <charconv>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "batch/Columns.h"
 #include "batch/Fhir.h"
 #include "batch/RowAssessment.h"
+#include "model/AssessmentCode.h"
 
 namespace batch {
 
@@ -80,6 +89,327 @@ bool FileIsUtf8(QFile& file) {
   }
   return tail == 0;
 }
+
+// What the rows of one block add to the run's report and files, in the order of the rows.
+struct BlockOutput {
+  std::string lines;  // the output's lines, UTF-8
+  std::string json;   // the FHIR file's lines
+  std::size_t failed = 0;
+  std::array<std::size_t, 5> byBracket{};
+  std::vector<double> chances;
+  std::vector<RowError> errors;
+
+  void Clear() {
+    lines.clear();
+    json.clear();
+    failed = 0;
+    byBracket = {};
+    chances.clear();
+    errors.clear();
+  }
+};
+
+// The room for a row's result columns: five percentages, the bracket ("80-100"), the scores given
+// (up to 10), the code and the separators before each and the error column.
+constexpr std::size_t kCodeCells = RiskModel::kAssessmentCodeMaxSymbols * 5 / 4;
+constexpr std::size_t kResultCells = 5 * kPercentTextSize + 6 + 2 + kCodeCells + 9;
+
+// Writes the rows as the output has them: the input's fields (less the result columns of an
+// earlier run), then the result columns.
+class RowWriter {
+ public:
+  RowWriter(const HeaderMap& map, std::size_t columns, const Dialect& dialect, bool fhir,
+            std::chrono::year_month_day today)
+      : map_(map),
+        columns_(columns),
+        separator_(dialect.separator),
+        mark_(dialect.DecimalMark()),
+        lineEnd_(dialect.crlf ? "\r\n" : "\n"),
+        fhir_(fhir),
+        today_(today),
+        dropsNone_(std::find(map.dropped.begin(), map.dropped.end(), true) == map.dropped.end()) {}
+
+  // The input's fields, each as AppendField writes it; true when there are none. A record read
+  // whole from a line without a quote, with as many fields as the header, is written as that
+  // line: none of its fields holds a separator, a quote or a line break, so none is quoted.
+  bool AppendInputFields(const Record& record, std::string& line) const {
+    if (dropsNone_ && record.fault == Record::Fault::None && record.fieldCount == columns_ &&
+        record.text.find('"') == std::string_view::npos) {
+      line.append(record.text);
+      return false;
+    }
+    bool first = true;
+    for (std::size_t i = 0; i < columns_; ++i) {
+      if (map_.dropped[i])
+        continue;
+      if (!first)
+        line.push_back(separator_);
+      first = false;
+      AppendField(record.Field(i), separator_, line);
+    }
+    return first;
+  }
+
+  // The header's line: its fields, then the names of the result columns.
+  void AppendHeader(const Record& record, std::string& line) const {
+    const bool noInputColumns = AppendInputFields(record, line);
+    for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+      if (i > 0 || !noInputColumns)
+        line.push_back(separator_);
+      line.append(kResultColumns[i]);
+    }
+    line.append(lineEnd_);
+  }
+
+  // A data row, the `row`th: its line with the results (and its FHIR line) or with its problems,
+  // which are also added as errors.
+  void AppendRow(const Record& record, std::size_t row, BlockOutput& out) const {
+    RowOutcome outcome = AssessRow(record, map_, today_);
+    if (record.fault == Record::Fault::None && record.fieldCount > columns_) {
+      std::string reason = "a linha tem ";
+      reason.append(std::to_string(record.fieldCount));
+      reason.append(" campos e o cabeçalho, ");
+      reason.append(std::to_string(columns_));
+      outcome.problems.push_back({std::nullopt, std::move(reason)});
+    }
+    std::string& line = out.lines;
+    AppendInputFields(record, line);
+    if (outcome.Ok() && outcome.result) {  // a row without a problem has its result
+      // The result columns, written in place and appended at once.
+      const RiskModel::SectorResult& r = *outcome.result;
+      std::array<char, kResultCells> cells;
+      char* at = cells.data();
+      for (const double percent :
+           {r.Chance, r.Diet, r.Bacteria, r.Susceptibility, r.Circumstances}) {
+        *at++ = separator_;
+        at = WritePercent(percent, mark_, at);
+      }
+      *at++ = separator_;
+      at =
+          std::copy_n(BracketName(outcome.bracket).data(), BracketName(outcome.bracket).size(), at);
+      *at++ = separator_;
+      at = std::to_chars(at, at + 2, outcome.scoresGiven).ptr;
+      *at++ = separator_;
+      at = std::copy_n(outcome.code.data(), std::min(outcome.code.size(), kCodeCells), at);
+      *at++ = separator_;
+      line.append(cells.data(), at);
+      ++out.byBracket[static_cast<std::size_t>(outcome.bracket)];
+      out.chances.push_back(r.Chance);
+      if (fhir_) {
+        const std::optional<std::size_t> identification = map_.Of(Column::Identification);
+        AppendFhirRiskAssessment(
+            outcome, identification ? record.Field(*identification) : std::string_view(), row,
+            out.json);
+        out.json.push_back('\n');
+      }
+    } else {
+      ++out.failed;
+      for (std::size_t i = 0; i < kResultColumns.size(); ++i)
+        line.push_back(separator_);
+      AppendField(ProblemsText(outcome.problems), separator_, line);
+      for (const RowProblem& problem : outcome.problems) {
+        RowError error{record.line, {}, problem.column.has_value()};
+        if (problem.column) {
+          error.text = "coluna ";
+          error.text += ColumnName(*problem.column);
+          error.text += ": ";
+        }
+        error.text += problem.reason;
+        out.errors.push_back(std::move(error));
+      }
+    }
+    line.append(lineEnd_);
+  }
+
+ private:
+  const HeaderMap& map_;
+  std::size_t columns_;
+  char separator_;
+  char mark_;
+  std::string_view lineEnd_;
+  bool fhir_;
+  std::chrono::year_month_day today_;
+  bool dropsNone_;
+};
+
+// Data rows read by the reading thread, numbered from firstRow among the data rows, and what
+// their assessment gives. The records are held packed, their texts one after the other, which the
+// reading thread writes in order and a worker reads in order, rather than as records whose
+// strings would pass between the threads' caches. A record read split (a line without a quote,
+// RecordReader::NextSplit) is held as its text alone, and split by the worker as it was read.
+class Block {
+ public:
+  explicit Block(char separator) : separator_(separator) {}
+
+  std::size_t Count() const { return facts_.size(); }
+  std::size_t firstRow = 0;
+  BlockOutput output;
+
+  void Clear() {
+    facts_.clear();
+    chars_.clear();
+    ends_.clear();
+  }
+  void Add(const Record& record) {
+    const bool split = record.split;
+    facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(), record.fault,
+                      record.crlf, split});
+    if (!split)
+      for (std::size_t i = 0; i < record.fieldCount; ++i)
+        Append(record.fields[i]);
+    Append(record.text);
+  }
+  // The i-th record as it was read, its fields as views of the block's texts.
+  void Read(std::size_t i, Record& record) const {
+    const Facts& facts = facts_[i];
+    record.line = facts.line;
+    record.faultField = facts.faultField;
+    record.fieldCount = facts.fieldCount;
+    record.fault = facts.fault;
+    record.crlf = facts.crlf;
+    record.split = false;
+    record.views.resize(std::max<std::size_t>(facts.fieldCount, 1));
+    if (!facts.split) {
+      for (std::size_t k = 0; k < facts.fieldCount; ++k)
+        record.views[k] = Text(facts.firstText + k);
+      record.text = Text(facts.firstText + facts.fieldCount);
+      return;
+    }
+    record.text = Text(facts.firstText);
+    const char* at = record.text.data();
+    const char* const end = at + record.text.size();
+    for (std::size_t k = 0; k < facts.fieldCount; ++k) {
+      const void* found = std::memchr(at, separator_, static_cast<std::size_t>(end - at));
+      const char* const cut = found ? static_cast<const char*>(found) : end;
+      record.views[k] = std::string_view(at, static_cast<std::size_t>(cut - at));
+      at = cut == end ? end : cut + 1;
+    }
+  }
+
+ private:
+  struct Facts {
+    std::size_t line, faultField, fieldCount, firstText;
+    Record::Fault fault;
+    bool crlf;
+    bool split;  // held as its text alone
+  };
+  void Append(std::string_view text) {
+    chars_.append(text);
+    ends_.push_back(chars_.size());
+  }
+  std::string_view Text(std::size_t k) const {
+    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
+    return std::string_view(chars_).substr(begin, ends_[k] - begin);
+  }
+
+  char separator_;
+  std::vector<Facts> facts_;
+  std::string chars_;              // the records' fields and texts, one after the other
+  std::vector<std::size_t> ends_;  // where each of them ends in chars_
+};
+
+// Assesses blocks of rows on worker threads while the reading thread reads the next ones, and
+// hands them back assessed in the order they were read. Rows are independent, so a block's
+// output is the same whichever thread writes it.
+class BlockPipeline {
+ public:
+  BlockPipeline(const RowWriter& writer, char separator, std::size_t workers)
+      : writer_(writer), ring_(2 * workers, Block(separator)), done_(ring_.size(), false) {
+    for (std::size_t i = 0; i < workers; ++i)
+      threads_.emplace_back([this] { Work(); });
+  }
+  ~BlockPipeline() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& thread : threads_)
+      thread.join();
+  }
+  BlockPipeline(const BlockPipeline&) = delete;
+  BlockPipeline& operator=(const BlockPipeline&) = delete;
+
+  // The block to fill next, once the block read before it in its place (if any) has been
+  // assessed and handed to `join`.
+  template <typename Join>
+  Block& Free(Join&& join) {
+    if (submitted_ - joined_ == ring_.size())
+      JoinOldest(join);
+    return ring_[submitted_ % ring_.size()];
+  }
+  // The block Free returned, filled.
+  void Submit() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++submitted_;
+    }
+    work_.notify_one();
+  }
+  // Hands every block submitted to `join`, in order.
+  template <typename Join>
+  void Finish(Join&& join) {
+    while (joined_ < submitted_)
+      JoinOldest(join);
+  }
+
+ private:
+  template <typename Join>
+  void JoinOldest(Join&& join) {
+    const std::size_t place = joined_ % ring_.size();
+    {
+      std::unique_lock lock(mutex_);
+      joinable_.wait(lock, [&] { return done_[place]; });
+      done_[place] = false;
+    }
+    join(ring_[place]);
+    ++joined_;
+  }
+
+  void Work() {
+    Record record;
+    for (;;) {
+      std::size_t place = 0;
+      {
+        std::unique_lock lock(mutex_);
+        work_.wait(lock, [this] { return stop_ || taken_ < submitted_; });
+        if (stop_)
+          return;
+        place = taken_++ % ring_.size();
+      }
+      Block& block = ring_[place];
+      block.output.Clear();
+      for (std::size_t i = 0; i < block.Count(); ++i) {
+        block.Read(i, record);
+        writer_.AppendRow(record, block.firstRow + i, block.output);
+      }
+      {
+        const std::lock_guard lock(mutex_);
+        done_[place] = true;
+      }
+      joinable_.notify_one();
+    }
+  }
+
+  const RowWriter& writer_;
+  std::vector<Block> ring_;
+  std::vector<bool> done_;  // by place: assessed and not yet joined
+  std::size_t submitted_ = 0;
+  std::size_t taken_ = 0;
+  std::size_t joined_ = 0;  // read by the reading thread alone
+  bool stop_ = false;
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable joinable_;
+  std::vector<std::thread> threads_;
+};
+
+// The rows of a block: enough that handing it over costs little beside assessing it, few enough
+// that the blocks in flight hold little memory.
+constexpr std::size_t kBlockRows = 4096;
+// The worker threads, one for each processor up to this: beyond it the reading thread, which
+// reads, delimits and writes the rows alone, bounds the speed, and each more adds blocks in flight.
+constexpr std::size_t kMostWorkers = 4;
 
 }  // namespace
 
@@ -164,9 +494,10 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
 
   Record record;
   bool stopped = false;
-  const auto nextRecord = [&]() {
+  // The next record; a data row without a quote only delimited (RecordReader::NextSplit).
+  const auto nextRecord = [&](Record& next, bool dataRow) {
     for (;;) {
-      if (reader.Next(record))
+      if (dataRow ? reader.NextSplit(next) : reader.Next(next))
         return true;
       if (atEnd)
         return false;
@@ -184,7 +515,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
     report.message = QStringLiteral("Avaliação interrompida: nada foi gravado.");
   };
 
-  if (!nextRecord() || record.AllBlank()) {
+  if (!nextRecord(record, false) || record.AllBlank()) {
     if (stopped)
       cancelled();
     else
@@ -225,98 +556,54 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
       return report;
     }
   }
-  const std::string_view lineEnd = dialect.crlf ? "\r\n" : "\n";
-  const char separator = dialect.separator;
-
+  const RowWriter writer(header.map, columns, dialect, fhir.has_value(), options.today);
   if (dialect.byteOrderMark)
     output.AppendRaw(kUtf8Bom);
   std::string line;
-  const auto appendInputFields = [&](const Record& r) {
-    bool first = true;
-    for (std::size_t i = 0; i < columns; ++i) {
-      if (header.map.dropped[i])
-        continue;
-      if (!first)
-        line.push_back(separator);
-      first = false;
-      AppendField(r.Field(i), separator, line);
-    }
-    return first;
-  };
-  line.clear();
-  const bool noInputColumns = appendInputFields(record);
-  for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
-    if (i > 0 || !noInputColumns)
-      line.push_back(separator);
-    line.append(kResultColumns[i]);
-  }
-  line.append(lineEnd);
+  writer.AppendHeader(record, line);
   output.Append(line);
 
-  std::string json;
-  const char mark = dialect.DecimalMark();
-  while (nextRecord()) {
-    if (record.fault == Record::Fault::None && record.AllBlank())
-      continue;
-    ++report.rows;
-    RowOutcome outcome = AssessRow(record, header.map, options.today);
-    if (record.fault == Record::Fault::None && record.fieldCount > columns) {
-      std::string reason = "a linha tem ";
-      reason.append(std::to_string(record.fieldCount));
-      reason.append(" campos e o cabeçalho, ");
-      reason.append(std::to_string(columns));
-      outcome.problems.push_back({std::nullopt, std::move(reason)});
+  const auto join = [&](Block& block) {
+    const BlockOutput& out = block.output;
+    output.Append(out.lines);
+    if (fhir)
+      fhir->Append(out.json);
+    report.failed += out.failed;
+    for (std::size_t i = 0; i < out.byBracket.size(); ++i)
+      report.byBracket[i] += out.byBracket[i];
+    report.chances.insert(report.chances.end(), out.chances.begin(), out.chances.end());
+    for (const RowError& error : out.errors) {
+      ++report.errorCount;
+      if (onError)
+        onError(error);
+      if (report.errors.size() < RunReport::kKeptErrors)
+        report.errors.push_back(error);
     }
-    line.clear();
-    appendInputFields(record);
-    if (outcome.Ok()) {
-      const RiskModel::SectorResult& r = *outcome.result;
-      for (const double percent :
-           {r.Chance, r.Diet, r.Bacteria, r.Susceptibility, r.Circumstances}) {
-        line.push_back(separator);
-        AppendPercent(percent, mark, line);
-      }
-      line.push_back(separator);
-      line.append(BracketName(outcome.bracket));
-      line.push_back(separator);
-      line.append(std::to_string(outcome.scoresGiven));
-      line.push_back(separator);
-      line.append(outcome.code);
-      line.push_back(separator);
-      ++report.byBracket[static_cast<std::size_t>(outcome.bracket)];
-      report.chances.push_back(r.Chance);
-      if (fhir) {
-        json.clear();
-        AppendFhirRiskAssessment(outcome,
-                                 header.map.Of(Column::Identification)
-                                     ? record.Field(*header.map.Of(Column::Identification))
-                                     : std::string_view(),
-                                 report.rows, json);
-        json.push_back('\n');
-        fhir->Append(json);
-      }
-    } else {
-      ++report.failed;
-      for (std::size_t i = 0; i < kResultColumns.size(); ++i)
-        line.push_back(separator);
-      AppendField(ProblemsText(outcome.problems), separator, line);
-      for (const RowProblem& problem : outcome.problems) {
-        RowError error{record.line, {}, problem.column.has_value()};
-        if (problem.column) {
-          error.text = "coluna ";
-          error.text += ColumnName(*problem.column);
-          error.text += ": ";
+  };
+  {
+    BlockPipeline pipeline(
+        writer, dialect.separator,
+        std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1,
+                                kMostWorkers));
+    for (bool more = true; more;) {
+      Block& block = pipeline.Free(join);
+      block.Clear();
+      block.firstRow = report.rows + 1;
+      while (block.Count() < kBlockRows) {
+        if (!nextRecord(record, true)) {
+          more = false;
+          break;
         }
-        error.text += problem.reason;
-        ++report.errorCount;
-        if (onError)
-          onError(error);
-        if (report.errors.size() < RunReport::kKeptErrors)
-          report.errors.push_back(std::move(error));
+        if (record.fault == Record::Fault::None && record.AllBlank())
+          continue;
+        block.Add(record);
+        ++report.rows;
       }
+      if (block.Count() > 0 && !stopped)
+        pipeline.Submit();
     }
-    line.append(lineEnd);
-    output.Append(line);
+    if (!stopped)
+      pipeline.Finish(join);
   }
   if (stopped || (options.progress && !options.progress(total, total))) {
     output.Cancel();

@@ -148,8 +148,10 @@ char DetectSeparator(std::string_view headerLine) {
 }
 
 bool Record::AllBlank() const {
+  if (split)
+    return blankLine;
   for (std::size_t i = 0; i < fieldCount; ++i)
-    if (fields[i].find_first_not_of(" \t") != std::string::npos)
+    if (Field(i).find_first_not_of(" \t") != std::string_view::npos)
       return false;
   return true;
 }
@@ -163,7 +165,37 @@ void RecordReader::Feed(std::string_view text, bool last) {
   last_ = last;
 }
 
+bool RecordReader::NextSplit(Record& record) {
+  // The line from the next record's start to its end, the first line feed or carriage return, as
+  // Parse ends a record without a quote; Parse reads a line with a quote, and one whose end has
+  // not been fed yet.
+  const std::string_view rest = std::string_view(buffer_).substr(position_);
+  std::string_view line = rest.substr(0, rest.find('\n'));
+  line = line.substr(0, line.find('\r'));
+  const bool ended = line.size() < rest.size();
+  const bool crlf = rest.substr(line.size()).starts_with("\r\n");
+  if (rest.empty() || line.find('"') != std::string_view::npos || (!ended && !last_) ||
+      (!last_ && rest.substr(line.size()) == "\r"))
+    return Next(record);
+  record.split = true;
+  record.views.clear();
+  const auto blank = [this](char c) { return c == ' ' || c == '\t' || c == separator_; };
+  record.blankLine =
+      (line.empty() || blank(line.front())) && std::all_of(line.begin(), line.end(), blank);
+  record.fault = Record::Fault::None;
+  record.faultField = 0;
+  record.fieldCount =
+      static_cast<std::size_t>(std::count(line.begin(), line.end(), separator_)) + 1;
+  record.text = line;
+  record.crlf = crlf;
+  record.line = line_++;
+  position_ += line.size() + (ended ? (crlf ? 2 : 1) : 0);
+  return true;
+}
+
 bool RecordReader::Next(Record& record) {
+  record.split = false;
+  record.views.clear();
   if (position_ == buffer_.size())
     return false;
   std::size_t consumed = 0;
@@ -185,6 +217,7 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
   record.fault = Record::Fault::None;
   record.faultField = 0;
   record.crlf = false;
+  record.text = {};
 
   // Skips to just after the next line feed from `from` (counting that line), for a broken record.
   const auto skipLine = [&](std::size_t from, Record::Fault fault) {
@@ -235,16 +268,17 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
         return skipLine(p, Record::Fault::TextAfterQuote);
     } else {
       std::size_t q = p;
-      while (q < size && b[q] != separator_ && b[q] != '\n' && b[q] != '\r')
+      while (q < size && !ends_[static_cast<unsigned char>(b[q])])
         ++q;
       if (q == size && !last_)
         return Step::NeedMore;
-      text.append(b, p, q - p);
+      text.assign(b.data() + p, q - p);
       p = q;
     }
     // After a field: a separator, a line end or the end of the text.
     if (p == size) {
       record.fieldCount = field + 1;
+      record.text = std::string_view(b).substr(position_, p - position_);
       consumed = p;
       ++lines;
       return Step::Done;
@@ -254,6 +288,7 @@ RecordReader::Step RecordReader::Parse(Record& record, std::size_t& consumed, st
       ++field;
       continue;
     }
+    record.text = std::string_view(b).substr(position_, p - position_);
     if (b[p] == '\r') {
       if (p + 1 == size && !last_)
         return Step::NeedMore;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -66,11 +67,23 @@ struct Record {
   bool crlf = false;           // whether its last line ended in CRLF
   enum class Fault { None, TextAfterQuote, UnclosedQuote } fault = Fault::None;
   std::size_t faultField = 0;  // for a fault: the field it is in (0-based)
+  // The record's text as the reader read it, without its line end, for a record without a
+  // fault; valid until the reader is fed again.
+  std::string_view text;
+  // Read by RecordReader::NextSplit from a line without a quote: its fields are its text split at
+  // the separators, and `fields` (and so Field) is left as it was until they are split.
+  bool split = false;
+  bool blankLine = false;  // when split: every field is blank
+  // The fields as views of text held elsewhere, in place of `fields` when there are any: a record
+  // handed on by the reader's user, as the batch run hands a row to its worker.
+  std::vector<std::string_view> views;
 
   std::string_view Field(std::size_t i) const {
-    return i < fieldCount ? std::string_view(fields[i]) : std::string_view();
+    if (i >= fieldCount)
+      return {};
+    return views.empty() ? std::string_view(fields[i]) : views[i];
   }
-  bool AllBlank() const;
+  bool AllBlank() const;  // every field blank (spaces and tabs)
 };
 
 // Reads records from text handed in pieces. A broken record (text after a closing quote, or a
@@ -78,12 +91,20 @@ struct Record {
 // one the fault was found on (after an unclosed quote: after the record's first line).
 class RecordReader {
  public:
-  explicit RecordReader(char separator) : separator_(separator) {}
+  explicit RecordReader(char separator) : separator_(separator) {
+    ends_[static_cast<unsigned char>(separator)] = true;
+    ends_['\n'] = true;
+    ends_['\r'] = true;
+  }
 
   // Adds text to read; `last` says that no more text follows.
   void Feed(std::string_view text, bool last);
   // The next record, false when the text fed so far holds no complete one.
   bool Next(Record& record);
+  // The same, but a record on a line without a quote is only delimited, not split: its fields are
+  // its text split at the separators (record.split), which a line without a quote holds as they
+  // are, none of them holding a separator or a line break. For a reader that hands the record on.
+  bool NextSplit(Record& record);
   // The bytes of text fed but not yet read.
   std::size_t Pending() const { return buffer_.size() - position_; }
 
@@ -92,6 +113,7 @@ class RecordReader {
   Step Parse(Record& record, std::size_t& consumed, std::size_t& lines);
 
   char separator_;
+  std::array<bool, 256> ends_{};  // by byte: whether it ends an unquoted field
   std::string buffer_;
   std::size_t position_ = 0;
   std::size_t line_ = 1;

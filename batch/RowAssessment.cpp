@@ -1,7 +1,11 @@
 #include "batch/RowAssessment.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/Text.h"
 #include "model/AssessmentCode.h"
@@ -22,6 +26,43 @@ std::string ScaleReason(const char* what, int maximum) {
   reason.append(std::to_string(maximum));
   reason.append(" ou deixe em branco)");
   return reason;
+}
+
+// The magnitude in hundredths, rounded to the nearest from the double's exact value and a tie to
+// the even one, as std::to_chars rounds it; nothing for a magnitude of 2^52 or more and for a
+// value that is not finite. The magnitude is m * 2^-shift for the whole mantissa m, so the
+// product 100 * m (below 2^60) holds the hundredths in its bits from `shift` up and the rest
+// below them; past a shift of 61 the magnitude is below a quarter of a hundredth.
+std::optional<std::uint64_t> RoundedHundredths(double value) {
+  constexpr int kFractionBits = 52;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int exponent = static_cast<int>((bits >> kFractionBits) & 0x7ff);
+  const int shift = exponent == 0 ? 1074 : 1075 - exponent;
+  if (exponent == 0x7ff || shift <= 0)
+    return std::nullopt;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << kFractionBits) - 1);
+  const std::uint64_t mantissa =
+      exponent == 0 ? fraction : fraction | std::uint64_t{1} << kFractionBits;
+  if (shift > 61)
+    return 0;
+  const std::uint64_t scaled = mantissa * 100;
+  std::uint64_t hundredths = scaled >> shift;
+  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (hundredths & 1) != 0))
+    ++hundredths;
+  return hundredths;
+}
+
+// The value with two decimals as std::to_chars writes it, the point replaced by the mark; nothing
+// when it takes more than kPercentTextSize characters.
+char* WriteByToChars(double value, char decimalMark, char* out) {
+  const auto [end, error] =
+      std::to_chars(out, out + kPercentTextSize, value, std::chars_format::fixed, 2);
+  if (error != std::errc())
+    return out;
+  std::replace(out, end, '.', decimalMark);
+  return end;
 }
 
 }  // namespace
@@ -48,17 +89,12 @@ std::optional<std::uint8_t> ReadChoice(std::string_view text) {
 
 std::optional<std::string> ScoreProblem(std::string_view text, int maximum) {
   text = TrimmedOf(text, kCellBlanks);
-  if (text.empty())
+  if (text.empty() || ScaleDigit(text, maximum))
     return std::nullopt;
-  if (text.size() != 1 || text[0] < '0' || text[0] > '9') {
-    bool digits = true;
-    for (const char c : text)
-      digits = digits && c >= '0' && c <= '9';
-    return ScaleReason(digits ? "fora da escala" : "não é um escore", maximum);
-  }
-  if (text[0] - '0' > maximum)
-    return ScaleReason("fora da escala", maximum);
-  return std::nullopt;
+  bool digits = true;
+  for (const char c : text)
+    digits = digits && c >= '0' && c <= '9';
+  return ScaleReason(digits ? "fora da escala" : "não é um escore", maximum);
 }
 
 RowOutcome AssessRow(const Record& record, const HeaderMap& map,
@@ -68,20 +104,23 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, FaultReason(record.fault)});
     return outcome;
   }
+  RiskModel::ScoreNumbers numbers;  // the score texts read: NumbersOf(outcome.assessment.scores)
   for (const FactorFacts& facts : kFactors) {
     const Column column = ScoreColumn(facts.factor);
     const std::string_view text = TrimmedOf(FieldOf(record, map, column), kCellBlanks);
-    std::string& score =
-        outcome.assessment.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)];
+    const auto entry = static_cast<std::size_t>(NumberOf(facts.factor) - 1);
+    std::string& score = outcome.assessment.scores[entry];
     if (text.empty()) {
       score = std::string(kBlankScore);
       continue;
     }
-    if (std::optional<std::string> problem = ScoreProblem(text, facts.maximum)) {
-      outcome.problems.push_back({column, std::move(*problem)});
+    const std::optional<int> digit = ScaleDigit(text, facts.maximum);
+    if (!digit) {
+      outcome.problems.push_back({column, ScoreProblem(text, facts.maximum).value_or("")});
       continue;
     }
-    score = std::string(text);
+    score.assign(text.data(), text.size());
+    numbers[entry] = digit;  // as ReadWholeNumber reads the digit
     ++outcome.scoresGiven;
   }
 
@@ -94,9 +133,8 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   outcome.assessment.country = country.value_or(0);
   outcome.assessment.group = group.value_or(0);
 
-  const std::string_view date = FieldOf(record, map, Column::Date);
-  const RiskModel::NotesDateCheck dateCheck = RiskModel::CheckNotesDate(date);
-  switch (dateCheck) {
+  const RiskModel::NotesDate date = RiskModel::ReadNotesDate(FieldOf(record, map, Column::Date));
+  switch (date.check) {
     case RiskModel::NotesDateCheck::NotADay:
       outcome.problems.push_back({Column::Date, "não é uma data dd/mm/aaaa"});
       break;
@@ -107,9 +145,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     case RiskModel::NotesDateCheck::Valid:
       break;
   }
-  outcome.assessment.date = dateCheck == RiskModel::NotesDateCheck::Valid
-                                ? RiskModel::AssessmentDateFrom(date, today)
-                                : today;
+  outcome.assessment.date = date.check == RiskModel::NotesDateCheck::Valid ? date.day : today;
 
   if (!outcome.problems.empty())
     return outcome;
@@ -120,14 +156,16 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, std::move(reason)});
     return outcome;
   }
-  outcome.result = RiskModel::ResultOf(outcome.assessment);
-  const std::optional<std::string> code = RiskModel::EncodeAssessment(outcome.assessment);
+  const RiskModel::Assessment& assessment = outcome.assessment;
+  outcome.result = RiskModel::ResultFor(numbers, assessment.country, assessment.group);
+  std::optional<std::string> code =
+      RiskModel::EncodeAssessment(numbers, assessment.country, assessment.group, assessment.date);
   if (!outcome.result || !code) {
     outcome.result.reset();
     outcome.problems.push_back({std::nullopt, "o modelo não calcula esta avaliação"});
     return outcome;
   }
-  outcome.code = *code;
+  outcome.code = std::move(*code);
   outcome.bracket = BracketOf(outcome.result->Chance);
   return outcome;
 }
@@ -158,18 +196,24 @@ std::string ProblemsText(const std::vector<RowProblem>& problems) {
   return text;
 }
 
+char* WritePercent(double percent, char decimalMark, char* out) {
+  const std::optional<std::uint64_t> hundredths = RoundedHundredths(percent);
+  if (!hundredths)
+    return WriteByToChars(percent, decimalMark, out);
+  if (std::signbit(percent))
+    *out++ = '-';
+  // Below 2^52 hundredths: at most 14 digits before the mark.
+  out = std::to_chars(out, out + 16, *hundredths / 100).ptr;
+  const auto cents = static_cast<unsigned>(*hundredths % 100);
+  *out++ = decimalMark;
+  *out++ = static_cast<char>('0' + cents / 10);
+  *out++ = static_cast<char>('0' + cents % 10);
+  return out;
+}
+
 void AppendPercent(double percent, char decimalMark, std::string& out) {
-  char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 2);
-  if (error != std::errc())
-    return;
-  const std::size_t start = out.size();
-  out.append(digits, end);
-  if (decimalMark != '.')
-    for (std::size_t i = start; i < out.size(); ++i)
-      if (out[i] == '.')
-        out[i] = decimalMark;
+  char text[kPercentTextSize];
+  out.append(text, WritePercent(percent, decimalMark, text));
 }
 
 }  // namespace batch

@@ -10,6 +10,7 @@
 #include "advice/ChanceBracket.h"
 #include "batch/Columns.h"
 #include "batch/Csv.h"
+#include "common/Text.h"
 #include "model/Assessment.h"
 
 // One row of a spreadsheet read as an assessment and assessed as the main window assesses it.
@@ -44,6 +45,15 @@ std::optional<std::uint8_t> ReadChoice(std::string_view text);
 inline constexpr std::string_view kChoiceReason =
     "use 1, 2, 3, Amostra padrão, Baixo risco ou Alto risco";
 
+// The score a score column's value gives for a factor of the scale 0..maximum: the digit of the
+// scale it is, blanks around it allowed; nothing for anything else.
+constexpr std::optional<int> ScaleDigit(std::string_view text, int maximum) {
+  text = TrimmedOf(text, kCellBlanks);
+  if (text.size() != 1 || text[0] < '0' || text[0] - '0' > maximum)
+    return std::nullopt;
+  return text[0] - '0';
+}
+
 // What is wrong with a score column's value for a factor of the scale 0..maximum: nothing for a
 // blank (a score not given) or a digit of the scale.
 std::optional<std::string> ScoreProblem(std::string_view text, int maximum);
@@ -56,5 +66,8 @@ std::string ProblemsText(const std::vector<RowProblem>& problems);
 
 // A percentage with two decimals and the dialect's decimal mark ("43,21").
 void AppendPercent(double percent, char decimalMark, std::string& out);
+// The same written at `out`, which has room for kPercentTextSize characters; returns the end.
+inline constexpr std::size_t kPercentTextSize = 64;
+char* WritePercent(double percent, char decimalMark, char* out);
 
 }  // namespace batch

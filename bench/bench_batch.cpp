@@ -2,8 +2,11 @@
 // folder, with names, identifications, dates, the ten scores and the choices, some scores not
 // given), side by side with the floor: a bare loop that reads the same file in the same pieces,
 // splits each line at the separators and writes its fields back with nine empty columns, in the
-// same run. Rows per second are the counters; the peak memory of the program is measured
-// outside, with /usr/bin/time -v (see the README).
+// same run. The scores are drawn uniformly from each scale, so that nearly every row is a score
+// set of its own. Rows per second are the counters; "CPU" is the process's, every thread's time
+// added (the run assesses its rows on worker threads), so CPU / 2 is what the run takes at best
+// on two cores. The peak memory of the program is measured outside, with /usr/bin/time -v (see
+// the README).
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -69,7 +72,7 @@ void BM_BatchRun(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kRows) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BatchRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchRun)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The floor: read in the same 1 MB pieces, split at ';' and line ends, write the fields back.
 void BM_BareReadSplitWrite(benchmark::State& state) {
@@ -117,7 +120,10 @@ void BM_BareReadSplitWrite(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kRows) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BareReadSplitWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareReadSplitWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

@@ -8,10 +8,20 @@ inline constexpr std::string_view kCellBlanks = " \t";
 // The blanks around a line's or a header name's text: spaces, tabs and line ends.
 inline constexpr std::string_view kLineBlanks = " \t\r\n";
 
-// The text without the characters of blanks at both ends.
+// The text without the characters of blanks at both ends. Each character is compared with the few
+// blanks in place, which costs less than a search of the blanks for each.
 constexpr std::string_view TrimmedOf(std::string_view text, std::string_view blanks) {
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+  const auto blank = [blanks](char c) {
+    for (const char b : blanks)
+      if (c == b)
+        return true;
+    return false;
+  };
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && blank(text[first]))
+    ++first;
+  while (end > first && blank(text[end - 1]))
+    --end;
+  return text.substr(first, end - first);
 }

@@ -6,6 +6,7 @@
 
 #include "common/AssessmentCodeLabel.h"
 #include "common/Factors.h"
+#include "common/Text.h"
 #include "model/ScoreText.h"
 
 namespace RiskModel {
@@ -150,23 +151,20 @@ bool InRange(const year_month_day& date) {
 // The scores and choices as one number: the country choice in the lowest place, then the
 // group choice, then field 1 to field 10, each field's place holding 0 for not given and
 // score + 1 otherwise. Nothing when a value has no place.
-std::optional<std::uint64_t> InputNumber(const Assessment& a) {
-  if (a.country < 1 || a.country > kChoices || a.group < 1 || a.group > kChoices)
+std::optional<std::uint64_t> InputNumber(const ScoreNumbers& scores, unsigned country,
+                                         unsigned group) {
+  if (country < 1 || country > kChoices || group < 1 || group > kChoices)
     return std::nullopt;
   std::uint64_t number = 0;
   for (std::size_t field = kFactorsOfCode.size(); field-- > 0;) {
-    const std::string& text = a.scores[field];
-    std::uint64_t state = 0;
-    if (text != kBlankScore) {
-      const std::optional<int> score = ReadWholeNumber(text);
-      if (!score || CheckScoreText(text, kFactorsOfCode[field].maximum) != ScoreCheck::Acceptable)
-        return std::nullopt;
-      state = static_cast<std::uint64_t>(*score) + 1;
-    }
+    const std::optional<int> score = scores[field];
+    if (score && (*score < 0 || *score > kFactorsOfCode[field].maximum))
+      return std::nullopt;
+    const std::uint64_t state = score ? static_cast<std::uint64_t>(*score) + 1 : 0;
     number = number * StatesOf(kFactorsOfCode[field]) + state;
   }
-  number = number * kChoices + (a.group - 1u);
-  return number * kChoices + (a.country - 1u);
+  number = number * kChoices + (group - 1u);
+  return number * kChoices + (country - 1u);
 }
 
 // The inverse of InputNumber for a number below kInputCount.
@@ -184,12 +182,12 @@ void ReadInputNumber(std::uint64_t number, Assessment& a) {
 
 // The code's symbols before the check symbol (the version, then the data bits I * 2^16 + D,
 // most significant first), or nothing when the assessment has a value no code holds.
-std::optional<std::array<int, kSymbols>> SymbolsOf(const Assessment& assessment) {
-  const std::optional<std::uint64_t> inputs = InputNumber(assessment);
-  if (!inputs || !InRange(assessment.date))
+std::optional<std::array<int, kSymbols>> SymbolsOf(const ScoreNumbers& scores, unsigned country,
+                                                   unsigned group, const year_month_day& date) {
+  const std::optional<std::uint64_t> inputs = InputNumber(scores, country, group);
+  if (!inputs || !InRange(date))
     return std::nullopt;
-  const auto dayNumber =
-      static_cast<std::uint64_t>((sys_days{assessment.date} - kFirstDay).count());
+  const auto dayNumber = static_cast<std::uint64_t>((sys_days{date} - kFirstDay).count());
   const std::uint64_t data = *inputs << kDayBits | dayNumber;
 
   std::array<int, kSymbols> symbols{};
@@ -254,19 +252,30 @@ std::optional<year_month_day> ReadDayMonthYear(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> EncodeAssessment(const Assessment& assessment) {
+  // A text that is neither the blank nor a number has no place, unlike a score not given.
+  const ScoreNumbers scores = NumbersOf(assessment.scores);
+  for (std::size_t field = 0; field < scores.size(); ++field)
+    if (!scores[field] && assessment.scores[field] != kBlankScore)
+      return std::nullopt;
+  return EncodeAssessment(scores, assessment.country, assessment.group, assessment.date);
+}
+
+std::optional<std::string> EncodeAssessment(const ScoreNumbers& scores, std::uint8_t country,
+                                            std::uint8_t group, year_month_day date) {
   // The version this program writes.
-  auto symbols = version1::SymbolsOf(assessment);
+  auto symbols = version1::SymbolsOf(scores, country, group, date);
   if (!symbols)
     return std::nullopt;
   symbols->back() = TimesX(Syndrome(*symbols, symbols->size() - 1));
 
-  std::string code;
+  std::array<char, kAssessmentCodeSymbols + kAssessmentCodeSymbols / 4> code{};
+  std::size_t length = 0;
   for (std::size_t i = 0; i < symbols->size(); ++i) {
     if (i > 0 && i % 4 == 0)
-      code += '-';
-    code += kAlphabet[static_cast<std::size_t>((*symbols)[i])];
+      code[length++] = '-';
+    code[length++] = kAlphabet[static_cast<std::size_t>((*symbols)[i])];
   }
-  return code;
+  return std::string(code.data(), length);
 }
 
 DecodeResult DecodeAssessment(std::string_view typed) {
@@ -343,27 +352,20 @@ std::optional<std::string> FindAssessmentCode(std::string_view text) {
   return std::move(codes.front());
 }
 
-namespace {
-
-// The notes' date without the blanks around it.
-std::string_view Trimmed(std::string_view notesDate) {
-  const std::size_t begin = notesDate.find_first_not_of(" \t");
-  if (begin == std::string_view::npos)
-    return {};
-  const std::size_t end = notesDate.find_last_not_of(" \t");
-  return notesDate.substr(begin, end - begin + 1);
-}
-
-}  // namespace
-
-NotesDateCheck CheckNotesDate(std::string_view notesDate) {
-  const std::string_view text = Trimmed(notesDate);
+NotesDate ReadNotesDate(std::string_view notesDate) {
+  const std::string_view text = TrimmedOf(notesDate, kCellBlanks);  // the blanks around it
   if (text.empty())
-    return NotesDateCheck::Blank;
+    return {};
   const std::optional<year_month_day> written = ReadDayMonthYear(text);
   if (!written || !written->ok())
-    return NotesDateCheck::NotADay;
-  return InCodeRange(*written) ? NotesDateCheck::Valid : NotesDateCheck::OutOfRange;
+    return {NotesDateCheck::NotADay, {}};
+  if (!InCodeRange(*written))
+    return {NotesDateCheck::OutOfRange, {}};
+  return {NotesDateCheck::Valid, *written};
+}
+
+NotesDateCheck CheckNotesDate(std::string_view notesDate) {
+  return ReadNotesDate(notesDate).check;
 }
 
 std::optional<year_month_day> WrittenDay(std::string_view text) {
@@ -374,8 +376,8 @@ std::optional<year_month_day> WrittenDay(std::string_view text) {
 }
 
 year_month_day AssessmentDateFrom(std::string_view notesDate, year_month_day today) {
-  const std::optional<year_month_day> written = ReadDayMonthYear(Trimmed(notesDate));
-  return written && InCodeRange(*written) ? *written : today;
+  const NotesDate read = ReadNotesDate(notesDate);
+  return read.check == NotesDateCheck::Valid ? read.day : today;
 }
 
 }  // namespace RiskModel

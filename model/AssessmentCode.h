@@ -33,6 +33,10 @@ inline constexpr std::chrono::year_month_day kLastCodeDay{
 // kFirstCodeDay..kLastCodeDay or not a calendar day, or a score text that is neither the blank
 // nor a whole number within its factor's scale.
 std::optional<std::string> EncodeAssessment(const Assessment& assessment);
+// The same for an assessment whose score texts are already read as numbers (NumbersOf), each
+// then nothing (not given) or a number within its factor's scale.
+std::optional<std::string> EncodeAssessment(const ScoreNumbers& scores, std::uint8_t country,
+                                            std::uint8_t group, std::chrono::year_month_day date);
 
 enum class CodeStatus {
   Valid,
@@ -74,6 +78,12 @@ NotesDateCheck CheckNotesDate(std::string_view notesDate);
 // The calendar day a text writes as dd/mm/aaaa (blanks around it allowed, day and month of one or
 // two digits), whatever its year; nothing when it writes no calendar day.
 std::optional<std::chrono::year_month_day> WrittenDay(std::string_view text);
+// What the notes' date says, and the day it holds when Valid.
+struct NotesDate {
+  NotesDateCheck check = NotesDateCheck::Blank;
+  std::chrono::year_month_day day{};
+};
+NotesDate ReadNotesDate(std::string_view notesDate);
 
 // The day an assessment's code takes: the notes' date when it holds a calendar day written
 // dd/mm/aaaa (blanks around it allowed, day and month of one or two digits) within the code's

@@ -13,29 +13,34 @@ constexpr std::array<int, 3> kGroupValues = {5, 10, 2};
 
 }  // namespace
 
+ScoreNumbers NumbersOf(const ScoreTexts& texts) {
+  ScoreNumbers numbers;
+  for (std::size_t entry = 0; entry < texts.size(); ++entry)
+    numbers[entry] = ReadWholeNumber(texts[entry]);
+  return numbers;
+}
+
 NormalisedInput NormaliseScores(const ScoreTexts& texts) {
+  return NormaliseScores(NumbersOf(texts));
+}
+
+NormalisedInput NormaliseScores(const ScoreNumbers& numbers) {
   NormalisedInput input;
   for (std::size_t entry = 0; entry < kFactors.size(); ++entry) {
-    const std::string& stored = texts[entry];
+    const std::optional<int> number = numbers[entry];
     int value = kScoreNotGiven;
-    if (stored == kBlankScore) {
+    // A number off the factor's scale, which only code can store, is no score either: the
+    // model's weights are made for 0..maximum. Score entry passes only blanks and digits; any
+    // other text counts as not given rather than being read as some number.
+    if (number &&
+        (*number == kScoreNotGiven || (*number >= 0 && *number <= kFactors[entry].maximum)))
+      value = *number;
+    else
       ++input.missing;
-    } else if (const std::optional<int> number = ReadWholeNumber(stored)) {
-      // A number off the factor's scale, which only code can store, is no score either: the
-      // model's weights are made for 0..maximum.
-      if (*number == kScoreNotGiven || (*number >= 0 && *number <= kFactors[entry].maximum))
-        value = *number;
-      else
-        ++input.missing;
-    } else {
-      // Score entry passes only blanks and digits; any other text counts as not given rather
-      // than being read as some number.
-      ++input.missing;
-    }
     // The test is on the value: a stored "9" also takes the default, without being counted.
     if (value == kScoreNotGiven)
       value = kFactors[entry].defaultScore;
-    input.scores[kFactors[entry].modelPosition - 1] = SixByteReal::Round(value);
+    input.scores[kFactors[entry].modelPosition - 1] = SixByteReal::Exact(value);  // as Round
   }
   return input;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/Factors.h"
@@ -16,6 +17,13 @@ namespace RiskModel {
 // The ten score texts by entry number (element [NumberOf(factor) - 1]): a digit or kBlankScore.
 using ScoreTexts = std::array<std::string, kFactorCount>;
 
+// The ten scores as numbers by entry number: each text read as a whole number (ReadWholeNumber),
+// nothing for the blank and for any other text that is not one.
+using ScoreNumbers = std::array<std::optional<int>, kFactorCount>;
+
+// The ten texts read as numbers.
+ScoreNumbers NumbersOf(const ScoreTexts& texts);
+
 struct NormalisedInput {
   NormalisedScores scores{};  // by model position, every factor not given at its default
   std::uint8_t missing = 0;   // the count of factors not given
@@ -25,6 +33,8 @@ struct NormalisedInput {
 // 0..maximum count as not given, and every value equal to kScoreNotGiven takes the factor's
 // default.
 NormalisedInput NormaliseScores(const ScoreTexts& texts);
+// The same from the texts read as numbers (NumbersOf), for a caller that has read them already.
+NormalisedInput NormaliseScores(const ScoreNumbers& numbers);
 
 // True for the choices 1..3, the only ones with adjustment values.
 bool ChoiceDefined(std::uint8_t choice);

@@ -9,12 +9,16 @@
 namespace RiskModel {
 
 std::optional<SectorResult> ResultFor(const Scenario& scenario) {
-  const NormalisedInput input = NormaliseScores(scenario.scores);
-  if (!Computes(input.missing, scenario.country, scenario.group))
+  return ResultFor(NumbersOf(scenario.scores), scenario.country, scenario.group);
+}
+
+std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
+                                      std::uint8_t group) {
+  const NormalisedInput input = NormaliseScores(scores);
+  if (!Computes(input.missing, country, group))
     return std::nullopt;
   SectorQuantities quantities{};
-  return ComputeSectors(input.scores, AdjustmentSumOf(scenario.country, scenario.group),
-                        quantities);
+  return ComputeSectors(input.scores, AdjustmentSumOf(country, group), quantities);
 }
 
 Scenario WithScore(Scenario scenario, RiskFactor factor, int score) {

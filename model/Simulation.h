@@ -22,6 +22,9 @@ struct Scenario {
 // The five percentages for the scenario, normalised and computed as the store does it; nothing
 // where the store computes nothing (more than three factors not given, a choice outside 1..3).
 std::optional<SectorResult> ResultFor(const Scenario& scenario);
+// The same for the scores already read as numbers (NumbersOf) and the choices.
+std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
+                                      std::uint8_t group);
 
 // The scenario with one factor's score set to 0..maximum, everything else as it is.
 Scenario WithScore(Scenario scenario, RiskFactor factor, int score);
