@@ -369,7 +369,7 @@ NotesDateCheck CheckNotesDate(std::string_view notesDate) {
 }
 
 std::optional<year_month_day> WrittenDay(std::string_view text) {
-  const std::optional<year_month_day> written = ReadDayMonthYear(Trimmed(text));
+  const std::optional<year_month_day> written = ReadDayMonthYear(TrimmedOf(text, kCellBlanks));
   if (!written || !written->ok())
     return std::nullopt;
   return written;
