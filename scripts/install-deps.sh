@@ -29,7 +29,7 @@ PROGRAM_PACKAGES=(
 TEST_PACKAGES=(
   dpkg-dev file valgrind
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool xclip imagemagick
   cups cups-client cups-bsd poppler-utils qpdf
   clang-format clang-tidy-19 locales desktop-file-utils appstream
   hunspell hunspell-pt-br

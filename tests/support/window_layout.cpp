@@ -16,6 +16,7 @@
 //   Patients.<control>                      of the Pacientes window's search field, lists and
 //                                           buttons, at its size on a 1366 x 768 screen
 //   RecoveryKeyShown.WrittenDown            the box of the check box under the recovery key
+//   RecoveryKeyShown.RecoveryKey            the centre of the recovery key's selectable text
 //   SplashForm.size                         the splash window's width and height
 //   ScreenExtent                            the screen the program fits its display scale to, at
 //                                           a scale of 1 (TForm1::ScreenExtent)
@@ -26,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLatin1Char>
 #include <QLineEdit>
 #include <QListWidget>
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
   const QPoint box = writtenDown.mapTo(&recoveryKey, QPoint(8, writtenDown.height() / 2));
   std::printf("%s.%s %d %d\n", qPrintable(recoveryKey.objectName()),
               qPrintable(writtenDown.objectName()), box.x(), box.y());
+  PrintCentre(recoveryKey.objectName() + QLatin1Char('.') + recoveryKey.Key()->objectName(),
+              *recoveryKey.Key(), recoveryKey);
   const TSplashForm& splash = *windows->SplashForm;
   std::printf("%s.size %d %d\n", qPrintable(splash.objectName()), splash.width(), splash.height());
   std::printf("ScreenExtent %d %d\n", TForm1::ScreenExtent().width(),
