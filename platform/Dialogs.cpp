@@ -151,10 +151,11 @@ void FitColumns(QFileDialog& dialog) {
 }
 
 // The toolkit's own file dialog, not the desktop's, which would add the file to its list of
-// recent files; the toolkit's dialogs readied first, so that it keeps no history either.
+// recent files. The toolkit's dialogs are readied (PrepareToolkitDialogs) before it is made, so
+// that it keeps no history either and its side bar, which names its places as it is made, speaks
+// Portuguese in the first dialog of a run too.
 void ReadyFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
                      const QString& typeFilter) {
-  PrepareToolkitDialogs();
   dialog.setObjectName(QString::fromLatin1(name));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
@@ -176,6 +177,7 @@ QString AskSaveFileName(QWidget* owner, const QString& title, const QString& pro
                         const QString& typeFilter, const QString& suffix) {
   if (const SaveFileHandler& handler = TheSaveFileHandler())
     return handler(title, proposedPath);
+  PrepareToolkitDialogs();
   QFileDialog dialog(owner, title);
   ReadyFileDialog(dialog, "SaveFileDialog", QFileDialog::AcceptSave, typeFilter);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -194,6 +196,7 @@ QString AskOpenFileName(QWidget* owner, const QString& title, const QString& fol
                         const QString& typeFilter) {
   if (const OpenFileHandler& handler = TheOpenFileHandler())
     return handler(title);
+  PrepareToolkitDialogs();
   QFileDialog dialog(owner, title);
   ReadyFileDialog(dialog, "OpenFileDialog", QFileDialog::AcceptOpen, typeFilter);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -204,6 +207,7 @@ QString AskOpenFileName(QWidget* owner, const QString& title, const QString& fol
 QString AskFolder(QWidget* owner, const QString& title, const QString& folder) {
   if (const OpenFileHandler& handler = TheOpenFileHandler())
     return handler(title);
+  PrepareToolkitDialogs();
   QFileDialog dialog(owner, title);
   ReadyFileDialog(dialog, "FolderDialog", QFileDialog::AcceptOpen, QString());
   dialog.setFileMode(QFileDialog::Directory);

@@ -16,6 +16,7 @@
 #include <QLatin1String>
 #include <QLineEdit>
 #include <QList>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QModelIndex>
@@ -230,6 +231,28 @@ TEST(ToolkitTranslation, ArrivesWithTheFirstContextMenu) {
     delete menu;
     c.widget->hide();
   }
+}
+
+// The first file dialog of a run, the translation left for when it is needed, names its places
+// in Portuguese too: the side bar's names are read as the dialog is made.
+TEST(ToolkitTranslation, TheFirstFileDialogNamesItsPlacesInPortuguese) {
+  TestHooksGuard hooks;
+  platform::InstallToolkitTranslationWhenNeeded();
+  ASSERT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"))
+      << "installed before it was needed";
+  QStringList places;
+  platform::SetModalHandler([&places](QDialog& dialog) {
+    if (const auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+      for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+        places << sidebar->model()->index(row, 0).data().toString();
+    }
+    return int(QDialog::Rejected);
+  });
+  EXPECT_TRUE(platform::AskOpenFileName(nullptr, QStringLiteral("Abrir"), QDir::tempPath(),
+                                        QStringLiteral("PDF (*.pdf)"))
+                  .isEmpty());
+  EXPECT_TRUE(places.contains(QStringLiteral("Computador")))
+      << places.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
