@@ -21,11 +21,12 @@ PROGRAM_PACKAGES=(
 )
 
 # What the tests, the benchmarks and the checks add: the test and benchmark libraries, the X
-# server and the tools that drive and photograph it, a private CUPS scheduler and the PDF tools
-# that read its output, qpdf (which checks a saved PDF's structure and joins PDFs), the Debian
-# package's tools, the format, tidy and spelling checks, callgrind for the start-up order list
-# (bench/make_startup_order.sh), sqlite3, with which the record's end-to-end run counts the rows
-# it stored, and a private PostgreSQL server, with openssl for its test certificate.
+# server and the tools that drive and photograph it (xclip reads what the program copied), a
+# private CUPS scheduler and the PDF tools that read its output, qpdf (which checks a saved PDF's
+# structure and joins PDFs), the Debian package's tools, the format, tidy and spelling checks,
+# callgrind for the start-up order list (bench/make_startup_order.sh), sqlite3, with which the
+# record's end-to-end run counts the rows it stored, and a private PostgreSQL server, with openssl
+# for its test certificate.
 TEST_PACKAGES=(
   dpkg-dev file valgrind
   libgtest-dev libgmock-dev libbenchmark-dev
