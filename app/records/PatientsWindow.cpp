@@ -329,6 +329,9 @@ void TPatients::Search(const QString& typed) {
                   : count == 1 ? QStringLiteral("1 paciente")
                                : QStringLiteral("%1 pacientes").arg(count));
   ShowPatient(0);
+  // The one patient found is the one looked for: their visits and trend show at once.
+  if (count == 1)
+    patientList_->selectRow(0);
 }
 
 void TPatients::ShowPatient(records::PatientKey key) {

@@ -228,7 +228,9 @@ TEST_F(PatientsWindowTest, FindsAsYouTypeAndShowsTheChosenPatientsVisitsAndTrend
     }
     EXPECT_EQ(window.FoundLabel()->text(), QStringLiteral("Nenhum paciente"));
 
-    Choose(window, QStringLiteral("maria"));
+    // The one patient found is chosen without a click: their visits and trend show.
+    window.SearchEdit()->clear();
+    QTest::keyClicks(window.SearchEdit(), QStringLiteral("maria"));
     const QTableWidget* visits = window.VisitList();
     EXPECT_EQ(visits->rowCount(), 2);
     EXPECT_EQ(visits->item(0, 0)->text(), QStringLiteral("11/03/2025"));
