@@ -1,6 +1,5 @@
 #include "records/ServerRecord.h"
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -8,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include "records/PostgresDialect.h"
@@ -197,8 +197,8 @@ const Vault& ServerRecord::VaultForTest() const {
 
 std::unique_ptr<Record> OpenPostgresRecord(const ServerSettings& server, std::string_view password,
                                            DerivationCost cost) {
-  static std::atomic<int> connections{0};
-  const QString name = QStringLiteral("odontorisco-servidor-%1").arg(++connections);
+  const QString name =
+      QStringLiteral("odontorisco-servidor-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
   QSqlDatabase database = OpenServerConnection(server, password, name);
   std::string who;
   try {

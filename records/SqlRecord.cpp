@@ -3,7 +3,6 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <limits>
@@ -17,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include "model/Assessment.h"
@@ -228,8 +228,7 @@ QSqlQuery SqlRecord::RunOn(const QSqlDatabase& database, const char* sql,
 void SqlRecord::ReadInParallel(int parts,
                                const std::function<void(const QSqlDatabase&, int)>& work) const {
   // Reader connections of their own, whichever readers run at the same time.
-  static std::atomic<int> runs{0};
-  const int run = ++runs;
+  const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
   {
     std::vector<std::jthread> readers;

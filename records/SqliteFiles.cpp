@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QString>
+#include <QUuid>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -59,8 +59,7 @@ std::string ReasonOf(int error) {
 
 // A connection name of its own for each record opened in this program.
 QString NewConnectionName() {
-  static std::atomic<int> opened{0};
-  return QStringLiteral("odontorisco-record-%1").arg(++opened);
+  return QStringLiteral("odontorisco-record-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 // What the file at `path` is, read from its first bytes before SQLite touches it: nothing (no
