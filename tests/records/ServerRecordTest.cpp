@@ -307,9 +307,9 @@ TEST_F(ServerRecordTest, AStalledServerKeepsAStoreWaitingNoLongerThanTheLimit) {
 }
 
 // The unlock reads the record with reader connections of their own: a server that stalls with a
-// reader's statement under way (here: the server process of the reader of the patients stopped by a
-// signal while it waits for a lock) keeps the unlock waiting no longer than the limit, as the
-// record's own connection does; the unlock is then tried again and opens.
+// reader's statement under way (here: the patients' reader's server process, stopped by a signal
+// while it waits for a lock) keeps the unlock waiting no longer than the limit, as the record's
+// own connection does; the unlock is then tried again and opens.
 TEST_F(ServerRecordTest, AReaderStalledDuringTheUnlockIsCutAfterTheLimit) {
   auto record = Open(*server_, database_);
   std::promise<void> locked;
