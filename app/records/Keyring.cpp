@@ -1,6 +1,7 @@
 // The keyring module's entry point (KeyringModule.h): the server's password through qtkeychain.
 #include <QEventLoop>
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 #include <qt6keychain/keychain.h>

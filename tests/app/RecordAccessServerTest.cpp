@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
