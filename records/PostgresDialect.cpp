@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "records/ServerAddress.h"
 #include "records/ServerConnection.h"
 #include "records/SqlRecord.h"
 
@@ -63,6 +64,7 @@ const SqlDialect& PostgresDialect() {
       QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteTurns),
       &ConfigurePostgres,
       &PostgresErrorOf,
+      kOperationLimitMilliseconds,
   };
   return dialect;
 }

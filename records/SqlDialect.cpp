@@ -92,6 +92,7 @@ const SqlDialect& SqliteDialect() {
       QString(),
       &ConfigureSqlite,
       &SqliteErrorOf,
+      0,
   };
   return dialect;
 }

@@ -31,6 +31,10 @@ struct SqlDialect {
   // happen: "A avaliação não foi guardada") followed by the reason. A unique column refusing a
   // second equal value is RecordError::Kind::Conflict.
   RecordError (*errorOf)(const QSqlError& error, std::string_view refused);
+  // How long the work on a connection of its own (ReadInParallel's readers) may wait before the
+  // connection is cut (ConnectionWatchdog), as the record's own connection is on the server; 0
+  // for no limit (a file on this computer).
+  int connectionLimitMilliseconds = 0;
 };
 
 // SQLite: INTEGER keys (the table's own row id), BLOB, a write transaction that takes the

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "records/Identifiers.h"
 #include "records/Passphrase.h"
 #include "records/Schema.h"
+#include "records/ServerConnection.h"
 #include "records/VisitVersions.h"
 
 namespace records {
@@ -242,6 +244,11 @@ void SqlRecord::ReadInParallel(int parts,
             if (!database.open())
               throw dialect_.errorOf(database.lastError(), kNotRead);
             dialect_.configure(database);
+            // A server that stalls with a reader's statement under way cuts that connection too.
+            std::optional<ConnectionWatchdog> watchdog;
+            if (dialect_.connectionLimitMilliseconds > 0)
+              watchdog.emplace(database,
+                               std::chrono::milliseconds(dialect_.connectionLimitMilliseconds));
             work(database, part);
           }
         } catch (...) {

@@ -9,7 +9,7 @@ targets=()
 if [ "${1:-}" = --program ]; then
   shift
   deps=(--program)
-  targets=(--target odontorisco odontorisco_pdf odontorisco_glyphs odontorisco_printing odontorisco_records)
+  targets=(--target odontorisco odontorisco_pdf odontorisco_glyphs odontorisco_printing odontorisco_records odontorisco_keyring)
 fi
 ./scripts/install-deps.sh "${deps[@]}"
 BUILD_DIR=${BUILD_DIR:-build}

@@ -130,6 +130,30 @@ void AskIdleMinutes(QWidget* parent, app::RecordAccess& access) {
     app::ChooseAutomaticBackupFolder(&dialog);
     showFolder();
   });
+  // Where the record lives: a new place closes the record (and this window with it); the next
+  // use opens the new place.
+  auto* place = new QHBoxLayout;
+  auto* placeText = new QLabel(&dialog);
+  placeText->setObjectName(QStringLiteral("RecordPlaceText"));
+  placeText->setTextFormat(Qt::PlainText);
+  const auto showPlace = [placeText] {
+    const app::RecordPlace current = app::CurrentRecordPlace();
+    placeText->setText(current.onServer ? QStringLiteral("Prontuário no servidor %1 (banco %2).")
+                                              .arg(QString::fromStdString(current.server.host),
+                                                   QString::fromStdString(current.server.database))
+                                        : QStringLiteral("Prontuário neste computador."));
+  };
+  showPlace();
+  place->addWidget(placeText, 1);
+  auto* choosePlace = new QPushButton(QStringLiteral("Servidor do prontuário..."), &dialog);
+  choosePlace->setObjectName(QStringLiteral("RecordPlaceButton"));
+  choosePlace->setAutoDefault(false);
+  place->addWidget(choosePlace);
+  column->addLayout(place);
+  QObject::connect(choosePlace, &QPushButton::clicked, &dialog, [&dialog, &access, showPlace] {
+    access.ChoosePlace(&dialog);
+    showPlace();
+  });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
@@ -300,6 +324,13 @@ void TPatients::Load(records::Record& record, std::chrono::year_month_day today,
   today_ = today;
   noted_.clear();
   currentHasResult_ = currentHasResult;
+  // What the other chairs stored since the list was last read (the clinic's server); the list as
+  // it was when the server does not answer.
+  try {
+    record.Refresh();
+  } catch (const records::RecordError& error) {
+    platform::ShowStopMessage(this, QString::fromStdString(error.what()));
+  }
   model_->SetIndex(&record.Patients(), today);
   search_->blockSignals(true);
   search_->clear();

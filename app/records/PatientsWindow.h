@@ -56,8 +56,9 @@ class TPatients : public QDialog {
   ~TPatients() override;
 
   // Readies the window on the record (unlocked) before it is shown: the search empty and
-  // focused, the whole list, and `show`'s history when given. `currentHasResult` says whether
-  // the main window's assessment can be compared with.
+  // focused, the whole list read anew (what other chairs stored on the clinic's server since it
+  // was last shown; not while it stays open), and `show`'s history when given.
+  // `currentHasResult` says whether the main window's assessment can be compared with.
   void Load(records::Record& record, std::chrono::year_month_day today,
             std::optional<records::PatientKey> show, bool currentHasResult);
 

@@ -9,9 +9,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/commands/PrintSteps.h"
 #include "app/records/AutomaticBackup.h"
 #include "app/records/Protection.h"
 #include "app/records/RecordCopies.h"
+#include "app/records/ServerDialog.h"
+#include "app/records/ServerWait.h"
 #include "platform/Dialogs.h"
 #include "records/RecordFiles.h"
 
@@ -56,6 +59,8 @@ records::Record* RecordAccess::Open(QWidget* parent) {
     }
     return record_.get();
   }
+  if (const RecordPlace place = CurrentRecordPlace(); place.onServer)
+    return OpenOnServer(parent, place);
   const std::string path = records::LocalRecordPath();
   try {
     record_ = records::OpenLocalRecord(path);
@@ -78,11 +83,37 @@ records::Record* RecordAccess::Open(QWidget* parent) {
   return record_.get();
 }
 
+records::Record* RecordAccess::OpenOnServer(QWidget* parent, const RecordPlace& place) {
+  Secret password = std::move(typedPassword_);
+  if (password.Empty()) {
+    std::optional<std::string> asked = AskServerPassword(parent, place);
+    if (!asked)
+      return nullptr;
+    password = Secret(std::move(*asked));
+  }
+  try {
+    const WaitCursor hourglass;
+    record_ = ShowingWait(records::OpenServerRecord(place.server, password.View()));
+  } catch (const records::RecordError& error) {
+    // The server away or refusing: told, and the next use tries again.
+    platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
+    return nullptr;
+  }
+  return record_.get();
+}
+
 records::Record* RecordAccess::Use(QWidget* parent) {
   if (!record_ && Open(parent) == nullptr)
     return nullptr;
   if (!record_->IsUnlocked()) {
-    if (!EnsureUnlocked(parent, *record_, tries_))
+    bool unlocked = false;
+    try {
+      unlocked = EnsureUnlocked(parent, *record_, tries_);
+    } catch (const records::RecordError& error) {
+      // The server went away on the way: told; the record stays open and reconnects by itself.
+      platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
+    }
+    if (!unlocked)
       return nullptr;
     // The restore is logged once the restored record can be written to.
     if (restored_) {
@@ -110,6 +141,19 @@ void RecordAccess::Lock() {
 void RecordAccess::Close() {
   Lock();
   record_.reset();
+}
+
+void RecordAccess::ChoosePlace(QWidget* parent) {
+  const RecordPlace before = CurrentRecordPlace();
+  std::string typed;
+  if (!ChooseRecordPlace(parent, &typed))
+    return;
+  typedPassword_ = Secret(std::move(typed));
+  if (CurrentRecordPlace() != before)
+    Close();
+  // The record open where it was: the password typed is not needed.
+  if (record_)
+    typedPassword_.Wipe();
 }
 
 int RecordAccess::IdleMinutes() const {

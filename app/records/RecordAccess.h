@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "app/records/RecordPlace.h"
+#include "app/records/Secret.h"
 #include "records/Record.h"
 #include "records/UnlockWait.h"
 
@@ -21,8 +23,9 @@ class RecordAccess : public QObject {
   Q_OBJECT
 
  public:
-  // How the record is opened: the local record (records::LocalRecordPath()) unless another way
-  // is given (the clinic's server; a test's record). It throws records::RecordError.
+  // How the record is opened: where CurrentRecordPlace() says (RecordPlace.h: the local record,
+  // records::LocalRecordPath(), or the clinic's server, its password asked or taken from the
+  // keyring) unless another way is given (a test's record). It throws records::RecordError.
   using Opener = std::function<std::unique_ptr<records::Record>()>;
 
   explicit RecordAccess(QObject* parent = nullptr, Opener open = {});
@@ -37,6 +40,9 @@ class RecordAccess : public QObject {
   // Locks the record and closes its file, so that a restore can replace it (the local record,
   // records::LocalRecordPath()); the next Use opens it again.
   void Close();
+  // "Servidor do prontuário" (ChooseRecordPlace): a new place chosen closes the record, so that
+  // the next Use opens the new place (with the password typed there, when one was).
+  void ChoosePlace(QWidget* parent);
 
   int IdleMinutes() const;
   void SetIdleMinutes(int minutes);  // 5..60
@@ -48,6 +54,7 @@ class RecordAccess : public QObject {
 
  private:
   records::Record* Open(QWidget* parent);
+  records::Record* OpenOnServer(QWidget* parent, const RecordPlace& place);
 
   Opener open_;
   std::unique_ptr<records::Record> record_;
@@ -55,6 +62,8 @@ class RecordAccess : public QObject {
   records::UnlockTries tries_;
   // The record was replaced by its last backup when it was opened: logged once unlocked.
   bool restored_ = false;
+  // The server's password typed in "Servidor do prontuário", for the next opening only.
+  Secret typedPassword_;
   QTimer idle_;
 };
 

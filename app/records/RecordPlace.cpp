@@ -1,21 +1,23 @@
 #include "app/records/RecordPlace.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <qt6keychain/keychain.h>
+#include "app/records/KeyringModule.h"
+#include "platform/ProgramModules.h"
+
+// Defined only where the keyring's code is linked in.
+extern "C" [[gnu::weak]] const app::KeyringEntries* OdontoriscoKeyringEntries();
 
 namespace app {
 
 namespace {
 
-// The keyring's service name, and an entry's name: the user at the server.
-const QString kKeyringService = QStringLiteral("Odontorisco - servidor do prontuário");
-
+// A keyring entry's name: the user at the server.
 QString KeyringEntry(const records::ServerSettings& server) {
   return QStringLiteral("%1@%2:%3/%4")
       .arg(QString::fromStdString(server.user), QString::fromStdString(server.host))
@@ -23,14 +25,19 @@ QString KeyringEntry(const records::ServerSettings& server) {
       .arg(QString::fromStdString(server.database));
 }
 
-// Runs a keyring job to its end without blocking the window's painting.
-void RunToEnd(QKeychain::Job& job) {
-  job.setAutoDelete(false);
-  job.setInsecureFallback(false);  // never a file of ours, nor the toolkit's
-  QEventLoop loop;
-  QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-  job.start();
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+// The keyring's doors: into the code linked into this program where it is (the tests), else into
+// the module, loaded once on first use; nothing when the module is missing.
+const KeyringEntries* Keyring() {
+  static const KeyringEntries* const entries = []() -> const KeyringEntries* {
+    if (&OdontoriscoKeyringEntries != nullptr)
+      return OdontoriscoKeyringEntries();
+    QLibrary module(platform::ProgramModulePath(QStringLiteral("odontorisco_keyring")));
+    using Entry = const KeyringEntries* (*)();
+    const auto entry =
+        module.load() ? reinterpret_cast<Entry>(module.resolve(kKeyringEntriesName)) : nullptr;
+    return entry != nullptr ? entry() : nullptr;
+  }();
+  return entries;
 }
 
 }  // namespace
@@ -81,31 +88,23 @@ bool KeepRecordPlace(const RecordPlace& place) {
 }
 
 std::optional<std::string> PasswordFromKeyring(const records::ServerSettings& server) {
-  QKeychain::ReadPasswordJob job(kKeyringService);
-  job.setKey(KeyringEntry(server));
-  RunToEnd(job);
-  if (job.error() != QKeychain::NoError)
-    return std::nullopt;
-  return job.textData().toStdString();
+  const KeyringEntries* keyring = Keyring();
+  return keyring != nullptr ? keyring->read(KeyringEntry(server)) : std::nullopt;
 }
 
 bool PasswordToKeyring(const records::ServerSettings& server, const std::string& password,
                        QString* problem) {
-  QKeychain::WritePasswordJob job(kKeyringService);
-  job.setKey(KeyringEntry(server));
-  job.setTextData(QString::fromStdString(password));
-  RunToEnd(job);
-  if (job.error() == QKeychain::NoError)
-    return true;
+  if (const KeyringEntries* keyring = Keyring())
+    return keyring->write(KeyringEntry(server), password, problem);
   if (problem != nullptr)
-    *problem = job.errorString();
+    *problem =
+        QStringLiteral("falta o módulo do chaveiro do Odontorisco; instale o programa de novo");
   return false;
 }
 
 void ForgetPasswordInKeyring(const records::ServerSettings& server) {
-  QKeychain::DeletePasswordJob job(kKeyringService);
-  job.setKey(KeyringEntry(server));
-  RunToEnd(job);
+  if (const KeyringEntries* keyring = Keyring())
+    keyring->forget(KeyringEntry(server));
 }
 
 }  // namespace app

@@ -2,15 +2,25 @@
 // the record's settings) and when the main window closes.
 #include <QByteArray>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "CommandFixture.h"
 #include "app/records/AutomaticBackup.h"
+#include "app/records/PatientList.h"
+#include "app/records/PatientsWindow.h"
 #include "app/records/RecordAccess.h"
+#include "app/records/RecordPlace.h"
+#include "platform/Dialogs.h"
 #include "records/StoreTestSupport.h"
+#include "support/TestHooks.h"
 
 namespace {
 
@@ -67,6 +77,46 @@ TEST_F(RecordAccessTest, UnusedForTheIdleTimeTheRecordLocks) {
   EXPECT_EQ(access.IfUnlocked(), nullptr);
   EXPECT_FALSE(record->IsUnlocked());
   EXPECT_EQ(opened, 1);
+}
+
+// "Servidor do prontuário..." in the Pacientes window's settings: a new place chosen closes the
+// record, and with it the Pacientes window; the settings say where the record now lives.
+TEST_F(RecordAccessTest, ANewPlaceChosenInTheSettingsClosesTheRecordAndItsWindow) {
+  app::RecordAccess access(nullptr, open);
+  records::Record* record = access.Use(nullptr);
+  ASSERT_NE(record, nullptr);
+  records::PatientData teodora;
+  teodora.name = "Teodora Fictícia";
+  record->CreatePatient(teodora);
+  TPatients patients(nullptr, access);
+  patients.Load(*record, records::test::Day(2026, 3, 9), std::nullopt, false);
+  QString placeShown;
+  const TestHooksGuard hooks;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    const QString name = dialog.objectName();
+    if (name == QStringLiteral("Patients")) {
+      patients.Button("SettingsButton")->click();
+    } else if (name == QStringLiteral("RecordSettings")) {
+      dialog.findChild<QPushButton*>("RecordPlaceButton")->click();
+      placeShown = dialog.findChild<QLabel*>("RecordPlaceText")->text();
+      dialog.findChild<QPushButton*>("CancelButton")->click();
+    } else if (name == QStringLiteral("ServerDialog")) {
+      dialog.findChild<QRadioButton*>("ServerChoice")->setChecked(true);
+      dialog.findChild<QLineEdit*>("HostEdit")->setText(QStringLiteral("servidor.example.org"));
+      dialog.findChild<QLineEdit*>("UserEdit")->setText(QStringLiteral("recepcao"));
+      dialog.findChild<QPushButton*>("OkButton")->click();
+    }
+    return dialog.result();
+  });
+  ASSERT_EQ(patients.PatientModel()->rowCount(), 1);
+  QSignalSpy locked(&access, &app::RecordAccess::Locked);
+  platform::ExecModal(patients);
+  EXPECT_EQ(locked.count(), 1);
+  EXPECT_EQ(access.IfUnlocked(), nullptr);
+  EXPECT_EQ(patients.PatientModel()->rowCount(), 0) << "the window still shows the record";
+  EXPECT_TRUE(app::CurrentRecordPlace().onServer);
+  EXPECT_TRUE(placeShown.contains(QStringLiteral("servidor.example.org")))
+      << placeShown.toStdString();
 }
 
 using RecordOnExitTest = CommandTest;

@@ -50,6 +50,7 @@ for file in usr/bin/odontorisco usr/bin/odontorisco-lote usr/share/doc/odontoris
   usr/share/icons/hicolor/scalable/apps/odontorisco.svg usr/share/metainfo/odontorisco.metainfo.xml \
   usr/lib/odontorisco/odontorisco_printing.so usr/lib/odontorisco/odontorisco_pdf.so \
   usr/lib/odontorisco/odontorisco_glyphs.so usr/lib/odontorisco/odontorisco_records.so \
+  usr/lib/odontorisco/odontorisco_keyring.so \
   usr/share/odontorisco/casos/FORMATO.md \
   usr/share/odontorisco/odontorisco-servidor.sql; do
   [ -f "$work/root/$file" ] || fail "the package lacks /$file"

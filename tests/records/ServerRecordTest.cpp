@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -300,6 +304,63 @@ TEST_F(ServerRecordTest, AStalledServerKeepsAStoreWaitingNoLongerThanTheLimit) {
   EXPECT_GE(waited, std::chrono::milliseconds(kOperationLimitMilliseconds));
   EXPECT_LT(waited, std::chrono::milliseconds(kOperationLimitMilliseconds + 3000));
   EXPECT_EQ(Unlocked()->History(patient).size(), 1u);
+}
+
+// The unlock reads the record with reader connections of their own: a server that stalls with a
+// reader's statement under way (here: the patients' reader's server process, stopped by a signal
+// while it waits for a lock) keeps the unlock waiting no longer than the limit, as the record's
+// own connection does; the unlock is then tried again and opens.
+TEST_F(ServerRecordTest, AReaderStalledDuringTheUnlockIsCutAfterTheLimit) {
+  auto record = Open(*server_, database_);
+  std::promise<void> locked;
+  std::atomic<bool> unlocked{false};
+  std::vector<int> stopped;
+  std::thread stall([&] {
+    {
+      QSqlDatabase locker =
+          OpenServerConnection(server_->Socket(database_), "", QStringLiteral("stall-locker"));
+      QSqlQuery query(locker);
+      EXPECT_TRUE(query.exec(QStringLiteral("BEGIN")) &&
+                  query.exec(QStringLiteral("LOCK TABLE patients IN ACCESS EXCLUSIVE MODE")))
+          << query.lastError().text().toStdString();
+      locked.set_value();
+      // The readers waiting for the lock, stopped where they wait.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (stopped.empty() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(
+            query.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE "
+                                      "datname = current_database() AND "
+                                      "wait_event_type = 'Lock'")));
+        while (query.next())
+          stopped.push_back(query.value(0).toInt());
+      }
+      for (const int pid : stopped)
+        kill(pid, SIGSTOP);
+      EXPECT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stall-locker"));
+    // Resumed at the end, or after long enough to tell a reader that was never cut.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (!unlocked && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const int pid : stopped)
+      kill(pid, SIGCONT);
+  });
+  locked.get_future().wait();
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    record->Unlock(kPassphrase);
+  } catch (const RecordError& error) {
+    ADD_FAILURE() << error.what();
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  unlocked = true;
+  stall.join();
+  ASSERT_FALSE(stopped.empty()) << "no reader waited for the lock";
+  EXPECT_TRUE(record->IsUnlocked());
+  EXPECT_GE(waited, std::chrono::milliseconds(kOperationLimitMilliseconds));
+  EXPECT_LT(waited, std::chrono::milliseconds(kOperationLimitMilliseconds + 4000));
 }
 
 // Two chairs of a newer program opening one empty database at the same moment: each step of the
