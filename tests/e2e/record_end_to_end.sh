@@ -38,6 +38,8 @@ trap cleanup EXIT
 
 fail() {
   echo "record end-to-end: $*" >&2
+  # What the screen showed when the run gave up.
+  [ -n "${DISPLAY:-}" ] && import -window root "$artefacts/zz-failure.png" 2>/dev/null || true
   [ -s "$work/stderr" ] && sed 's/^/  program: /' "$work/stderr" | head -n 40 >&2
   describe_display >&2
   exit 1
@@ -124,7 +126,10 @@ store_visit() {  # name ident date scores(ten digits or blanks) birth-or-"" shot
   wait_until_gone '^ Notas$'
   click_on "$wx" "$wy" SpeedButton16
   if [ "$first_store" = 1 ]; then
-    wait_for_window '^Proteger o prontuário$' >/dev/null
+    # The passphrase typed into the dialog itself: under load the dialog may be shown a moment
+    # before it holds the keyboard focus, and keys typed then would reach the main window.
+    dialog=$(wait_for_window '^Proteger o prontuário$')
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     sleep 0.3
     shot 01-new-passphrase
     xdotool type --delay 10 "$passphrase"
