@@ -92,7 +92,8 @@ QString OkTextFor(TNewPassphrase::Purpose purpose) {
 
 }  // namespace
 
-TNewPassphrase::TNewPassphrase(Purpose purpose, QWidget* parent) : QDialog(parent) {
+TNewPassphrase::TNewPassphrase(Purpose purpose, QWidget* parent, bool offerServer)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("NewPassphrase"));
   setWindowTitle(purpose == Purpose::NewRecord ? QStringLiteral("Proteger o prontuário")
                                                : QStringLiteral("Nova senha do prontuário"));
@@ -120,7 +121,13 @@ TNewPassphrase::TNewPassphrase(Purpose purpose, QWidget* parent) : QDialog(paren
   column->addWidget(problem_);
   QPushButton* cancel = NewButton(*this, QStringLiteral("Cancelar"), "CancelBtn");
   ok_ = NewButton(*this, OkTextFor(purpose), "OkBtn", true);
-  column->addLayout(ButtonRow({cancel, ok_}));
+  if (offerServer && purpose == Purpose::NewRecord) {
+    QPushButton* server = NewButton(*this, QStringLiteral("Servidor da clínica..."), "ServerBtn");
+    column->addLayout(ButtonRow({server, cancel, ok_}));
+    connect(server, &QPushButton::clicked, this, [this] { done(kChooseServer); });
+  } else {
+    column->addLayout(ButtonRow({cancel, ok_}));
+  }
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ok_, &QPushButton::clicked, this, [this] { Check(); });
   first_->setFocus();

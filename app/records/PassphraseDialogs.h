@@ -27,7 +27,12 @@ class TNewPassphrase : public QDialog {
  public:
   enum class Purpose { NewRecord, Change, AfterRecovery };
 
-  explicit TNewPassphrase(Purpose purpose, QWidget* parent = nullptr);
+  // What the dialog of a new record returns when the user asks for the clinic's server instead.
+  static constexpr int kChooseServer = 2;
+
+  // With `offerServer`, a new record's dialog also offers "Servidor da clínica...": a chair of a
+  // clinic whose record is on its server makes no record of its own.
+  explicit TNewPassphrase(Purpose purpose, QWidget* parent = nullptr, bool offerServer = false);
 
   QLineEdit* First() const { return first_; }
   QLineEdit* Second() const { return second_; }

@@ -36,9 +36,15 @@ bool NewPassphrase(QWidget* parent, records::Record& record, TNewPassphrase::Pur
   return true;
 }
 
-bool CreateRecord(QWidget* parent, records::Record& record) {
-  TNewPassphrase ask(TNewPassphrase::Purpose::NewRecord, parent);
-  if (platform::ExecModal(ask) != QDialog::Accepted)
+bool CreateRecord(QWidget* parent, records::Record& record,
+                  const std::function<void()>& chooseServer) {
+  TNewPassphrase ask(TNewPassphrase::Purpose::NewRecord, parent, bool(chooseServer));
+  const int answer = platform::ExecModal(ask);
+  if (answer == TNewPassphrase::kChooseServer) {
+    chooseServer();
+    return false;
+  }
+  if (answer != QDialog::Accepted)
     return false;
   const Secret passphrase = ask.TakeChosen();
   std::string key;
@@ -60,11 +66,12 @@ bool CreateRecord(QWidget* parent, records::Record& record) {
 
 }  // namespace
 
-bool EnsureUnlocked(QWidget* parent, records::Record& record, records::UnlockTries& tries) {
+bool EnsureUnlocked(QWidget* parent, records::Record& record, records::UnlockTries& tries,
+                    const std::function<void()>& chooseServer) {
   if (record.IsUnlocked())
     return true;
   if (!record.IsCreated())
-    return CreateRecord(parent, record);
+    return CreateRecord(parent, record, chooseServer);
   for (;;) {
     TUnlock unlock(TUnlock::Kind::Passphrase, record, tries, parent);
     switch (platform::ExecModal(unlock)) {

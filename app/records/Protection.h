@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "records/Record.h"
 #include "records/UnlockWait.h"
 
@@ -14,7 +16,12 @@ namespace app {
 // recovery key, else the passphrase or the recovery key (after which a new passphrase is asked
 // for). True when the record is unlocked. `tries` counts the wrong tries of the run: whoever
 // keeps the record open for the run keeps it, so that the wait outlasts the dialog.
-bool EnsureUnlocked(QWidget* parent, records::Record& record, records::UnlockTries& tries);
+//
+// When `chooseServer` is given, the dialog of a new record also offers the clinic's server; chosen,
+// nothing is created, `chooseServer` is called after the dialog closed and the result is false
+// (the caller may close `record` in it).
+bool EnsureUnlocked(QWidget* parent, records::Record& record, records::UnlockTries& tries,
+                    const std::function<void()>& chooseServer = {});
 
 // "Trocar a senha", while unlocked: the new passphrase twice.
 void ChangePassphrase(QWidget* parent, records::Record& record);

@@ -107,11 +107,19 @@ records::Record* RecordAccess::Use(QWidget* parent) {
     return nullptr;
   if (!record_->IsUnlocked()) {
     bool unlocked = false;
+    bool serverAsked = false;
     try {
-      unlocked = EnsureUnlocked(parent, *record_, tries_);
+      // A record not made yet on this computer: the clinic's may be on its server instead.
+      unlocked = EnsureUnlocked(parent, *record_, tries_, [&serverAsked] { serverAsked = true; });
     } catch (const records::RecordError& error) {
       // The server went away on the way: told; the record stays open and reconnects by itself.
       platform::ShowStopMessage(parent, QString::fromStdString(error.what()));
+    }
+    if (serverAsked) {
+      // A new place closes the record made here (it holds no patient): the record is then
+      // opened where the user said.
+      ChoosePlace(parent);
+      return record_ ? nullptr : Use(parent);
     }
     if (!unlocked)
       return nullptr;

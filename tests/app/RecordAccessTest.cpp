@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +118,41 @@ TEST_F(RecordAccessTest, ANewPlaceChosenInTheSettingsClosesTheRecordAndItsWindow
   EXPECT_TRUE(app::CurrentRecordPlace().onServer);
   EXPECT_TRUE(placeShown.contains(QStringLiteral("servidor.example.org")))
       << placeShown.toStdString();
+}
+
+// A new chair of a clinic whose record is on its server: the dialog that would make a record on
+// this computer offers the server instead, and the record is then looked for there.
+TEST_F(RecordAccessTest, ANewChairMayChooseTheClinicsServerInsteadOfARecordOfItsOwn) {
+  int openings = 0;
+  app::RecordAccess access(nullptr, [&] {
+    ++openings;
+    return records::test::OpenCheap(folder.path);  // a record not made yet
+  });
+  QStringList shown;
+  const TestHooksGuard hooks;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    shown << dialog.objectName();
+    if (dialog.objectName() == QStringLiteral("NewPassphrase")) {
+      // The first time the server is asked for; at the second opening the user gives up.
+      auto* server = dialog.findChild<QPushButton*>("ServerBtn");
+      EXPECT_NE(server, nullptr);
+      if (server != nullptr && shown.count(QStringLiteral("NewPassphrase")) == 1)
+        server->click();
+      else
+        dialog.reject();
+    } else if (dialog.objectName() == QStringLiteral("ServerDialog")) {
+      dialog.findChild<QRadioButton*>("ServerChoice")->setChecked(true);
+      dialog.findChild<QLineEdit*>("HostEdit")->setText(QStringLiteral("servidor.example.org"));
+      dialog.findChild<QLineEdit*>("UserEdit")->setText(QStringLiteral("recepcao"));
+      dialog.findChild<QPushButton*>("OkButton")->click();
+    }
+    return dialog.result();
+  });
+  EXPECT_EQ(access.Use(nullptr), nullptr);
+  EXPECT_EQ(shown, QStringList({"NewPassphrase", "ServerDialog", "NewPassphrase"}));
+  EXPECT_TRUE(app::CurrentRecordPlace().onServer);
+  EXPECT_EQ(openings, 2) << "the record is opened again at the place chosen";
+  EXPECT_FALSE(records::test::OpenCheap(folder.path)->IsCreated()) << "nothing made here";
 }
 
 using RecordOnExitTest = CommandTest;
