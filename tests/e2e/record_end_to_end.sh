@@ -90,7 +90,10 @@ exit_program() {
 }
 start_program
 
-passphrase="cavalo azul do consultório de teste"
+# Letters of the keyboard's own map only: xdotool types a letter outside it (an accented one) by
+# mapping it onto a spare key for a moment, and under load the program may read that key after the
+# mapping is undone, so the passphrase would arrive other than typed.
+passphrase="cavalo azul do consultorio de teste"
 first_store=1
 
 # A window that comes after the passphrase's key is derived (Argon2id over 256 MiB), which a busy
@@ -115,13 +118,13 @@ store_visit() {  # name ident date scores(ten digits or blanks) birth-or-"" shot
   click_on "$wx" "$wy" SpeedButton8
   wait_for_window '^ Notas$' >/dev/null
   sleep 0.3
-  xdotool type --delay 15 "$1"
+  type_text "$1"
   xdotool key Tab
-  xdotool type --delay 15 "$2"
+  type_text "$2"
   xdotool key Tab
-  xdotool type --delay 15 "$3"
+  type_text "$3"
   xdotool key Tab
-  xdotool type --delay 15 "Dra. Examinadora Fictícia"
+  type_text "Dra. Examinadora Fictícia"
   xdotool key Return
   wait_until_gone '^ Notas$'
   click_on "$wx" "$wy" SpeedButton16

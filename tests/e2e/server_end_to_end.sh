@@ -128,7 +128,8 @@ front() {  # window id: raised and under the pointer, its place in wx and wy
   wy=$Y
 }
 
-passphrase="cavalo azul do consultório de teste"
+# Letters of the keyboard's own map only (see record_end_to_end.sh).
+passphrase="cavalo azul do consultorio de teste"
 server_password="qualquer senha"
 
 # One visit of a new patient stored with Guardar in the chair's main window.
@@ -141,13 +142,13 @@ store_new_patient() {  # pid name ident date scores birth first-store(0/1) shot-
   click_on "$wx" "$wy" SpeedButton8
   window_of "$1" '^ Notas$' >/dev/null
   sleep 0.3
-  xdotool type --delay 15 "$2"
+  type_text "$2"
   xdotool key Tab
-  xdotool type --delay 15 "$3"
+  type_text "$3"
   xdotool key Tab
-  xdotool type --delay 15 "$4"
+  type_text "$4"
   xdotool key Tab
-  xdotool type --delay 15 "Dra. Examinadora Fictícia"
+  type_text "Dra. Examinadora Fictícia"
   xdotool key Return
   wait_until_gone '^ Notas$'
   click_on "$wx" "$wy" SpeedButton16

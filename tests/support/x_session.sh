@@ -127,3 +127,16 @@ pixels_of_colour() {  # screenshot colour [WxH+X+Y part]: pixels of the colour, 
 green_pixels() {  # screenshot [WxH+X+Y part]: pixels of the chart's green
   pixels_of_colour "$1" 'rgb(100,169,50)' "${2:-}"
 }
+
+# Types TEXT into the focused field. xdotool types a letter outside the keyboard's map (an
+# accented one) by mapping it onto a spare key for a moment, and a program slowed by load may read
+# that key after the mapping is undone, so "João" would arrive as something else. A text with such
+# letters is pasted through the clipboard instead (xclip serves it until the next copy).
+type_text() {  # text
+  if printf '%s' "$1" | LC_ALL=C grep -q '[^ -~]'; then
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key --clearmodifiers ctrl+v
+  else
+    xdotool type --delay 15 "$1"
+  fi
+}
