@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
+#include "report/IdentificationRows.h"
 #include "report/PageNumber.h"
 #include "report/PageScale.h"
 #include "report/PrintReport.h"
@@ -21,9 +22,6 @@ const QString kFont = QString::fromLatin1(platform::kSerifFace);
 // The page's lengths, report units; the margin is every document's (PageScale.h).
 constexpr int kMargin = static_cast<int>(kEdgeMarginUnits);
 constexpr int kTitleTop = kMargin;
-constexpr int kIdentificationTop = 1300;
-constexpr int kIdentificationPitch = 380;
-constexpr int kValueLeft = kMargin + 1500;
 // The diagrams as the patient's page sets its two (SideBySideDiagrams), captions from here.
 constexpr int kCaptionTop = 3000;
 // The tables below the diagrams' lowest percentages; one row pitch for both.
@@ -43,17 +41,6 @@ struct Printer {
     printed.push_back(TextBox{x, y, canvas.TextWidth(text), canvas.TextHeight(text)});
   }
 };
-
-void DrawIdentification(Printer& out, const PageScale& s, const Identification& who) {
-  const std::array<const QString*, 4> values = {&who.name, &who.ident, &who.date, &who.examiner};
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const int y = s.Y(kIdentificationTop + kIdentificationPitch * static_cast<int>(k));
-    out.canvas.SetFont(kFont, 12, true);
-    out.Print(s.X(kMargin), y, IdentificationLabels()[k]);
-    out.canvas.SetFont(kFont, 10, false);
-    out.Print(s.X(kValueLeft), y + s.Y(45), *values[k]);
-  }
-}
 
 void DrawDiagrams(Printer& out, const PageScale& s, const ComparisonPageData& page,
                   PrintColourMode mode) {
@@ -138,7 +125,9 @@ void DrawComparisonPage(Canvas& canvas, const PageScale& s, const ComparisonPage
   Printer out{canvas, {}};
   canvas.SetFont(kFont, 16, true);
   out.Print(s.X(kMargin), s.Y(kTitleTop), ComparisonPageTitle(page.thenDate));
-  DrawIdentification(out, s, who);
+  const std::vector<TextBox> identification =
+      DrawIdentificationRows(canvas, s, {who.name, who.ident, who.date, who.examiner});
+  out.printed.insert(out.printed.end(), identification.begin(), identification.end());
   DrawDiagrams(out, s, page, mode);
   DrawSectorTable(out, s, page, mode);
   DrawFactorTable(out, s, page);

@@ -13,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterService.h"
+#include "report/IdentificationRows.h"
 #include "report/PageFit.h"
 #include "report/PageNumber.h"
 #include "report/PrintReport.h"
@@ -29,9 +30,6 @@ const QString kFont = QString::fromLatin1(platform::kSerifFace);
 constexpr int kMargin = static_cast<int>(kEdgeMarginUnits);
 constexpr int kRight = static_cast<int>(kReportWidthUnits) - kMargin;
 constexpr int kTitleTop = kMargin;
-constexpr int kIdentificationTop = 1300;
-constexpr int kIdentificationPitch = 380;
-constexpr int kValueLeft = kMargin + 1500;
 constexpr int kTrendTop = 2200;
 constexpr int kTrendBottom = 8900;
 constexpr int kTableTop = 9300;
@@ -113,17 +111,6 @@ Table LayOutTable(Canvas& canvas, const PageScale& s, const TrendPageData& page)
   return table;
 }
 
-void DrawIdentification(Canvas& canvas, const PageScale& s, const TrendPageData& page) {
-  const std::array<const QString*, 2> values = {&page.name, &page.ident};
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const int y = s.Y(kIdentificationTop + kIdentificationPitch * static_cast<int>(k));
-    canvas.SetFont(kFont, 12, true);
-    canvas.TextOut(s.X(kMargin), y, IdentificationLabels()[k]);
-    canvas.SetFont(kFont, 10, false);
-    canvas.TextOut(s.X(kValueLeft), y + s.Y(45), *values[k]);
-  }
-}
-
 void DrawTrend(Canvas& canvas, const PageScale& s, const TrendPageData& page,
                PrintColourMode mode) {
   std::vector<chart::TrendPoint> points;
@@ -176,7 +163,7 @@ void PrintTrendPage(const TrendPageData& page, const PageScale& s, PrintColourMo
       canvas.SetFont(kFont, 16, true);
       canvas.TextOut(s.X(kMargin), s.Y(kTitleTop), TrendPageTitle(p > 0));
       if (p == 0) {
-        DrawIdentification(canvas, s, page);
+        DrawIdentificationRows(canvas, s, {page.name, page.ident});
         DrawTrend(canvas, s, page, mode);
       }
       int top = DrawHeader(canvas, s, table, p == 0 ? kTableTop : kLaterTableTop);
