@@ -78,6 +78,20 @@ std::int64_t ServerRecord::KeyFor(const Unconfirmed& write) {
   return unconfirmed_->key;
 }
 
+std::int64_t ServerRecord::WriteOnce(const Unconfirmed& write,
+                                     const std::function<std::int64_t(std::int64_t key)>& store) {
+  const std::int64_t key = KeyFor(write);
+  try {
+    const std::int64_t stored = Retrying([&] { return store(key); });
+    unconfirmed_.reset();
+    return stored;
+  } catch (const RecordError& error) {
+    if (!IsServerAway(error))
+      unconfirmed_.reset();  // refused, so surely not stored
+    throw;
+  }
+}
+
 bool ServerRecord::IsCreated() {
   return Retrying([&] { return record_->IsCreated(); });
 }
@@ -122,16 +136,7 @@ StoredPatient ServerRecord::Patient(PatientKey key) {
 PatientKey ServerRecord::CreatePatient(const PatientData& data) {
   Unconfirmed write;
   write.patientData = data;
-  const std::int64_t key = KeyFor(write);
-  try {
-    const PatientKey stored = Retrying([&] { return record_->CreatePatientAs(key, data); });
-    unconfirmed_.reset();
-    return stored;
-  } catch (const RecordError& error) {
-    if (!IsServerAway(error))
-      unconfirmed_.reset();  // refused, so surely not stored
-    throw;
-  }
+  return WriteOnce(write, [&](std::int64_t key) { return record_->CreatePatientAs(key, data); });
 }
 
 std::vector<HistoryEntry> ServerRecord::History(PatientKey patient) {
@@ -146,33 +151,16 @@ VisitKey ServerRecord::StoreVisit(PatientKey patient, const RiskModel::Visit& vi
   Unconfirmed write;
   write.patient = patient;
   write.visit = visit;
-  const std::int64_t key = KeyFor(write);
-  try {
-    const VisitKey stored = Retrying([&] { return record_->StoreVisitAs(key, patient, visit); });
-    unconfirmed_.reset();
-    return stored;
-  } catch (const RecordError& error) {
-    if (!IsServerAway(error))
-      unconfirmed_.reset();
-    throw;
-  }
+  return WriteOnce(write,
+                   [&](std::int64_t key) { return record_->StoreVisitAs(key, patient, visit); });
 }
 
 VisitKey ServerRecord::CorrectVisit(VisitKey latest, const RiskModel::Visit& corrected) {
   Unconfirmed write;
   write.corrects = latest;
   write.visit = corrected;
-  const std::int64_t key = KeyFor(write);
-  try {
-    const VisitKey stored =
-        Retrying([&] { return record_->CorrectVisitAs(key, latest, corrected); });
-    unconfirmed_.reset();
-    return stored;
-  } catch (const RecordError& error) {
-    if (!IsServerAway(error))
-      unconfirmed_.reset();
-    throw;
-  }
+  return WriteOnce(
+      write, [&](std::int64_t key) { return record_->CorrectVisitAs(key, latest, corrected); });
 }
 
 void ServerRecord::Note(LogAction action, std::optional<PatientKey> patient) {

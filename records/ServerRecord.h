@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +74,11 @@ class ServerRecord final : public Record {
     std::optional<PatientData> patientData;
   };
   std::int64_t KeyFor(const Unconfirmed& write);
+  // Writes `write` through `store`, given the key to write it under: the same key again while an
+  // earlier try of the same write is unconfirmed, so a retry that finds it stored does not store
+  // it twice. A refusal other than the server's absence means nothing was stored.
+  std::int64_t WriteOnce(const Unconfirmed& write,
+                         const std::function<std::int64_t(std::int64_t key)>& store);
 
   std::unique_ptr<SqlRecord> record_;
   QString connection_;
