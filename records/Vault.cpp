@@ -138,6 +138,18 @@ void AppendField(crypto_generichash_state& state, const std::uint8_t* data, std:
   crypto_generichash_update(&state, data, size);
 }
 
+// Opens the data key wrapped under `wrapping` into `key`; false, with `key` wiped, when the
+// wrapping key is not the one it was wrapped under.
+bool UnwrapDataKey(const std::uint8_t* wrapping, const Bytes& wrapped, std::string_view purpose,
+                   std::uint8_t* key) {
+  std::size_t opened = 0;
+  const bool unwrapped = OpenWith(wrapping, wrapped, purpose, key, Vault::kKeyBytes, opened) &&
+                         opened == Vault::kKeyBytes;
+  if (!unwrapped)
+    sodium_memzero(key, Vault::kKeyBytes);
+  return unwrapped;
+}
+
 }  // namespace
 
 std::string GroupedRecoveryKey(const Bytes& key) {
@@ -230,12 +242,7 @@ bool Vault::Unlock(std::string_view passphrase, const WrappedKeys& keys) {
   TransientKey derived;
   if (!DeriveFromPassphrase(passphrase, keys.salt, {keys.opsLimit, keys.memLimit}, derived))
     return false;
-  std::size_t opened = 0;
-  unlocked_ =
-      OpenWith(derived.bytes.data(), keys.byPassphrase, kByPassphrase, key_, kKeyBytes, opened) &&
-      opened == kKeyBytes;
-  if (!unlocked_)
-    sodium_memzero(key_, kKeyBytes);
+  unlocked_ = UnwrapDataKey(derived.bytes.data(), keys.byPassphrase, kByPassphrase, key_);
   return unlocked_;
 }
 
@@ -247,12 +254,7 @@ bool Vault::UnlockWithRecoveryKey(std::string_view recoveryKey, const WrappedKey
   TransientKey derived;
   DeriveFromRecoveryKey(*recovery, derived);
   sodium_memzero(recovery->data(), recovery->size());
-  std::size_t opened = 0;
-  unlocked_ =
-      OpenWith(derived.bytes.data(), keys.byRecoveryKey, kByRecoveryKey, key_, kKeyBytes, opened) &&
-      opened == kKeyBytes;
-  if (!unlocked_)
-    sodium_memzero(key_, kKeyBytes);
+  unlocked_ = UnwrapDataKey(derived.bytes.data(), keys.byRecoveryKey, kByRecoveryKey, key_);
   return unlocked_;
 }
 
