@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "batch/Columns.h"
 #include "batch/Fhir.h"
 #include "batch/RowAssessment.h"
@@ -23,12 +25,73 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-// Writes text in the dialect's encoding through a buffer.
+// Syncs a file to disk on a thread of its own whenever asked, while the writer goes on writing:
+// the sync of the commit then finds little left to wait for. The thread spends its time waiting
+// for the disk, so it costs the run no processor time to speak of.
+class BackgroundSync {
+ public:
+  explicit BackgroundSync(int descriptor) : descriptor_(descriptor) {
+    if (descriptor_ >= 0)
+      thread_ = std::thread([this] { Run(); });
+  }
+  ~BackgroundSync() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable())
+      thread_.join();
+  }
+  BackgroundSync(const BackgroundSync&) = delete;
+  BackgroundSync& operator=(const BackgroundSync&) = delete;
+
+  // Asks for a sync of what has been written, unless one is under way.
+  void Request() {
+    {
+      const std::lock_guard lock(mutex_);
+      requested_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || requested_; });
+      if (stop_)
+        return;
+      requested_ = false;
+      lock.unlock();
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+      ::fdatasync(descriptor_);
+#else
+      ::fsync(descriptor_);
+#endif
+      lock.lock();
+    }
+  }
+
+  int descriptor_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+// Writes text in the dialect's encoding through a buffer, whole or not at all.
 class Output {
  public:
   Output(const QString& path, const Dialect& dialect) : file_(path), dialect_(dialect) {}
 
-  bool Open() { return file_.open(QIODevice::WriteOnly); }
+  bool Open() {
+    if (!file_.open(QIODevice::WriteOnly))
+      return false;
+    sync_.emplace(file_.handle());
+    return true;
+  }
   void Append(std::string_view utf8) {
     if (dialect_.encoding == Encoding::Windows1252)
       AppendUtf8AsWindows1252(utf8, buffer_);
@@ -40,23 +103,36 @@ class Output {
   void AppendRaw(std::string_view bytes) { buffer_.append(bytes); }
   bool Commit() {
     Flush();
+    sync_.reset();  // the last background sync done
     return ok_ && file_.commit();
   }
-  void Cancel() { file_.cancelWriting(); }
+  void Cancel() {
+    sync_.reset();
+    file_.cancelWriting();
+  }
   QString ErrorString() const { return file_.errorString(); }
 
  private:
+  // Every so many bytes the file is synced in the background.
+  static constexpr qint64 kSyncEvery = 8 * kChunk;
+
   void Flush() {
     if (!buffer_.empty() && file_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) !=
                                 static_cast<qint64>(buffer_.size()))
       ok_ = false;
     buffer_.clear();
+    if (ok_ && sync_ && file_.pos() - syncedAt_ >= kSyncEvery && file_.flush()) {
+      syncedAt_ = file_.pos();
+      sync_->Request();
+    }
   }
 
   QSaveFile file_;
   Dialect dialect_;
   std::string buffer_;
   bool ok_ = true;
+  std::optional<BackgroundSync> sync_;
+  qint64 syncedAt_ = 0;  // the size of the file when a sync was last asked for
 };
 
 QString Failure(RunReport& report, const QString& message) {
@@ -134,7 +210,7 @@ class RowWriter {
   // line: none of its fields holds a separator, a quote or a line break, so none is quoted.
   bool AppendInputFields(const Record& record, std::string& line) const {
     if (dropsNone_ && record.fault == Record::Fault::None && record.fieldCount == columns_ &&
-        record.text.find('"') == std::string_view::npos) {
+        (record.split || record.text.find('"') == std::string_view::npos)) {
       line.append(record.text);
       return false;
     }
@@ -190,7 +266,7 @@ class RowWriter {
       *at++ = separator_;
       at = std::to_chars(at, at + 2, outcome.scoresGiven).ptr;
       *at++ = separator_;
-      at = std::copy_n(outcome.code.data(), std::min(outcome.code.size(), kCodeCells), at);
+      at = std::copy_n(outcome.code.chars.data(), std::min(outcome.code.size, kCodeCells), at);
       *at++ = separator_;
       line.append(cells.data(), at);
       ++out.byBracket[static_cast<std::size_t>(outcome.bracket)];
@@ -236,11 +312,9 @@ class RowWriter {
 // their assessment gives. The records are held packed, their texts one after the other, which the
 // reading thread writes in order and a worker reads in order, rather than as records whose
 // strings would pass between the threads' caches. A record read split (a line without a quote,
-// RecordReader::NextSplit) is held as its text alone, and split by the worker as it was read.
+// RecordReader::NextSplit) is held as its text and its fields' places in it.
 class Block {
  public:
-  explicit Block(char separator) : separator_(separator) {}
-
   std::size_t Count() const { return facts_.size(); }
   std::size_t firstRow = 0;
   BlockOutput output;
@@ -248,15 +322,23 @@ class Block {
   void Clear() {
     facts_.clear();
     chars_.clear();
-    ends_.clear();
+    spans_.clear();
   }
   void Add(const Record& record) {
-    const bool split = record.split;
-    facts_.push_back({record.line, record.faultField, record.fieldCount, ends_.size(), record.fault,
-                      record.crlf, split});
-    if (!split)
+    facts_.push_back({record.line, record.faultField, record.fieldCount, spans_.size(),
+                      record.fault, record.crlf, record.split});
+    if (record.split) {
+      // The fields lie in the text: their places are taken from its start.
+      const std::size_t base = chars_.size();
+      for (std::size_t i = 0; i < record.fieldCount; ++i) {
+        const std::string_view field = record.Field(i);
+        spans_.push_back(
+            {base + static_cast<std::size_t>(field.data() - record.text.data()), field.size()});
+      }
+    } else {
       for (std::size_t i = 0; i < record.fieldCount; ++i)
-        Append(record.fields[i]);
+        Append(record.Field(i));
+    }
     Append(record.text);
   }
   // The i-th record as it was read, its fields as views of the block's texts.
@@ -267,45 +349,34 @@ class Block {
     record.fieldCount = facts.fieldCount;
     record.fault = facts.fault;
     record.crlf = facts.crlf;
-    record.split = false;
+    record.split = facts.split;
     record.views.resize(std::max<std::size_t>(facts.fieldCount, 1));
-    if (!facts.split) {
-      for (std::size_t k = 0; k < facts.fieldCount; ++k)
-        record.views[k] = Text(facts.firstText + k);
-      record.text = Text(facts.firstText + facts.fieldCount);
-      return;
-    }
-    record.text = Text(facts.firstText);
-    const char* at = record.text.data();
-    const char* const end = at + record.text.size();
-    for (std::size_t k = 0; k < facts.fieldCount; ++k) {
-      const void* found = std::memchr(at, separator_, static_cast<std::size_t>(end - at));
-      const char* const cut = found ? static_cast<const char*>(found) : end;
-      record.views[k] = std::string_view(at, static_cast<std::size_t>(cut - at));
-      at = cut == end ? end : cut + 1;
-    }
+    for (std::size_t k = 0; k < facts.fieldCount; ++k)
+      record.views[k] = Text(facts.firstSpan + k);
+    record.text = Text(facts.firstSpan + facts.fieldCount);
   }
 
  private:
   struct Facts {
-    std::size_t line, faultField, fieldCount, firstText;
+    std::size_t line, faultField, fieldCount, firstSpan;
     Record::Fault fault;
     bool crlf;
-    bool split;  // held as its text alone
+    bool split;
+  };
+  struct Span {
+    std::size_t begin, size;
   };
   void Append(std::string_view text) {
+    spans_.push_back({chars_.size(), text.size()});
     chars_.append(text);
-    ends_.push_back(chars_.size());
   }
   std::string_view Text(std::size_t k) const {
-    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
-    return std::string_view(chars_).substr(begin, ends_[k] - begin);
+    return std::string_view(chars_).substr(spans_[k].begin, spans_[k].size);
   }
 
-  char separator_;
   std::vector<Facts> facts_;
-  std::string chars_;              // the records' fields and texts, one after the other
-  std::vector<std::size_t> ends_;  // where each of them ends in chars_
+  std::string chars_;        // the records' fields and texts, one after the other
+  std::vector<Span> spans_;  // where each field and text lies in chars_
 };
 
 // Assesses blocks of rows on worker threads while the reading thread reads the next ones, and
@@ -313,8 +384,8 @@ class Block {
 // output is the same whichever thread writes it.
 class BlockPipeline {
  public:
-  BlockPipeline(const RowWriter& writer, char separator, std::size_t workers)
-      : writer_(writer), ring_(2 * workers, Block(separator)), done_(ring_.size(), false) {
+  BlockPipeline(const RowWriter& writer, std::size_t workers)
+      : writer_(writer), ring_(2 * workers), done_(ring_.size(), false) {
     for (std::size_t i = 0; i < workers; ++i)
       threads_.emplace_back([this] { Work(); });
   }
@@ -407,7 +478,8 @@ class BlockPipeline {
 // The rows of a block: enough that handing it over costs little beside assessing it, few enough
 // that the blocks in flight hold little memory.
 constexpr std::size_t kBlockRows = 4096;
-// The worker threads, one for each processor up to this: beyond it the reading thread, which
+// The worker threads, one for each processor up to this (with a single processor, none: the
+// reading thread assesses the rows itself): beyond it the reading thread, which
 // reads, delimits and writes the rows alone, bounds the speed, and each more adds blocks in flight.
 constexpr std::size_t kMostWorkers = 4;
 
@@ -469,16 +541,20 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   if (byteOrderMark)
     input.read(3);
 
-  std::string text;
+  // The next piece of the file as UTF-8, read into buffers that are kept for the next piece.
+  std::string chunk(static_cast<std::size_t>(kChunk), '\0');
+  std::string converted;
+  std::string_view text;
   const auto readChunk = [&]() {
-    const QByteArray chunk = input.read(kChunk);
-    text.clear();
-    const std::string_view bytes(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    if (dialect.encoding == Encoding::Windows1252)
-      AppendWindows1252AsUtf8(bytes, text);
-    else
-      text.assign(bytes);
-    return !chunk.isEmpty();
+    const qint64 read = input.read(chunk.data(), kChunk);
+    const std::string_view bytes(chunk.data(), static_cast<std::size_t>(std::max<qint64>(read, 0)));
+    text = bytes;
+    if (dialect.encoding == Encoding::Windows1252) {
+      converted.clear();
+      AppendWindows1252AsUtf8(bytes, converted);
+      text = converted;
+    }
+    return !bytes.empty();
   };
 
   readChunk();
@@ -563,8 +639,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
   writer.AppendHeader(record, line);
   output.Append(line);
 
-  const auto join = [&](Block& block) {
-    const BlockOutput& out = block.output;
+  const auto join = [&](const BlockOutput& out) {
     output.Append(out.lines);
     if (fhir)
       fhir->Append(out.json);
@@ -580,30 +655,49 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
         report.errors.push_back(error);
     }
   };
-  {
-    BlockPipeline pipeline(
-        writer, dialect.separator,
-        std::clamp<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 1,
-                                kMostWorkers));
+  // The next data row, false at the end (or when stopped); blank rows are passed over.
+  const auto nextDataRow = [&]() {
+    while (nextRecord(record, true)) {
+      if (record.fault == Record::Fault::None && record.AllBlank())
+        continue;
+      ++report.rows;
+      return true;
+    }
+    return false;
+  };
+  const auto processors = static_cast<std::size_t>(std::max(QThread::idealThreadCount(), 1));
+  if (processors == 1) {
+    // One processor: the reading thread assesses each row as it reads it, which spares handing
+    // the rows over.
+    BlockOutput out;
+    while (nextDataRow()) {
+      writer.AppendRow(record, report.rows, out);
+      if (report.rows % kBlockRows == 0) {
+        join(out);
+        out.Clear();
+      }
+    }
+    if (!stopped)
+      join(out);
+  } else {
+    const auto joinBlock = [&](const Block& block) { join(block.output); };
+    BlockPipeline pipeline(writer, std::min(processors, kMostWorkers));
     for (bool more = true; more;) {
-      Block& block = pipeline.Free(join);
+      Block& block = pipeline.Free(joinBlock);
       block.Clear();
       block.firstRow = report.rows + 1;
       while (block.Count() < kBlockRows) {
-        if (!nextRecord(record, true)) {
+        if (!nextDataRow()) {
           more = false;
           break;
         }
-        if (record.fault == Record::Fault::None && record.AllBlank())
-          continue;
         block.Add(record);
-        ++report.rows;
       }
       if (block.Count() > 0 && !stopped)
         pipeline.Submit();
     }
     if (!stopped)
-      pipeline.Finish(join);
+      pipeline.Finish(joinBlock);
   }
   if (stopped || (options.progress && !options.progress(total, total))) {
     output.Cancel();

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace batch {
 
@@ -165,27 +170,102 @@ void RecordReader::Feed(std::string_view text, bool last) {
   last_ = last;
 }
 
+namespace {
+
+// The bytes of `chunk` that end an unquoted field of a line without a quote (the separator), and
+// those that end the line or make it one to parse (a line end or a quote), as bit masks of the
+// chunk's bytes, bit i for byte i.
+struct ChunkStops {
+  unsigned separators = 0;
+  unsigned others = 0;
+};
+
+#if defined(__SSE2__)
+constexpr std::size_t kChunkBytes = 16;
+ChunkStops StopsOf(const char* chunk, char separator) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
+  const __m128i others = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
+  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(separator)))),
+          static_cast<unsigned>(_mm_movemask_epi8(others))};
+}
+#else
+constexpr std::size_t kChunkBytes = 8;
+ChunkStops StopsOf(const char* chunk, char separator) {
+  ChunkStops stops;
+  for (std::size_t i = 0; i < kChunkBytes; ++i) {
+    const char c = chunk[i];
+    stops.separators |= static_cast<unsigned>(c == separator) << i;
+    stops.others |= static_cast<unsigned>(c == '\n' || c == '\r' || c == '"') << i;
+  }
+  return stops;
+}
+#endif
+
+}  // namespace
+
+std::size_t SplitLine(std::string_view text, char separator,
+                      std::vector<std::string_view>& fields) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  const char* fieldStart = begin;
+  std::size_t count = 0;
+  const auto addField = [&](const char* fieldEnd) {
+    if (count == fields.size())
+      fields.emplace_back();
+    fields[count++] = std::string_view(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
+    fieldStart = fieldEnd + 1;
+  };
+  // A chunk at a time while one fits, then byte by byte.
+  for (; end - at >= static_cast<std::ptrdiff_t>(kChunkBytes); at += kChunkBytes) {
+    const ChunkStops stops = StopsOf(at, separator);
+    // The separators before the first other stop, which ends the line.
+    const unsigned before = stops.others == 0
+                                ? stops.separators
+                                : stops.separators & ((stops.others & -stops.others) - 1);
+    for (unsigned bits = before; bits != 0; bits &= bits - 1)
+      addField(at + std::countr_zero(bits));
+    if (stops.others != 0) {
+      at += std::countr_zero(stops.others);
+      addField(at);
+      return count;
+    }
+  }
+  for (; at < end; ++at) {
+    if (*at == separator)
+      addField(at);
+    else if (*at == '\n' || *at == '\r' || *at == '"')
+      break;
+  }
+  addField(at);
+  return count;
+}
+
 bool RecordReader::NextSplit(Record& record) {
   // The line from the next record's start to its end, the first line feed or carriage return, as
   // Parse ends a record without a quote; Parse reads a line with a quote, and one whose end has
   // not been fed yet.
   const std::string_view rest = std::string_view(buffer_).substr(position_);
-  std::string_view line = rest.substr(0, rest.find('\n'));
-  line = line.substr(0, line.find('\r'));
+  const std::size_t fieldCount = SplitLine(rest, separator_, record.views);
+  const std::string_view last = record.views[fieldCount - 1];
+  const std::string_view line =
+      rest.substr(0, static_cast<std::size_t>(last.data() + last.size() - rest.data()));
   const bool ended = line.size() < rest.size();
-  const bool crlf = rest.substr(line.size()).starts_with("\r\n");
-  if (rest.empty() || line.find('"') != std::string_view::npos || (!ended && !last_) ||
-      (!last_ && rest.substr(line.size()) == "\r"))
+  if (rest.empty() || (ended && rest[line.size()] == '"') || (!ended && !last_) ||
+      (!last_ && rest.substr(line.size()) == "\r")) {
+    record.views.clear();
     return Next(record);
+  }
+  const bool crlf = rest.substr(line.size()).starts_with("\r\n");
   record.split = true;
-  record.views.clear();
   const auto blank = [this](char c) { return c == ' ' || c == '\t' || c == separator_; };
   record.blankLine =
       (line.empty() || blank(line.front())) && std::all_of(line.begin(), line.end(), blank);
   record.fault = Record::Fault::None;
   record.faultField = 0;
-  record.fieldCount =
-      static_cast<std::size_t>(std::count(line.begin(), line.end(), separator_)) + 1;
+  record.fieldCount = fieldCount;
   record.text = line;
   record.crlf = crlf;
   record.line = line_++;

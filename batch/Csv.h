@@ -70,12 +70,12 @@ struct Record {
   // The record's text as the reader read it, without its line end, for a record without a
   // fault; valid until the reader is fed again.
   std::string_view text;
-  // Read by RecordReader::NextSplit from a line without a quote: its fields are its text split at
-  // the separators, and `fields` (and so Field) is left as it was until they are split.
+  // Read by RecordReader::NextSplit from a line without a quote: its fields are views of its text
+  // split at the separators, and `fields` is left as it was.
   bool split = false;
   bool blankLine = false;  // when split: every field is blank
   // The fields as views of text held elsewhere, in place of `fields` when there are any: a record
-  // handed on by the reader's user, as the batch run hands a row to its worker.
+  // read split, or one handed on by the reader's user, as the batch run hands a row to its worker.
   std::vector<std::string_view> views;
 
   std::string_view Field(std::size_t i) const {
@@ -101,9 +101,10 @@ class RecordReader {
   void Feed(std::string_view text, bool last);
   // The next record, false when the text fed so far holds no complete one.
   bool Next(Record& record);
-  // The same, but a record on a line without a quote is only delimited, not split: its fields are
-  // its text split at the separators (record.split), which a line without a quote holds as they
-  // are, none of them holding a separator or a line break. For a reader that hands the record on.
+  // The same, but a record on a line without a quote is only split, not copied: its fields are
+  // views of its text split at the separators (record.split), which a line without a quote holds
+  // as they are, none of them holding a separator or a line break; they are valid until the
+  // reader is fed again.
   bool NextSplit(Record& record);
   // The bytes of text fed but not yet read.
   std::size_t Pending() const { return buffer_.size() - position_; }
@@ -119,6 +120,11 @@ class RecordReader {
   std::size_t line_ = 1;
   bool last_ = false;
 };
+
+// Splits text at the separator up to its first line feed, carriage return or quote (or its end):
+// fields[0..count) receive the fields as views of the text, and the count is returned. The last
+// field ends where the line does; the vector keeps any room it has beyond them.
+std::size_t SplitLine(std::string_view text, char separator, std::vector<std::string_view>& fields);
 
 // Appends one field, quoted when it holds the separator, a quote or a line break.
 void AppendField(std::string_view field, char separator, std::string& out);

@@ -74,7 +74,7 @@ void AppendFhirRiskAssessment(const RowOutcome& outcome, std::string_view identi
   out += R"({"resourceType":"RiskAssessment","id":"linha-)";
   out += std::to_string(row);
   out += R"(","identifier":[{"system":"urn:odontorisco:codigo-da-avaliacao","value":)";
-  AppendJsonString(outcome.code, out);
+  AppendJsonString(outcome.code.View(), out);
   out += R"(}],"status":"final","code":{"text":"Risco de cárie"},"subject":)";
   if (identification.find_first_not_of(" \t") != std::string_view::npos) {
     out += R"({"identifier":{"value":)";
@@ -86,7 +86,7 @@ void AppendFhirRiskAssessment(const RowOutcome& outcome, std::string_view identi
     out += "\"}";
   }
   char date[16];
-  const auto& day = outcome.assessment.date;
+  const auto& day = outcome.date;
   std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(day.year()),
                 static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
   out += R"(,"occurrenceDateTime":")";
@@ -95,9 +95,9 @@ void AppendFhirRiskAssessment(const RowOutcome& outcome, std::string_view identi
   bool first = true;
   std::string basis;
   for (const FactorFacts& facts : kFactors) {
-    const std::string& score =
-        outcome.assessment.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)];
-    if (score == kBlankScore)
+    const std::optional<int> score =
+        outcome.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)];
+    if (!score)
       continue;
     const std::string_view column = ColumnName(ScoreColumn(facts.factor));
     if (!first) {
@@ -110,7 +110,7 @@ void AppendFhirRiskAssessment(const RowOutcome& outcome, std::string_view identi
     out += R"(","status":"final","code":{"text":)";
     AppendJsonString(facts.caption, out);
     out += R"(},"valueInteger":)";
-    out += score;
+    out += std::to_string(*score);
     out += "}";
     basis += R"({"reference":"#)";
     basis += column;

@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/Text.h"
 #include "model/AssessmentCode.h"
 #include "model/RiskModel.h"
+#include "model/Simulation.h"
 
 namespace batch {
 
@@ -104,23 +106,19 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, FaultReason(record.fault)});
     return outcome;
   }
-  RiskModel::ScoreNumbers numbers;  // the score texts read: NumbersOf(outcome.assessment.scores)
   for (const FactorFacts& facts : kFactors) {
     const Column column = ScoreColumn(facts.factor);
     const std::string_view text = TrimmedOf(FieldOf(record, map, column), kCellBlanks);
-    const auto entry = static_cast<std::size_t>(NumberOf(facts.factor) - 1);
-    std::string& score = outcome.assessment.scores[entry];
-    if (text.empty()) {
-      score = std::string(kBlankScore);
-      continue;
-    }
+    if (text.empty())
+      continue;  // not given
     const std::optional<int> digit = ScaleDigit(text, facts.maximum);
     if (!digit) {
       outcome.problems.push_back({column, ScoreProblem(text, facts.maximum).value_or("")});
       continue;
     }
-    score.assign(text.data(), text.size());
-    numbers[entry] = digit;  // as ReadWholeNumber reads the digit
+    // As the window reads the digit it was typed as (ReadWholeNumber). Stored as its value: a
+    // copy of the optional would be read back whole from its two parts just stored.
+    outcome.scores[static_cast<std::size_t>(NumberOf(facts.factor) - 1)] = *digit;
     ++outcome.scoresGiven;
   }
 
@@ -130,8 +128,8 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({Column::Country, std::string(kChoiceReason)});
   if (!group)
     outcome.problems.push_back({Column::Group, std::string(kChoiceReason)});
-  outcome.assessment.country = country.value_or(0);
-  outcome.assessment.group = group.value_or(0);
+  outcome.country = country.value_or(0);
+  outcome.group = group.value_or(0);
 
   const RiskModel::NotesDate date = RiskModel::ReadNotesDate(FieldOf(record, map, Column::Date));
   switch (date.check) {
@@ -145,7 +143,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     case RiskModel::NotesDateCheck::Valid:
       break;
   }
-  outcome.assessment.date = date.check == RiskModel::NotesDateCheck::Valid ? date.day : today;
+  outcome.date = date.check == RiskModel::NotesDateCheck::Valid ? date.day : today;
 
   if (!outcome.problems.empty())
     return outcome;
@@ -156,16 +154,13 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, std::move(reason)});
     return outcome;
   }
-  const RiskModel::Assessment& assessment = outcome.assessment;
-  outcome.result = RiskModel::ResultFor(numbers, assessment.country, assessment.group);
-  std::optional<std::string> code =
-      RiskModel::EncodeAssessment(numbers, assessment.country, assessment.group, assessment.date);
-  if (!outcome.result || !code) {
+  outcome.result = RiskModel::ResultFor(outcome.scores, outcome.country, outcome.group);
+  if (!outcome.result || !RiskModel::WriteCode(outcome.scores, outcome.country, outcome.group,
+                                               outcome.date, outcome.code)) {
     outcome.result.reset();
     outcome.problems.push_back({std::nullopt, "o modelo não calcula esta avaliação"});
     return outcome;
   }
-  outcome.code = std::move(*code);
   outcome.bracket = BracketOf(outcome.result->Chance);
   return outcome;
 }
@@ -202,6 +197,24 @@ char* WritePercent(double percent, char decimalMark, char* out) {
     return WriteByToChars(percent, decimalMark, out);
   if (std::signbit(percent))
     *out++ = '-';
+  if (*hundredths < 100000) {
+    // Below 1000, as every percentage is: one to three digits before the mark, the mark and the
+    // two decimals, formed in one word without a branch on the number of digits (the rows'
+    // percentages have one, two or three in no order) and stored at once; the room the caller
+    // gives holds the whole word.
+    const auto whole = static_cast<unsigned>(*hundredths / 100);
+    const auto cents = static_cast<unsigned>(*hundredths % 100);
+    const unsigned leading = (whole < 10) + (whole < 100);  // the places the zeros would take
+    std::uint64_t word =
+        ('0' + whole / 100) | ('0' + whole / 10 % 10) << 8 | ('0' + whole % 10) << 16 |
+        std::uint64_t{static_cast<unsigned char>(decimalMark)} << 24 |
+        std::uint64_t{'0' + cents / 10} << 32 | std::uint64_t{'0' + cents % 10} << 40;
+    word >>= 8 * leading;
+    if constexpr (std::endian::native == std::endian::big)
+      word = __builtin_bswap64(word);
+    std::memcpy(out, &word, sizeof word);
+    return out + 6 - leading;
+  }
   // Below 2^52 hundredths: at most 14 digits before the mark.
   out = std::to_chars(out, out + 16, *hundredths / 100).ptr;
   const auto cents = static_cast<unsigned>(*hundredths % 100);

@@ -11,7 +11,8 @@
 #include "batch/Columns.h"
 #include "batch/Csv.h"
 #include "common/Text.h"
-#include "model/Assessment.h"
+#include "model/AssessmentCode.h"
+#include "model/Normalisation.h"
 
 // One row of a spreadsheet read as an assessment and assessed as the main window assesses it.
 namespace batch {
@@ -23,11 +24,16 @@ struct RowProblem {
 };
 
 struct RowOutcome {
-  RiskModel::Assessment assessment;
+  // What the row assesses: the scores by entry number (nothing for one not given), the two
+  // choices and the day.
+  RiskModel::ScoreNumbers scores{};
+  std::uint8_t country = 0;
+  std::uint8_t group = 0;
+  std::chrono::year_month_day date{};
   std::optional<RiskModel::SectorResult> result;  // when the row has no problem
   int scoresGiven = 0;
   ChanceBracket bracket = ChanceBracket::k0020;
-  std::string code;  // the assessment code, grouped
+  RiskModel::CodeText code;  // the assessment code, grouped
   std::vector<RowProblem> problems;
 
   bool Ok() const { return problems.empty(); }

@@ -1,7 +1,11 @@
 // ComputeSectors in the six-byte format side by side with the same computation in double.
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 #include "model/ComputeSectors.h"
+#include "model/Simulation.h"
 
 namespace {
 
@@ -76,6 +80,31 @@ void BM_ExhaustiveSweepDouble(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExhaustiveSweepDouble)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Rows as a spreadsheet of children gives them: every score drawn from its scale, one in forty
+// not given, the choices drawn from 1..3; each row through ResultFor, as the batch run takes it.
+void BM_ResultForRandomRows(benchmark::State& state) {
+  struct Row {
+    ScoreNumbers scores;
+    std::uint8_t country, group;
+  };
+  std::mt19937 random(2026);
+  std::vector<Row> rows(1 << 16);
+  for (Row& row : rows) {
+    for (std::size_t entry = 0; entry < row.scores.size(); ++entry)
+      if (random() % 40 != 0)
+        row.scores[entry] =
+            static_cast<int>(random() % static_cast<unsigned>(kFactors[entry].maximum + 1));
+    row.country = static_cast<std::uint8_t>(random() % 3 + 1);
+    row.group = static_cast<std::uint8_t>(random() % 3 + 1);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Row& row = rows[i++ % rows.size()];
+    benchmark::DoNotOptimize(ResultFor(row.scores, row.country, row.group));
+  }
+}
+BENCHMARK(BM_ResultForRandomRows);
 
 }  // namespace
 

@@ -157,7 +157,7 @@ std::optional<std::uint64_t> InputNumber(const ScoreNumbers& scores, unsigned co
     return std::nullopt;
   std::uint64_t number = 0;
   for (std::size_t field = kFactorsOfCode.size(); field-- > 0;) {
-    const std::optional<int> score = scores[field];
+    const std::optional<int>& score = scores[field];  // read in place, not copied whole
     if (score && (*score < 0 || *score > kFactorsOfCode[field].maximum))
       return std::nullopt;
     const std::uint64_t state = score ? static_cast<std::uint64_t>(*score) + 1 : 0;
@@ -180,23 +180,14 @@ void ReadInputNumber(std::uint64_t number, Assessment& a) {
   }
 }
 
-// The code's symbols before the check symbol (the version, then the data bits I * 2^16 + D,
-// most significant first), or nothing when the assessment has a value no code holds.
-std::optional<std::array<int, kSymbols>> SymbolsOf(const ScoreNumbers& scores, unsigned country,
-                                                   unsigned group, const year_month_day& date) {
+// The code's data bits, I * 2^16 + D, or nothing when the assessment has a value no code holds.
+std::optional<std::uint64_t> DataOf(const ScoreNumbers& scores, unsigned country, unsigned group,
+                                    const year_month_day& date) {
   const std::optional<std::uint64_t> inputs = InputNumber(scores, country, group);
   if (!inputs || !InRange(date))
     return std::nullopt;
   const auto dayNumber = static_cast<std::uint64_t>((sys_days{date} - kFirstDay).count());
-  const std::uint64_t data = *inputs << kDayBits | dayNumber;
-
-  std::array<int, kSymbols> symbols{};
-  symbols[0] = kVersion;
-  for (std::size_t i = 0; i < kDataSymbols; ++i) {
-    const int shift = static_cast<int>(kDataSymbols - 1 - i) * kBitsPerSymbol;
-    symbols[1 + i] = static_cast<int>(data >> shift & 31u);
-  }
-  return symbols;
+  return *inputs << kDayBits | dayNumber;
 }
 
 // The assessment of a sound version 1 code's symbols; nothing when a field holds a value no
@@ -262,20 +253,37 @@ std::optional<std::string> EncodeAssessment(const Assessment& assessment) {
 
 std::optional<std::string> EncodeAssessment(const ScoreNumbers& scores, std::uint8_t country,
                                             std::uint8_t group, year_month_day date) {
-  // The version this program writes.
-  auto symbols = version1::SymbolsOf(scores, country, group, date);
-  if (!symbols)
+  CodeText code;
+  if (!WriteCode(scores, country, group, date, code))
     return std::nullopt;
-  symbols->back() = TimesX(Syndrome(*symbols, symbols->size() - 1));
+  return std::string(code.View());
+}
 
-  std::array<char, kAssessmentCodeSymbols + kAssessmentCodeSymbols / 4> code{};
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < symbols->size(); ++i) {
-    if (i > 0 && i % 4 == 0)
-      code[length++] = '-';
-    code[length++] = kAlphabet[static_cast<std::size_t>((*symbols)[i])];
+bool WriteCode(const ScoreNumbers& scores, std::uint8_t country, std::uint8_t group,
+               year_month_day date, CodeText& code) {
+  // The version this program writes: the version, then the data bits from the most significant,
+  // then the check symbol.
+  const std::optional<std::uint64_t> data = version1::DataOf(scores, country, group, date);
+  if (!data)
+    return false;
+  std::array<int, version1::kSymbols> symbols;
+  symbols[0] = version1::kVersion;
+  for (std::size_t i = 0; i < version1::kDataSymbols; ++i) {
+    const int shift = static_cast<int>(version1::kDataSymbols - 1 - i) * kBitsPerSymbol;
+    symbols[1 + i] = static_cast<int>(*data >> shift & 31u);
   }
-  return std::string(code.data(), length);
+  symbols.back() = TimesX(Syndrome(symbols, symbols.size() - 1));
+
+  static_assert(version1::kSymbols + version1::kSymbols / 4 <=
+                std::tuple_size_v<decltype(code.chars)>);
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    if (i > 0 && i % 4 == 0)
+      code.chars[length++] = '-';
+    code.chars[length++] = kAlphabet[static_cast<std::size_t>(symbols[i])];
+  }
+  code.size = length;
+  return true;
 }
 
 DecodeResult DecodeAssessment(std::string_view typed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,17 @@ std::optional<std::string> EncodeAssessment(const Assessment& assessment);
 // then nothing (not given) or a number within its factor's scale.
 std::optional<std::string> EncodeAssessment(const ScoreNumbers& scores, std::uint8_t country,
                                             std::uint8_t group, std::chrono::year_month_day date);
+
+// A grouped code held in place, for a caller that writes many.
+struct CodeText {
+  std::array<char, kAssessmentCodeMaxSymbols + kAssessmentCodeMaxSymbols / 4> chars{};
+  std::size_t size = 0;
+  std::string_view View() const { return {chars.data(), size}; }
+};
+// Writes the code EncodeAssessment gives for the scores read as numbers into `code`; false, with
+// `code` as it was, when there is none.
+bool WriteCode(const ScoreNumbers& scores, std::uint8_t country, std::uint8_t group,
+               std::chrono::year_month_day date, CodeText& code);
 
 enum class CodeStatus {
   Valid,

@@ -457,6 +457,22 @@ SectorResult ComputeSectors(const NormalisedScores& scores, SixByteReal adjustme
   return Compute<SixByteArithmetic>(scores, adjustmentSum, quantities);
 }
 
+SectorResult ComputeSectors(const std::array<int, kFactorCount>& wholeScores,
+                            SixByteReal adjustmentSum, SectorQuantities& quantities) {
+  // The tables hold the steps of scores 0..kTopScore; any other score set is computed as its
+  // six-byte values would be.
+  bool inTables = true;
+  for (const int score : wholeScores)
+    inTables &= static_cast<unsigned>(score) <= static_cast<unsigned>(kTopScore);
+  if (!inTables) {
+    NormalisedScores scores{};
+    for (std::size_t p = 0; p < scores.size(); ++p)
+      scores[p] = SixByteReal::Exact(wholeScores[p]);
+    return ComputeSectors(scores, adjustmentSum, quantities);
+  }
+  return ComputeFrom<SixByteArithmetic>(wholeScores, adjustmentSum, quantities);
+}
+
 SectorResult ComputeSectorsStepByStep(const NormalisedScores& scores, SixByteReal adjustmentSum,
                                       SectorQuantities& quantities) {
   return Compute<SixByteStepByStep>(scores, adjustmentSum, quantities);

@@ -63,6 +63,12 @@ using SectorQuantities = BasicSectorQuantities<SixByteReal>;
 SectorResult ComputeSectors(const NormalisedScores& scores, SixByteReal adjustmentSum,
                             SectorQuantities& quantities);
 
+// The same computation for scores that are whole numbers, by model position as NormalisedScores,
+// each within its factor's scale: the very bits ComputeSectors gives for them as six-byte values,
+// which it computes the same way.
+SectorResult ComputeSectors(const std::array<int, kFactorCount>& wholeScores,
+                            SixByteReal adjustmentSum, SectorQuantities& quantities);
+
 // The same computation rounding every step as written, without the exact shortcuts
 // ComputeSectors takes: the reference they must match bit for bit.
 SectorResult ComputeSectorsStepByStep(const NormalisedScores& scores, SixByteReal adjustmentSum,

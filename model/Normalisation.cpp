@@ -25,9 +25,18 @@ NormalisedInput NormaliseScores(const ScoreTexts& texts) {
 }
 
 NormalisedInput NormaliseScores(const ScoreNumbers& numbers) {
+  const WholeNormalisedInput whole = NormaliseWholeScores(numbers);
   NormalisedInput input;
+  for (std::size_t p = 0; p < whole.scores.size(); ++p)
+    input.scores[p] = SixByteReal::Exact(whole.scores[p]);  // as Round
+  input.missing = whole.missing;
+  return input;
+}
+
+WholeNormalisedInput NormaliseWholeScores(const ScoreNumbers& numbers) {
+  WholeNormalisedInput input;
   for (std::size_t entry = 0; entry < kFactors.size(); ++entry) {
-    const std::optional<int> number = numbers[entry];
+    const std::optional<int>& number = numbers[entry];  // read in place, not copied whole
     int value = kScoreNotGiven;
     // A number off the factor's scale, which only code can store, is no score either: the
     // model's weights are made for 0..maximum. Score entry passes only blanks and digits; any
@@ -40,7 +49,7 @@ NormalisedInput NormaliseScores(const ScoreNumbers& numbers) {
     // The test is on the value: a stored "9" also takes the default, without being counted.
     if (value == kScoreNotGiven)
       value = kFactors[entry].defaultScore;
-    input.scores[kFactors[entry].modelPosition - 1] = SixByteReal::Exact(value);  // as Round
+    input.scores[kFactors[entry].modelPosition - 1] = value;
   }
   return input;
 }

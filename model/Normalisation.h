@@ -29,6 +29,16 @@ struct NormalisedInput {
   std::uint8_t missing = 0;   // the count of factors not given
 };
 
+// The normalised scores as whole numbers, by model position as NormalisedScores: every score a
+// factor is given and every default is one, within the factor's 0..maximum.
+using WholeNormalisedScores = std::array<int, kFactorCount>;
+struct WholeNormalisedInput {
+  WholeNormalisedScores scores{};
+  std::uint8_t missing = 0;
+};
+// The texts read as numbers (NumbersOf) normalised as NormaliseScores does, as whole numbers.
+WholeNormalisedInput NormaliseWholeScores(const ScoreNumbers& numbers);
+
 // Reads the ten texts: a blank, any text that is not a number and a number outside the factor's
 // 0..maximum count as not given, and every value equal to kScoreNotGiven takes the factor's
 // default.

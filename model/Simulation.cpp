@@ -14,10 +14,10 @@ std::optional<SectorResult> ResultFor(const Scenario& scenario) {
 
 std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
                                       std::uint8_t group) {
-  const NormalisedInput input = NormaliseScores(scores);
+  const WholeNormalisedInput input = NormaliseWholeScores(scores);
   if (!Computes(input.missing, country, group))
     return std::nullopt;
-  SectorQuantities quantities{};
+  SectorQuantities quantities;
   return ComputeSectors(input.scores, AdjustmentSumOf(country, group), quantities);
 }
 
