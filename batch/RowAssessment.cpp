@@ -51,8 +51,9 @@ std::optional<std::uint64_t> RoundedHundredths(double value) {
   std::uint64_t hundredths = scaled >> shift;
   const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  if (rest > half || (rest == half && (hundredths & 1) != 0))
-    ++hundredths;
+  // Without a branch: the rows' percentages fall above and below the half in no order.
+  hundredths += static_cast<std::uint64_t>(rest > half) |
+                (static_cast<std::uint64_t>(rest == half) & hundredths);
   return hundredths;
 }
 
