@@ -73,7 +73,7 @@ HeaderCheck ReadHeader(const std::vector<std::string>& fields, std::size_t count
     const auto* known = std::find(kNames.begin(), kNames.end(), name);
     if (known != kNames.end()) {
       auto& slot = check.map.position[static_cast<std::size_t>(known - kNames.begin())];
-      if (slot)
+      if (slot != HeaderMap::kAbsent)
         check.repeated.push_back(static_cast<Column>(known - kNames.begin()));
       else
         slot = i;

@@ -47,11 +47,19 @@ std::string FoldedName(std::string_view text);
 // Where the header puts each column the program reads, and which of its columns are the results
 // of an earlier run (they are replaced, not passed through).
 struct HeaderMap {
-  std::array<std::optional<std::size_t>, kColumnCount> position{};
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  // By column: the header field that names it, or kAbsent. A plain index, which a record's Field
+  // reads as an empty field when absent: the rows read it for every field they assess.
+  std::array<std::size_t, kColumnCount> position = [] {
+    std::array<std::size_t, kColumnCount> absent{};
+    absent.fill(kAbsent);
+    return absent;
+  }();
   std::vector<bool> dropped;  // by header field: a result column of an earlier run
 
   std::optional<std::size_t> Of(Column column) const {
-    return position[static_cast<std::size_t>(column)];
+    const std::size_t at = position[static_cast<std::size_t>(column)];
+    return at == kAbsent ? std::nullopt : std::optional<std::size_t>(at);
   }
 };
 

@@ -17,9 +17,10 @@ namespace batch {
 
 namespace {
 
+// The field of the column, empty when the header has no such column (Field reads an index past
+// the record's fields as an empty field).
 std::string_view FieldOf(const Record& record, const HeaderMap& map, Column column) {
-  const std::optional<std::size_t> at = map.Of(column);
-  return at ? record.Field(*at) : std::string_view();
+  return record.Field(map.position[static_cast<std::size_t>(column)]);
 }
 
 std::string ScaleReason(const char* what, int maximum) {
@@ -71,7 +72,8 @@ char* WriteByToChars(double value, char decimalMark, char* out) {
 }  // namespace
 
 std::optional<std::uint8_t> ReadChoice(std::string_view text) {
-  const std::string_view trimmed = TrimmedOf(text, kCellBlanks);
+  // The usual cell is the digit alone, which needs no trimming.
+  const std::string_view trimmed = text.size() == 1 ? text : TrimmedOf(text, kCellBlanks);
   if (trimmed.empty())
     return RiskModel::kStandardSample;
   if (trimmed.size() == 1)  // the usual case, without folding
@@ -109,13 +111,12 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
   }
   for (const FactorFacts& facts : kFactors) {
     const Column column = ScoreColumn(facts.factor);
-    const std::string_view text = TrimmedOf(FieldOf(record, map, column), kCellBlanks);
-    if (text.empty())
-      continue;  // not given
+    const std::string_view text = FieldOf(record, map, column);
     const std::optional<int> digit = ScaleDigit(text, facts.maximum);
     if (!digit) {
-      outcome.problems.push_back({column, ScoreProblem(text, facts.maximum).value_or("")});
-      continue;
+      if (const std::optional<std::string> problem = ScoreProblem(text, facts.maximum))
+        outcome.problems.push_back({column, *problem});
+      continue;  // else blank: not given
     }
     // As the window reads the digit it was typed as (ReadWholeNumber). Stored as its value: a
     // copy of the optional would be read back whole from its two parts just stored.

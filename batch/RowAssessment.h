@@ -26,7 +26,7 @@ struct RowProblem {
 struct RowOutcome {
   // What the row assesses: the scores by entry number (nothing for one not given), the two
   // choices and the day.
-  RiskModel::ScoreNumbers scores{};
+  RiskModel::ScoreNumbers scores;  // each nothing until read
   std::uint8_t country = 0;
   std::uint8_t group = 0;
   std::chrono::year_month_day date{};
@@ -54,7 +54,8 @@ inline constexpr std::string_view kChoiceReason =
 // The score a score column's value gives for a factor of the scale 0..maximum: the digit of the
 // scale it is, blanks around it allowed; nothing for anything else.
 constexpr std::optional<int> ScaleDigit(std::string_view text, int maximum) {
-  text = TrimmedOf(text, kCellBlanks);
+  if (text.size() != 1)  // the usual cell is the digit alone, which needs no trimming
+    text = TrimmedOf(text, kCellBlanks);
   if (text.size() != 1 || text[0] < '0' || text[0] - '0' > maximum)
     return std::nullopt;
   return text[0] - '0';

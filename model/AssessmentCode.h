@@ -41,7 +41,9 @@ std::optional<std::string> EncodeAssessment(const ScoreNumbers& scores, std::uin
 
 // A grouped code held in place, for a caller that writes many.
 struct CodeText {
-  std::array<char, kAssessmentCodeMaxSymbols + kAssessmentCodeMaxSymbols / 4> chars{};
+  // Only the first `size` are the code's; the others are left unset, as a text made per row
+  // need not clear them first.
+  std::array<char, kAssessmentCodeMaxSymbols + kAssessmentCodeMaxSymbols / 4> chars;
   std::size_t size = 0;
   std::string_view View() const { return {chars.data(), size}; }
 };
