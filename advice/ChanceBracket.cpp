@@ -5,15 +5,13 @@
 #include "common/Rounding.h"
 
 ChanceBracket BracketOfRounded(long long roundedChance) {
-  if (roundedChance <= 20)
-    return ChanceBracket::k0020;
-  if (roundedChance <= 40)
-    return ChanceBracket::k2040;
-  if (roundedChance <= 60)
-    return ChanceBracket::k4060;
-  if (roundedChance <= 80)
-    return ChanceBracket::k6080;
-  return ChanceBracket::k80100;
+  // The brackets' upper bounds passed, counted without a branch: a spreadsheet's chances fall in
+  // the brackets in no order.
+  const int passed =
+      (roundedChance > 20) + (roundedChance > 40) + (roundedChance > 60) + (roundedChance > 80);
+  static_assert(static_cast<int>(ChanceBracket::k0020) == 0 &&
+                static_cast<int>(ChanceBracket::k80100) == 4);
+  return static_cast<ChanceBracket>(passed);
 }
 
 ChanceBracket BracketOf(double chancePercent) {

@@ -1,6 +1,7 @@
 #include "batch/RowAssessment.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -30,6 +31,14 @@ std::string ScaleReason(const char* what, int maximum) {
   reason.append(" ou deixe em branco)");
   return reason;
 }
+
+// "00" to "99", each as the two characters' codes in one number, the first in the low byte.
+constexpr std::array<std::uint16_t, 100> kDigitPairs = [] {
+  std::array<std::uint16_t, 100> pairs{};
+  for (unsigned n = 0; n < pairs.size(); ++n)
+    pairs[n] = static_cast<std::uint16_t>(('0' + n / 10) | ('0' + n % 10) << 8);
+  return pairs;
+}();
 
 // The magnitude in hundredths, rounded to the nearest from the double's exact value and a tie to
 // the even one, as std::to_chars rounds it; nothing for a magnitude of 2^52 or more and for a
@@ -207,10 +216,9 @@ char* WritePercent(double percent, char decimalMark, char* out) {
     const auto whole = static_cast<unsigned>(*hundredths / 100);
     const auto cents = static_cast<unsigned>(*hundredths % 100);
     const unsigned leading = (whole < 10) + (whole < 100);  // the places the zeros would take
-    std::uint64_t word =
-        ('0' + whole / 100) | ('0' + whole / 10 % 10) << 8 | ('0' + whole % 10) << 16 |
-        std::uint64_t{static_cast<unsigned char>(decimalMark)} << 24 |
-        std::uint64_t{'0' + cents / 10} << 32 | std::uint64_t{'0' + cents % 10} << 40;
+    std::uint64_t word = ('0' + whole / 100) | std::uint64_t{kDigitPairs[whole % 100]} << 8 |
+                         std::uint64_t{static_cast<unsigned char>(decimalMark)} << 24 |
+                         std::uint64_t{kDigitPairs[cents]} << 32;
     word >>= 8 * leading;
     if constexpr (std::endian::native == std::endian::big)
       word = __builtin_bswap64(word);

@@ -228,8 +228,18 @@ std::optional<unsigned> ReadDatePart(std::string_view text, std::size_t minDigit
 }
 
 std::optional<year_month_day> ReadDayMonthYear(std::string_view text) {
-  const std::size_t first = text.find('/');
-  const std::size_t second = first == std::string_view::npos ? first : text.find('/', first + 1);
+  // The first two slashes, looked for in place: the text is a few characters long.
+  std::size_t first = std::string_view::npos;
+  std::size_t second = std::string_view::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '/')
+      continue;
+    if (first != std::string_view::npos) {
+      second = i;
+      break;
+    }
+    first = i;
+  }
   if (second == std::string_view::npos)
     return std::nullopt;
   const auto d = ReadDatePart(text.substr(0, first), 1, 2);
