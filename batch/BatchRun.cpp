@@ -239,8 +239,10 @@ class RowWriter {
 
   // A data row, the `row`th: its line with the results (and its FHIR line) or with its problems,
   // which are also added as errors.
-  void AppendRow(const Record& record, std::size_t row, BlockOutput& out) const {
-    RowOutcome outcome = AssessRow(record, map_, today_);
+  // `quantities` is the model's storage, kept by the thread from row to row.
+  void AppendRow(const Record& record, std::size_t row, BlockOutput& out,
+                 RiskModel::SectorQuantities& quantities) const {
+    RowOutcome outcome = AssessRow(record, map_, today_, quantities);
     if (record.fault == Record::Fault::None && record.fieldCount > columns_) {
       std::string reason = "a linha tem ";
       reason.append(std::to_string(record.fieldCount));
@@ -439,6 +441,7 @@ class BlockPipeline {
 
   void Work() {
     Record record;
+    RiskModel::SectorQuantities quantities;
     for (;;) {
       std::size_t place = 0;
       {
@@ -452,7 +455,7 @@ class BlockPipeline {
       block.output.Clear();
       for (std::size_t i = 0; i < block.Count(); ++i) {
         block.Read(i, record);
-        writer_.AppendRow(record, block.firstRow + i, block.output);
+        writer_.AppendRow(record, block.firstRow + i, block.output, quantities);
       }
       {
         const std::lock_guard lock(mutex_);
@@ -670,8 +673,9 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
     // One processor: the reading thread assesses each row as it reads it, which spares handing
     // the rows over.
     BlockOutput out;
+    RiskModel::SectorQuantities quantities;
     while (nextDataRow()) {
-      writer.AppendRow(record, report.rows, out);
+      writer.AppendRow(record, report.rows, out, quantities);
       if (report.rows % kBlockRows == 0) {
         join(out);
         out.Clear();

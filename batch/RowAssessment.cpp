@@ -113,6 +113,12 @@ std::optional<std::string> ScoreProblem(std::string_view text, int maximum) {
 
 RowOutcome AssessRow(const Record& record, const HeaderMap& map,
                      std::chrono::year_month_day today) {
+  RiskModel::SectorQuantities quantities;
+  return AssessRow(record, map, today, quantities);
+}
+
+RowOutcome AssessRow(const Record& record, const HeaderMap& map, std::chrono::year_month_day today,
+                     RiskModel::SectorQuantities& quantities) {
   RowOutcome outcome;
   if (record.fault != Record::Fault::None) {
     outcome.problems.push_back({std::nullopt, FaultReason(record.fault)});
@@ -165,7 +171,7 @@ RowOutcome AssessRow(const Record& record, const HeaderMap& map,
     outcome.problems.push_back({std::nullopt, std::move(reason)});
     return outcome;
   }
-  outcome.result = RiskModel::ResultFor(outcome.scores, outcome.country, outcome.group);
+  outcome.result = RiskModel::ResultFor(outcome.scores, outcome.country, outcome.group, quantities);
   if (!outcome.result || !RiskModel::WriteCode(outcome.scores, outcome.country, outcome.group,
                                                outcome.date, outcome.code)) {
     outcome.result.reset();

@@ -42,6 +42,10 @@ struct RowOutcome {
 // Reads and assesses one record by the header's map. A blank date takes `today`; blank choices
 // take "Amostra padrão".
 RowOutcome AssessRow(const Record& record, const HeaderMap& map, std::chrono::year_month_day today);
+// The same, the model's quantities left in `quantities`, which a caller assessing many rows keeps
+// from one to the next.
+RowOutcome AssessRow(const Record& record, const HeaderMap& map, std::chrono::year_month_day today,
+                     RiskModel::SectorQuantities& quantities);
 
 // A choice column's value: blank (the standard sample), 1..3 or a caption of the selectors
 // ("Amostra padrão", "Baixo risco", "Alto risco", matched ignoring case and accents); nothing for

@@ -14,10 +14,15 @@ std::optional<SectorResult> ResultFor(const Scenario& scenario) {
 
 std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
                                       std::uint8_t group) {
+  SectorQuantities quantities;
+  return ResultFor(scores, country, group, quantities);
+}
+
+std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
+                                      std::uint8_t group, SectorQuantities& quantities) {
   const WholeNormalisedInput input = NormaliseWholeScores(scores);
   if (!Computes(input.missing, country, group))
     return std::nullopt;
-  SectorQuantities quantities;
   return ComputeSectors(input.scores, AdjustmentSumOf(country, group), quantities);
 }
 

@@ -25,6 +25,10 @@ std::optional<SectorResult> ResultFor(const Scenario& scenario);
 // The same for the scores already read as numbers (NumbersOf) and the choices.
 std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
                                       std::uint8_t group);
+// The same, the computation's quantities left in `quantities`: storage that a caller computing
+// many results keeps from one to the next, rather than have a new one cleared for each.
+std::optional<SectorResult> ResultFor(const ScoreNumbers& scores, std::uint8_t country,
+                                      std::uint8_t group, SectorQuantities& quantities);
 
 // The scenario with one factor's score set to 0..maximum, everything else as it is.
 Scenario WithScore(Scenario scenario, RiskFactor factor, int score);
