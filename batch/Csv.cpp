@@ -212,9 +212,12 @@ std::size_t SplitLine(std::string_view text, char separator,
   const char* at = begin;
   const char* fieldStart = begin;
   std::size_t count = 0;
+  // Room for the fields a chunk can end and the last: made before a chunk's fields are added.
+  const auto makeRoom = [&fields, &count](std::size_t more) {
+    if (count + more + 1 > fields.size())
+      fields.resize(std::max(2 * fields.size(), count + more + 1));
+  };
   const auto addField = [&](const char* fieldEnd) {
-    if (count == fields.size())
-      fields.emplace_back();
     fields[count++] = std::string_view(fieldStart, static_cast<std::size_t>(fieldEnd - fieldStart));
     fieldStart = fieldEnd + 1;
   };
@@ -225,6 +228,7 @@ std::size_t SplitLine(std::string_view text, char separator,
     const unsigned before = stops.others == 0
                                 ? stops.separators
                                 : stops.separators & ((stops.others & -stops.others) - 1);
+    makeRoom(static_cast<std::size_t>(std::popcount(before)));
     for (unsigned bits = before; bits != 0; bits &= bits - 1)
       addField(at + std::countr_zero(bits));
     if (stops.others != 0) {
@@ -234,11 +238,14 @@ std::size_t SplitLine(std::string_view text, char separator,
     }
   }
   for (; at < end; ++at) {
-    if (*at == separator)
+    if (*at == separator) {
+      makeRoom(1);
       addField(at);
-    else if (*at == '\n' || *at == '\r' || *at == '"')
+    } else if (*at == '\n' || *at == '\r' || *at == '"') {
       break;
+    }
   }
+  makeRoom(0);
   addField(at);
   return count;
 }

@@ -209,8 +209,8 @@ std::optional<Assessment> AssessmentOf(const Symbols& symbols) {
 }  // namespace version1
 
 bool InCodeRange(const year_month_day& date) {
-  return date.ok() && sys_days{date} >= sys_days{kFirstCodeDay} &&
-         sys_days{date} <= sys_days{kLastCodeDay};
+  // Calendar days compare in the order of time as (year, month, day): no count of days needed.
+  return date.ok() && date >= kFirstCodeDay && date <= kLastCodeDay;
 }
 
 // A number of one or two digits (day, month) or of exactly four (year).
@@ -228,6 +228,21 @@ std::optional<unsigned> ReadDatePart(std::string_view text, std::size_t minDigit
 }
 
 std::optional<year_month_day> ReadDayMonthYear(std::string_view text) {
+  // The usual form, dd/mm/aaaa, read in place: what the parts below read of it.
+  if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+    constexpr std::array<std::size_t, 8> kDigitAt = {0, 1, 3, 4, 6, 7, 8, 9};
+    std::array<unsigned, 8> digits{};
+    bool allDigits = true;
+    for (std::size_t k = 0; k < kDigitAt.size(); ++k) {
+      digits[k] = static_cast<unsigned>(static_cast<unsigned char>(text[kDigitAt[k]]) - '0');
+      allDigits &= digits[k] <= 9;
+    }
+    if (!allDigits)
+      return std::nullopt;
+    return year_month_day{
+        year{static_cast<int>(digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7])},
+        month{digits[2] * 10 + digits[3]}, day{digits[0] * 10 + digits[1]}};
+  }
   // The first two slashes, looked for in place: the text is a few characters long.
   std::size_t first = std::string_view::npos;
   std::size_t second = std::string_view::npos;
