@@ -1,8 +1,11 @@
 #include "model/ComputeSectors.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -42,6 +45,9 @@ struct SixByteArithmetic {
   }
   static Stored Difference(double a, double b) {
     return Rounded(a - b, [&] { return Ext{a} - Ext{b}; });
+  }
+  static Stored Product(double a, double b) {
+    return Rounded(a * b, [&] { return Ext{a} * Ext{b}; });
   }
   // The product with 100 is exact in either type (40 + 5 significant bits), so only the quotient
   // rounds.
@@ -246,6 +252,41 @@ Points PointsOf(T dc, T df, T pa, T ms, T fp, T ss, T bc) {
   return points;
 }
 
+// The sum of the five sector values, in the order written, each partial sum in the extended type.
+// With whole scores the four raw sector values add up exactly in a double (none has a bit above
+// 2^6 or below 2^-41, as their sum in the raw chance shows), and when every partial sum is exact in
+// the extended type too, the whole is one sum of two doubles, the chance value and the rest, which
+// is rounded from the double result (SixByteReal::RoundOfDouble). Every partial sum is a multiple
+// of the lowest bit of the terms and at most the magnitudes added, so it is exact when that bound
+// stays below 2^64 times that bit.
+template <class A, bool kWhole>
+typename A::Stored SectorTotalOf(const BasicSectorQuantities<typename A::Stored>& q) {
+  if constexpr (kWhole && A::kShortcuts) {
+    constexpr int kLowestRestBit = -41;
+    const double chance = A::Out(q.ChanceValue);
+    const double rest = A::Out(q.DietValue) + A::Out(q.BacteriaValue) +
+                        A::Out(q.SusceptibilityValue) + A::Out(q.CircumstancesValue);
+    const auto bits = std::bit_cast<std::uint64_t>(chance);
+    const int exponent = static_cast<int>(bits >> 52 & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // The chance value's lowest bit, when it is a normal double (or zero, which adds none).
+    const bool normal = exponent != 0 && exponent != 0x7ff;
+    int lowest = kLowestRestBit;
+    if (normal)
+      lowest =
+          std::min(lowest, exponent - 1075 + std::countr_zero(fraction | std::uint64_t{1} << 52));
+    const double bound = std::fabs(chance) + rest;
+    const int boundExponent = static_cast<int>(std::bit_cast<std::uint64_t>(bound) >> 52 & 0x7ff);
+    // bound < 2^(boundExponent - 1022); one place more for the rounding of the bound itself.
+    if ((normal || chance == 0) && boundExponent != 0x7ff &&
+        boundExponent - 1022 + 1 <= lowest + 64)
+      return A::Sum(chance, rest);
+  }
+  const auto X = [](typename A::Stored v) { return A::X(v); };
+  return A::Store(X(q.ChanceValue) + X(q.DietValue) + X(q.BacteriaValue) +
+                  X(q.SusceptibilityValue) + X(q.CircumstancesValue));
+}
+
 // The computation from scores given as Score: the stored type, or int for whole-number scores,
 // which take these exact shortcuts:
 // - a sum of whole numbers this small is exact in every type and already a stored value, which
@@ -408,7 +449,13 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
   const Stored judgedZero = cj == 0 ? Store(raw * C(2.37L)) : zero;
   const Stored judgedOne = cj == 1 ? q.RawChance : zero;  // times 1, already stored
   const Stored judgedTwo = cj == 2 ? Store(raw * C(0.29L)) : zero;
-  const Stored cariesFree = ce == 0 ? Store(raw * C(1.75L)) : zero;
+  Stored cariesFree = zero;
+  if (ce == 0) {
+    if constexpr (A::kShortcuts)
+      cariesFree = A::Product(A::Out(q.RawChance), 1.75);  // 1.75 is a double: one operation
+    else
+      cariesFree = Store(raw * C(1.75L));
+  }
   if constexpr (A::kShortcuts) {
     // At most one judged term is not +0, and adding +0 to it leaves it (a -0 turns +0).
     const Stored judged = cj == 0 ? judgedZero : cj == 1 ? judgedOne : judgedTwo;
@@ -420,8 +467,7 @@ SectorResult ComputeFrom(const std::array<Score, kFactorCount>& s, typename A::S
   q.ChanceValue = cj == 3 ? A::OneTenth() : q.JudgedChance;
 
   // Percentages: the product with 100 first, then the quotient.
-  q.SectorTotal = Store(X(q.ChanceValue) + X(q.DietValue) + X(q.BacteriaValue) +
-                        X(q.SusceptibilityValue) + X(q.CircumstancesValue));
+  q.SectorTotal = SectorTotalOf<A, kWhole>(q);
   const auto percent = [&q](Stored v) {
     if constexpr (A::kShortcuts)
       return A::Out(A::Percent(v, q.SectorTotal));
