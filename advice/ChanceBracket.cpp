@@ -1,5 +1,6 @@
 #include "advice/ChanceBracket.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/Rounding.h"
@@ -27,17 +28,9 @@ ChanceBracket BracketOf(double chancePercent) {
 }
 
 std::string_view BracketName(ChanceBracket bracket) {
-  switch (bracket) {
-    case ChanceBracket::k0020:
-      return "0-20";
-    case ChanceBracket::k2040:
-      return "20-40";
-    case ChanceBracket::k4060:
-      return "40-60";
-    case ChanceBracket::k6080:
-      return "60-80";
-    case ChanceBracket::k80100:
-      return "80-100";
-  }
-  return "?";
+  // By place, as BracketOfRounded counts the brackets.
+  static constexpr std::array<std::string_view, 5> kNames = {"0-20", "20-40", "40-60", "60-80",
+                                                             "80-100"};
+  const auto at = static_cast<std::size_t>(bracket);
+  return at < kNames.size() ? kNames[at] : "?";
 }

@@ -212,7 +212,7 @@ std::size_t SplitLine(std::string_view text, char separator,
   const char* at = begin;
   const char* fieldStart = begin;
   std::size_t count = 0;
-  // Room for the fields a chunk can end and the last: made before a chunk's fields are added.
+  // Room for `more` fields and the last: made before a chunk's fields are added.
   const auto makeRoom = [&fields, &count](std::size_t more) {
     if (count + more + 1 > fields.size())
       fields.resize(std::max(2 * fields.size(), count + more + 1));
@@ -228,7 +228,7 @@ std::size_t SplitLine(std::string_view text, char separator,
     const unsigned before = stops.others == 0
                                 ? stops.separators
                                 : stops.separators & ((stops.others & -stops.others) - 1);
-    makeRoom(static_cast<std::size_t>(std::popcount(before)));
+    makeRoom(kChunkBytes);  // a chunk ends at most as many fields as it has bytes
     for (unsigned bits = before; bits != 0; bits &= bits - 1)
       addField(at + std::countr_zero(bits));
     if (stops.others != 0) {
