@@ -668,7 +668,9 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
     }
     return false;
   };
-  const auto processors = static_cast<std::size_t>(std::max(QThread::idealThreadCount(), 1));
+  const std::size_t processors =
+      options.processors > 0 ? options.processors
+                             : static_cast<std::size_t>(std::max(QThread::idealThreadCount(), 1));
   if (processors == 1) {
     // One processor: the reading thread assesses each row as it reads it, which spares handing
     // the rows over.

@@ -23,6 +23,9 @@ struct RunOptions {
   std::optional<char> separator;     // chosen; else detected from the header
   std::optional<Encoding> encoding;  // chosen; else a BOM, else UTF-8 when the file is, else 1252
   std::chrono::year_month_day today{};  // the date of a row without one
+  // The processors to assess the rows on; 0 for those the machine has. With one, the rows are
+  // assessed as they are read; with more, in blocks on worker threads.
+  std::size_t processors = 0;
   // Called now and then with the bytes read and the file's size; returning false stops the run,
   // which then writes nothing.
   std::function<bool(long long done, long long total)> progress;

@@ -1,6 +1,8 @@
-// A spreadsheet of thousands of rows, assessed on several threads in blocks, comes out as it went
-// in: each output row after its input row, the problems reported in the order of their lines, the
-// FHIR resources numbered as the data rows, the summary's figures those of every row.
+// A spreadsheet of thousands of rows, assessed as it is read on one processor or on several
+// threads in blocks, comes out as it went in: each output row after its input row, the problems
+// reported in the order of their lines, the FHIR resources numbered as the data rows, the
+// summary's figures those of every row; and the files are the same byte for byte however many
+// processors assessed it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,7 +18,16 @@ namespace {
 
 using namespace batch_test;
 
-TEST(LongRun, RowsErrorsAndResourcesInTheOrderOfTheFile) {
+// The spreadsheet's text, the identifications of its data rows, the lines of its bad rows and the
+// identifications of the rows assessed.
+struct LongSpreadsheet {
+  QByteArray csv;
+  std::vector<std::string> identifications;
+  std::vector<std::size_t> badLines;
+  std::vector<std::string> assessed;
+};
+
+LongSpreadsheet MakeLongSpreadsheet() {
   constexpr int kRows = 9000;
   QByteArray csv =
       "nome;identificacao;experiencia_carie;doencas_relacionadas;dieta_conteudo;dieta_frequencia;"
@@ -43,13 +54,20 @@ TEST(LongRun, RowsErrorsAndResourcesInTheOrderOfTheFile) {
       assessed.push_back(id);
     line += quoted ? 2 : 1;
   }
+  return {csv, identifications, badLines, assessed};
+}
 
+class LongRun : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(LongRun, RowsErrorsAndResourcesInTheOrderOfTheFile) {
+  const auto [csv, identifications, badLines, assessed] = MakeLongSpreadsheet();
   BatchOver run;
   batch::RunOptions options;
   options.fhir = run.dir.filePath(QStringLiteral("saida.ndjson"));
+  options.processors = GetParam();
   const batch::RunReport& report = run.Over(csv, options);
   EXPECT_EQ(report.ExitCode(), 1);
-  EXPECT_EQ(report.rows, static_cast<std::size_t>(kRows));
+  EXPECT_EQ(report.rows, identifications.size());
   EXPECT_EQ(report.failed, badLines.size());
   EXPECT_EQ(report.chances.size(), assessed.size());
 
@@ -81,6 +99,21 @@ TEST(LongRun, RowsErrorsAndResourcesInTheOrderOfTheFile) {
       ADD_FAILURE() << "resource " << k + 1 << ": " << resource.left(160).constData();
   }
   EXPECT_EQ(misplaced, 0u);
+
+  // The same files as a run on a single processor writes.
+  if (GetParam() != 1) {
+    BatchOver single;
+    batch::RunOptions one;
+    one.fhir = single.dir.filePath(QStringLiteral("saida.ndjson"));
+    one.processors = 1;
+    const batch::RunReport& alone = single.Over(csv, one);
+    EXPECT_EQ(alone.chances, report.chances);
+    EXPECT_EQ(alone.byBracket, report.byBracket);
+    EXPECT_EQ(ReadAll(single.output), ReadAll(run.output));
+    EXPECT_EQ(ReadAll(one.fhir), ReadAll(options.fhir));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Processors, LongRun, testing::Values(1, 2, 4));
 
 }  // namespace
