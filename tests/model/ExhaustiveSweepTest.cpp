@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "model/ComputeSectors.h"
 
@@ -107,8 +109,9 @@ struct BitDigest {
 // arithmetic has always given them: a faster arithmetic must not move a single bit.
 TEST(ExhaustiveSweep, EveryQuantityKeepsItsBits) {
   const int sums[9] = {10, 15, 7, 15, 20, 12, 8, 13, 5};
-  SectorQuantities q{};
+  SectorQuantities q{}, wq{};
   BitDigest digest;
+  long wholeDifferences = 0;
   for (const int sum : sums) {
     for (int index = 0; index < kScoreSets; ++index) {
       int digits[10];
@@ -119,6 +122,13 @@ TEST(ExhaustiveSweep, EveryQuantityKeepsItsBits) {
       const SectorResult r = ComputeSectors(scores, SixByteReal::Exact(sum), q);
       for (const double percent : PercentsBySector(r))
         digest.Add(percent);
+      // The same scores as whole numbers, as the batch run gives them, keep every bit too.
+      std::array<int, 10> whole{};
+      std::copy(std::begin(digits), std::end(digits), whole.begin());
+      const SectorResult w = ComputeSectors(whole, SixByteReal::Exact(sum), wq);
+      if ((std::memcmp(&r, &w, sizeof r) != 0 || std::memcmp(&q, &wq, sizeof q) != 0) &&
+          ++wholeDifferences <= 5)
+        ADD_FAILURE() << "whole scores differ at " << index << " under " << sum;
       for (const SixByteReal v : {q.CircumstancesBase,   q.BiologicalSum,
                                   q.LevelTwoPoints,      q.LevelThreePoints,
                                   q.PairPoints,          q.GroupPoints,
@@ -135,6 +145,7 @@ TEST(ExhaustiveSweep, EveryQuantityKeepsItsBits) {
     }
   }
   EXPECT_EQ(digest.value, std::uint64_t{5487603333562394536u});
+  EXPECT_EQ(wholeDifferences, 0);
 }
 
 namespace {
