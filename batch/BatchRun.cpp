@@ -314,9 +314,12 @@ class RowWriter {
 // their assessment gives. The records are held packed, their texts one after the other, which the
 // reading thread writes in order and a worker reads in order, rather than as records whose
 // strings would pass between the threads' caches. A record read split (a line without a quote,
-// RecordReader::NextSplit) is held as its text and its fields' places in it.
+// RecordReader::NextSplit) is held as its text alone, and split again by the worker, which
+// costs the reading thread nothing and the block no room for the fields' places.
 class Block {
  public:
+  explicit Block(char separator) : separator_(separator) {}
+
   std::size_t Count() const { return facts_.size(); }
   std::size_t firstRow = 0;
   BlockOutput output;
@@ -329,18 +332,9 @@ class Block {
   void Add(const Record& record) {
     facts_.push_back({record.line, record.faultField, record.fieldCount, spans_.size(),
                       record.fault, record.crlf, record.split});
-    if (record.split) {
-      // The fields lie in the text: their places are taken from its start.
-      const std::size_t base = chars_.size();
-      for (std::size_t i = 0; i < record.fieldCount; ++i) {
-        const std::string_view field = record.Field(i);
-        spans_.push_back(
-            {base + static_cast<std::size_t>(field.data() - record.text.data()), field.size()});
-      }
-    } else {
+    if (!record.split)
       for (std::size_t i = 0; i < record.fieldCount; ++i)
         Append(record.Field(i));
-    }
     Append(record.text);
   }
   // The i-th record as it was read, its fields as views of the block's texts.
@@ -352,6 +346,11 @@ class Block {
     record.fault = facts.fault;
     record.crlf = facts.crlf;
     record.split = facts.split;
+    if (facts.split) {
+      record.text = Text(facts.firstSpan);
+      SplitLine(record.text, separator_, record.views);  // the fieldCount fields it was read with
+      return;
+    }
     record.views.resize(std::max<std::size_t>(facts.fieldCount, 1));
     for (std::size_t k = 0; k < facts.fieldCount; ++k)
       record.views[k] = Text(facts.firstSpan + k);
@@ -376,6 +375,7 @@ class Block {
     return std::string_view(chars_).substr(spans_[k].begin, spans_[k].size);
   }
 
+  char separator_;
   std::vector<Facts> facts_;
   std::string chars_;        // the records' fields and texts, one after the other
   std::vector<Span> spans_;  // where each field and text lies in chars_
@@ -386,8 +386,8 @@ class Block {
 // output is the same whichever thread writes it.
 class BlockPipeline {
  public:
-  BlockPipeline(const RowWriter& writer, std::size_t workers)
-      : writer_(writer), ring_(2 * workers), done_(ring_.size(), false) {
+  BlockPipeline(const RowWriter& writer, char separator, std::size_t workers)
+      : writer_(writer), ring_(2 * workers, Block(separator)), done_(ring_.size(), false) {
     for (std::size_t i = 0; i < workers; ++i)
       threads_.emplace_back([this] { Work(); });
   }
@@ -687,7 +687,7 @@ RunReport RunBatch(const RunOptions& options, const std::function<void(const Row
       join(out);
   } else {
     const auto joinBlock = [&](const Block& block) { join(block.output); };
-    BlockPipeline pipeline(writer, std::min(processors, kMostWorkers));
+    BlockPipeline pipeline(writer, dialect.separator, std::min(processors, kMostWorkers));
     for (bool more = true; more;) {
       Block& block = pipeline.Free(joinBlock);
       block.Clear();
