@@ -185,11 +185,6 @@ struct BlockOutput {
   }
 };
 
-// The room for a row's result columns: five percentages, the bracket ("80-100"), the scores given
-// (up to 10), the code and the separators before each and the error column.
-constexpr std::size_t kCodeCells = RiskModel::kAssessmentCodeMaxSymbols * 5 / 4;
-constexpr std::size_t kResultCells = 5 * kPercentTextSize + 6 + 2 + kCodeCells + 9;
-
 // Writes the rows as the output has them: the input's fields (less the result columns of an
 // earlier run), then the result columns.
 class RowWriter {
@@ -255,22 +250,8 @@ class RowWriter {
     if (outcome.Ok() && outcome.result) {  // a row without a problem has its result
       // The result columns, written in place and appended at once.
       const RiskModel::SectorResult& r = *outcome.result;
-      std::array<char, kResultCells> cells;
-      char* at = cells.data();
-      for (const double percent :
-           {r.Chance, r.Diet, r.Bacteria, r.Susceptibility, r.Circumstances}) {
-        *at++ = separator_;
-        at = WritePercent(percent, mark_, at);
-      }
-      *at++ = separator_;
-      at =
-          std::copy_n(BracketName(outcome.bracket).data(), BracketName(outcome.bracket).size(), at);
-      *at++ = separator_;
-      at = std::to_chars(at, at + 2, outcome.scoresGiven).ptr;
-      *at++ = separator_;
-      at = std::copy_n(outcome.code.chars.data(), std::min(outcome.code.size, kCodeCells), at);
-      *at++ = separator_;
-      line.append(cells.data(), at);
+      std::array<char, kResultCellsSize> cells;
+      line.append(cells.data(), WriteResultCells(outcome, separator_, mark_, cells.data()));
       ++out.byBracket[static_cast<std::size_t>(outcome.bracket)];
       out.chances.push_back(r.Chance);
       if (fhir_) {

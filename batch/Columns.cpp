@@ -39,10 +39,6 @@ std::string_view ColumnName(Column column) {
   return kNames[static_cast<std::size_t>(column)];
 }
 
-Column ScoreColumn(RiskFactor factor) {
-  return static_cast<Column>(static_cast<int>(Column::FirstScore) + NumberOf(factor) - 1);
-}
-
 std::string FoldedName(std::string_view text) {
   text = TrimmedOf(text, kLineBlanks);
   if (text.starts_with("\xC2\xA0") || text.ends_with("\xC2\xA0"))

@@ -28,7 +28,9 @@ inline constexpr std::size_t kColumnCount = static_cast<std::size_t>(Column::Gro
 // The column's name in the header, as the format writes it.
 std::string_view ColumnName(Column column);
 // The score column of a factor.
-Column ScoreColumn(RiskFactor factor);
+constexpr Column ScoreColumn(RiskFactor factor) {
+  return static_cast<Column>(static_cast<int>(Column::FirstScore) + NumberOf(factor) - 1);
+}
 
 // The columns the output adds after the input's, in order.
 inline constexpr std::array<std::string_view, 9> kResultColumns = {"chance",

@@ -240,6 +240,24 @@ char* WritePercent(double percent, char decimalMark, char* out) {
   return out;
 }
 
+char* WriteResultCells(const RowOutcome& outcome, char separator, char decimalMark, char* out) {
+  const RiskModel::SectorResult& r = *outcome.result;
+  for (const double percent : {r.Chance, r.Diet, r.Bacteria, r.Susceptibility, r.Circumstances}) {
+    *out++ = separator;
+    out = WritePercent(percent, decimalMark, out);
+  }
+  *out++ = separator;
+  const std::string_view bracket = BracketName(outcome.bracket);
+  out = std::copy(bracket.begin(), bracket.end(), out);
+  *out++ = separator;
+  out = std::to_chars(out, out + 3, outcome.scoresGiven).ptr;
+  *out++ = separator;
+  out = std::copy_n(outcome.code.chars.data(),
+                    std::min(outcome.code.size, RiskModel::kAssessmentCodeMaxSymbols * 5 / 4), out);
+  *out++ = separator;
+  return out;
+}
+
 void AppendPercent(double percent, char decimalMark, std::string& out) {
   char text[kPercentTextSize];
   out.append(text, WritePercent(percent, decimalMark, text));

@@ -81,4 +81,12 @@ void AppendPercent(double percent, char decimalMark, std::string& out);
 inline constexpr std::size_t kPercentTextSize = 64;
 char* WritePercent(double percent, char decimalMark, char* out);
 
+// The result columns of a row assessed without a problem, each after a separator, and the
+// separator before the empty `erro`: the five percentages with the decimal mark, the bracket, the
+// scores given and the code, written at `out`, which has room for kResultCellsSize characters;
+// returns the end.
+inline constexpr std::size_t kResultCellsSize =
+    5 * (1 + kPercentTextSize) + 7 + 3 + 1 + RiskModel::kAssessmentCodeMaxSymbols * 5 / 4 + 1;
+char* WriteResultCells(const RowOutcome& outcome, char separator, char decimalMark, char* out);
+
 }  // namespace batch

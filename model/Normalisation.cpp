@@ -54,19 +54,11 @@ WholeNormalisedInput NormaliseWholeScores(const ScoreNumbers& numbers) {
   return input;
 }
 
-bool ChoiceDefined(std::uint8_t choice) {
-  return choice >= 1 && choice <= 3;
-}
-
 SixByteReal AdjustmentSumOf(std::uint8_t country, std::uint8_t group) {
   // A choice outside 1..3 has no adjustment value; while one is present nothing is computed.
   const int countryValue = ChoiceDefined(country) ? kCountryValues[country - 1] : 0;
   const int groupValue = ChoiceDefined(group) ? kGroupValues[group - 1] : 0;
   return SixByteReal::Exact(countryValue + groupValue);  // as Round: a small whole number
-}
-
-bool Computes(std::uint8_t missing, std::uint8_t country, std::uint8_t group) {
-  return missing < 4 && ChoiceDefined(country) && ChoiceDefined(group);
 }
 
 }  // namespace RiskModel

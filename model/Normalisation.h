@@ -47,12 +47,16 @@ NormalisedInput NormaliseScores(const ScoreTexts& texts);
 NormalisedInput NormaliseScores(const ScoreNumbers& numbers);
 
 // True for the choices 1..3, the only ones with adjustment values.
-bool ChoiceDefined(std::uint8_t choice);
+constexpr bool ChoiceDefined(std::uint8_t choice) {
+  return choice >= 1 && choice <= 3;
+}
 
 // The country/area value plus the group value; a choice outside 1..3 contributes 0.
 SixByteReal AdjustmentSumOf(std::uint8_t country, std::uint8_t group);
 
 // Whether the model computes a result: at most three factors not given and both choices defined.
-bool Computes(std::uint8_t missing, std::uint8_t country, std::uint8_t group);
+constexpr bool Computes(std::uint8_t missing, std::uint8_t country, std::uint8_t group) {
+  return missing < 4 && ChoiceDefined(country) && ChoiceDefined(group);
+}
 
 }  // namespace RiskModel
