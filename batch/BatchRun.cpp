@@ -93,10 +93,17 @@ class Output {
     return true;
   }
   void Append(std::string_view utf8) {
-    if (dialect_.encoding == Encoding::Windows1252)
+    if (dialect_.encoding == Encoding::Windows1252) {
       AppendUtf8AsWindows1252(utf8, buffer_);
-    else
+    } else if (buffer_.size() + utf8.size() >= static_cast<std::size_t>(kChunk)) {
+      // A large piece (a block's rows) is written as it is, after what is buffered, rather than
+      // copied into the buffer first.
+      Flush();
+      Write(utf8);
+      return;
+    } else {
       buffer_.append(utf8);
+    }
     if (buffer_.size() >= static_cast<std::size_t>(kChunk))
       Flush();
   }
@@ -117,10 +124,13 @@ class Output {
   static constexpr qint64 kSyncEvery = 8 * kChunk;
 
   void Flush() {
-    if (!buffer_.empty() && file_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) !=
-                                static_cast<qint64>(buffer_.size()))
-      ok_ = false;
+    Write(buffer_);
     buffer_.clear();
+  }
+  void Write(std::string_view bytes) {
+    if (!bytes.empty() && file_.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                              static_cast<qint64>(bytes.size()))
+      ok_ = false;
     if (ok_ && sync_ && file_.pos() - syncedAt_ >= kSyncEvery && file_.flush()) {
       syncedAt_ = file_.pos();
       sync_->Request();
