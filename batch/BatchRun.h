@@ -63,8 +63,9 @@ struct RunReport {
 
 // Reads options.input and writes options.output (and the FHIR file) whole or not at all; every
 // problem of a row is passed to `onError`, in the order of the rows. The rows are read on the
-// calling thread and assessed in blocks on worker threads; `progress` and `onError` are called on
-// the calling thread.
+// calling thread and, with several processors, assessed in blocks on worker threads (with one, on
+// the calling thread as they are read); `progress` and `onError` are called on the calling
+// thread.
 RunReport RunBatch(const RunOptions& options,
                    const std::function<void(const RowError&)>& onError = {});
 

@@ -63,9 +63,9 @@ using SectorQuantities = BasicSectorQuantities<SixByteReal>;
 SectorResult ComputeSectors(const NormalisedScores& scores, SixByteReal adjustmentSum,
                             SectorQuantities& quantities);
 
-// The same computation for scores that are whole numbers, by model position as NormalisedScores,
-// each within its factor's scale: the very bits ComputeSectors gives for them as six-byte values,
-// which it computes the same way.
+// The same computation for scores that are whole numbers, by model position as NormalisedScores
+// (NormaliseWholeScores gives them): the very bits ComputeSectors gives for them as six-byte
+// values, which it computes the same way.
 SectorResult ComputeSectors(const std::array<int, kFactorCount>& wholeScores,
                             SixByteReal adjustmentSum, SectorQuantities& quantities);
 
