@@ -3,10 +3,11 @@
 // given), side by side with the floor: a bare loop that reads the same file in the same pieces,
 // splits each line at the separators and writes its fields back with nine empty columns, in the
 // same run. The scores are drawn uniformly from each scale, so that nearly every row is a score
-// set of its own. Rows per second are the counters; "CPU" is the process's, every thread's time
-// added (the run assesses its rows on worker threads), so CPU / 2 is what the run takes at best
-// on two cores. The peak memory of the program is measured outside, with /usr/bin/time -v (see
-// the README).
+// set of its own. Both end by syncing their output to the disk (the run while it works, the floor
+// at its end), which the time, the wall clock's, includes. Rows per second are the counters; "CPU"
+// is the process's, every thread's time added (with several processors the run assesses its rows
+// on worker threads; on one, run under taskset -c N, it assesses them as it reads them). The peak
+// memory of the program is measured outside, with /usr/bin/time -v (see the README).
 #include <QSaveFile>
 #include <QString>
 #include <QTemporaryDir>
