@@ -1,6 +1,7 @@
 // The program odontorisco-lote as a user runs it: its exit codes, its messages, and an output
 // written whole or not at all.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QLatin1Char>
 #include <QProcess>
@@ -114,6 +115,39 @@ TEST(Program, NothingWrittenWhenTheFhirFileCannotBe) {
   EXPECT_EQ(ran.exitCode, 2);
   EXPECT_TRUE(ran.err.contains(QStringLiteral("Não foi possível gravar"))) << ran.err.toStdString();
   EXPECT_FALSE(QFile::exists(output));
+}
+
+// A disk that fills up while the output is written (a limit on the size of the files the program
+// writes, past which a write fails): the run says so and leaves the output from before as it was,
+// and no part of the new one, whether the rows are assessed on one processor or on several.
+TEST(Program, AFullDiskLeavesTheEarlierOutputAsItWas) {
+  QTemporaryDir dir;
+  const QString input = dir.filePath(QStringLiteral("entrada.csv"));
+  const QString output = dir.filePath(QStringLiteral("saida.csv"));
+  QByteArray rows = kHeader;
+  for (int i = 0; i < 100000; ++i)  // some 12 MB of output, past the program's write-back steps
+    rows += "Criança Exemplo;1;2;1;2;2;2;2;2;1;1;1\n";
+  WriteAll(input, rows);
+  for (const QStringList& onProcessors :
+       {QStringList{QStringLiteral("taskset"), QStringLiteral("-c"), QStringLiteral("0")},
+        QStringList{}}) {
+    WriteAll(output, "a file from before\n");
+    // The limit, in blocks of 512 or 1024 bytes as the shell counts them: 4 or 8 MB. A write past
+    // it fails (the signal it would raise is ignored, as a program's disk full is no signal).
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{QStringLiteral("-c"),
+                              QStringLiteral("trap '' XFSZ; ulimit -f 8192; exec \"$@\""),
+                              QStringLiteral("sh")} +
+                      onProcessors +
+                      QStringList{QStringLiteral(ODONTORISCO_BATCH_PROGRAM), input, output});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Não foi possível gravar"))) << err.toStdString();
+    EXPECT_EQ(ReadAll(output), "a file from before\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no part of the new output";
+  }
 }
 
 // --resumo: the one-page summary as a PDF, off screen without a display.
