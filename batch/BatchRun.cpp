@@ -6,9 +6,7 @@
 #include <QThread>
 
 #include <algorithm>
-#include <charconv>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -17,7 +15,6 @@
 #include "batch/Columns.h"
 #include "batch/Fhir.h"
 #include "batch/RowAssessment.h"
-#include "model/AssessmentCode.h"
 
 namespace batch {
 

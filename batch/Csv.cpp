@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "common/Text.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -12,14 +14,6 @@
 namespace batch {
 
 namespace {
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return lowered;
-}
 
 // The characters Windows-1252 puts at 0x80..0x9F; the undefined ones as the C1 control itself.
 constexpr std::array<char32_t, 32> kHighControls = {
@@ -43,7 +37,7 @@ void AppendUtf8(char32_t c, std::string& out) {
 }  // namespace
 
 std::optional<Encoding> EncodingNamed(std::string_view name) {
-  const std::string lowered = Lowered(name);
+  const std::string lowered = AsciiLowered(name);
   if (lowered == "utf-8" || lowered == "utf8")
     return Encoding::Utf8;
   if (lowered == "windows-1252" || lowered == "cp1252")

@@ -1,6 +1,5 @@
 // The doors to the toolkit's printing (PrintingModule.h): into the printing linked into this
 // program where it is (the tests), else into the module, loaded once on first use.
-#include <QLibrary>
 #include <QString>
 #include <QWidget>
 
@@ -16,16 +15,12 @@ namespace platform {
 namespace {
 
 const PrintingEntries& Printing() {
-  static const PrintingEntries* const entries = []() -> const PrintingEntries* {
-    if (&OdontoriscoPrintingEntries != nullptr)
-      return OdontoriscoPrintingEntries();
-    QLibrary module(ProgramModulePath(QStringLiteral("odontorisco_printing")));
-    using Entry = const PrintingEntries* (*)();
-    const auto entry =
-        module.load() ? reinterpret_cast<Entry>(module.resolve(kPrintingEntriesName)) : nullptr;
-    if (entry == nullptr)
+  static const PrintingEntries* const entries = [] {
+    const PrintingEntries* found = ModuleEntries(
+        &OdontoriscoPrintingEntries, QStringLiteral("odontorisco_printing"), kPrintingEntriesName);
+    if (found == nullptr)
       qWarning("Odontorisco: the printing module is missing; reinstall the program");
-    return entry != nullptr ? entry() : nullptr;
+    return found;
   }();
   if (entries == nullptr)
     throw PrinterError(

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/Text.h"
 #include "model/Patient.h"
 
 namespace records {
@@ -40,16 +41,6 @@ int CpfCheckDigit(std::string_view digits, std::size_t count) {
   return rest == 10 ? 0 : rest;
 }
 
-std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  }));
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 std::string DayText(std::chrono::year_month_day day) {
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), "%02u/%02u/%04d", static_cast<unsigned>(day.day()),
@@ -81,7 +72,7 @@ std::optional<std::string> DigitsOf(std::string_view typed) {
   for (const char c : typed) {
     if (c >= '0' && c <= '9')
       digits += c;
-    else if (c != '.' && c != '-' && c != '/' && !IsBlank(c))
+    else if (c != '.' && c != '-' && c != '/' && kLineBlanks.find(c) == std::string_view::npos)
       return std::nullopt;
   }
   return digits;
@@ -150,13 +141,13 @@ std::string FormattedCns(std::string_view digits) {
 }
 
 std::optional<std::string> ProblemWith(const PatientData& data, std::chrono::year_month_day today) {
-  if (std::all_of(data.name.begin(), data.name.end(), IsBlank))
+  if (TrimmedOf(data.name, kLineBlanks).empty())
     return "Falta o nome do paciente.";
-  const std::size_t nameLength = CharacterCount(data.name);
+  const std::size_t nameLength = Utf8CharacterCount(data.name);
   if (nameLength > static_cast<std::size_t>(RiskModel::Patient::kNameMax))
     return "O nome tem " + std::to_string(nameLength) + " caracteres; cabem no máximo " +
            std::to_string(RiskModel::Patient::kNameMax) + ".";
-  const std::size_t identLength = CharacterCount(data.ident);
+  const std::size_t identLength = Utf8CharacterCount(data.ident);
   if (identLength > static_cast<std::size_t>(RiskModel::Patient::kIdentMax))
     return "A identificação tem " + std::to_string(identLength) + " caracteres; cabem no máximo " +
            std::to_string(RiskModel::Patient::kIdentMax) + ".";

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/Text.h"
+
 namespace records {
 
 namespace {
@@ -36,47 +38,20 @@ constexpr std::array<std::string_view, 104> kCommonest = {
     "corinthians",   "corinthians1",   "corinthians123", "saopaulofc",
 };
 
-// The number of characters, not bytes, of UTF-8 text: every byte that does not continue a
-// character starts one.
-constexpr std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  }));
-}
-// A shorter entry could never be the reason for a refusal.
+// A shorter entry, in characters rather than bytes, could never be the reason for a refusal.
 static_assert(std::all_of(kCommonest.begin(), kCommonest.end(), [](std::string_view entry) {
-  return CharacterCount(entry) >= kLeastCharacters;
+  return Utf8CharacterCount(entry) >= kLeastCharacters;
 }));
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back()))
-    text.remove_suffix(1);
-  return text;
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
 
 }  // namespace
 
 std::optional<std::string> CheckNewPassphrase(std::string_view passphrase) {
-  const std::string_view trimmed = Trimmed(passphrase);
-  const std::size_t characters = CharacterCount(trimmed);
+  const std::string_view trimmed = TrimmedOf(passphrase, kLineBlanks);
+  const std::size_t characters = Utf8CharacterCount(trimmed);
   if (characters < kLeastCharacters)
     return "A senha precisa ter pelo menos 10 caracteres; esta tem " + std::to_string(characters) +
            ". Uma frase de algumas palavras é fácil de lembrar e difícil de adivinhar.";
-  const std::string lower = LowerCase(trimmed);
+  const std::string lower = AsciiLowered(trimmed);
   if (std::find(kCommonest.begin(), kCommonest.end(), lower) != kCommonest.end())
     return "Esta senha está entre as mais usadas e seria adivinhada logo. Escolha outra: uma frase "
            "de algumas palavras é fácil de lembrar e difícil de adivinhar.";

@@ -2,7 +2,6 @@
 // it is (the tests), else into the module, loaded once on first use.
 #include "records/RecordFiles.h"
 
-#include <QLibrary>
 #include <QStandardPaths>
 #include <QString>
 
@@ -16,15 +15,8 @@ namespace records {
 namespace {
 
 const RecordEntries& Entries() {
-  static const RecordEntries* const entries = []() -> const RecordEntries* {
-    if (&OdontoriscoRecordEntries != nullptr)
-      return OdontoriscoRecordEntries();
-    QLibrary module(platform::ProgramModulePath(QStringLiteral("odontorisco_records")));
-    using Entry = const RecordEntries* (*)();
-    const auto entry =
-        module.load() ? reinterpret_cast<Entry>(module.resolve(kRecordEntriesName)) : nullptr;
-    return entry != nullptr ? entry() : nullptr;
-  }();
+  static const RecordEntries* const entries = platform::ModuleEntries(
+      &OdontoriscoRecordEntries, QStringLiteral("odontorisco_records"), kRecordEntriesName);
   if (entries == nullptr)
     throw RecordError(RecordError::Kind::CannotWrite,
                       "O prontuário do Odontorisco não está instalado por inteiro (falta o "

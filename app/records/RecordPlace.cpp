@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -28,15 +27,8 @@ QString KeyringEntry(const records::ServerSettings& server) {
 // The keyring's doors: into the code linked into this program where it is (the tests), else into
 // the module, loaded once on first use; nothing when the module is missing.
 const KeyringEntries* Keyring() {
-  static const KeyringEntries* const entries = []() -> const KeyringEntries* {
-    if (&OdontoriscoKeyringEntries != nullptr)
-      return OdontoriscoKeyringEntries();
-    QLibrary module(platform::ProgramModulePath(QStringLiteral("odontorisco_keyring")));
-    using Entry = const KeyringEntries* (*)();
-    const auto entry =
-        module.load() ? reinterpret_cast<Entry>(module.resolve(kKeyringEntriesName)) : nullptr;
-    return entry != nullptr ? entry() : nullptr;
-  }();
+  static const KeyringEntries* const entries = platform::ModuleEntries(
+      &OdontoriscoKeyringEntries, QStringLiteral("odontorisco_keyring"), kKeyringEntriesName);
   return entries;
 }
 
