@@ -25,6 +25,22 @@ QLabel* NewCaption(QDialog& dialog) {
   return caption;
 }
 
+void ShowCaptionText(QLabel& caption, const QString& text) {
+  caption.setText(text);
+  caption.show();
+  QWidget* dialog = caption.window();
+  QLayout* layout = dialog->layout();
+  if (layout == nullptr)
+    return;
+  // A window's layout does not give it the height its word-wrapped lines need at its width by
+  // itself: it is asked for it here, and the window made that tall when it is shorter.
+  layout->activate();
+  const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(dialog->width())
+                                                 : layout->totalSizeHint().height();
+  if (needed > dialog->height())
+    dialog->resize(dialog->width(), needed);
+}
+
 QPushButton* NewButton(QDialog& dialog, const QString& text, const char* name, bool isDefault) {
   auto* button = new QPushButton(text, &dialog);
   button->setObjectName(QString::fromLatin1(name));

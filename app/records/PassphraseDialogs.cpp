@@ -137,9 +137,11 @@ void TNewPassphrase::Check() {
   app::Secret first(*first_);
   const app::Secret second(*second_);
   if (const std::optional<std::string> problem = records::CheckNewPassphrase(first.View())) {
-    problem_->setText(FromUtf8(*problem) + QStringLiteral(" Digite-a de novo nos dois campos."));
+    ShowCaptionText(*problem_,
+                    FromUtf8(*problem) + QStringLiteral(" Digite-a de novo nos dois campos."));
   } else if (first.View() != second.View()) {
-    problem_->setText(
+    ShowCaptionText(
+        *problem_,
         QStringLiteral("As duas senhas digitadas não são iguais. Digite a mesma senha nos dois "
                        "campos."));
   } else {
@@ -316,8 +318,9 @@ void TUnlock::Try(int resultWhenOpened) {
   }
   const app::Secret typed(*field_);
   if (typed.Empty()) {
-    problem_->setText(kind_ == Kind::Passphrase ? QStringLiteral("Digite a senha do prontuário.")
-                                                : QStringLiteral("Digite a chave de recuperação."));
+    ShowCaptionText(*problem_, kind_ == Kind::Passphrase
+                                   ? QStringLiteral("Digite a senha do prontuário.")
+                                   : QStringLiteral("Digite a chave de recuperação."));
     field_->setFocus();
     return;
   }
@@ -330,9 +333,9 @@ void TUnlock::Try(int resultWhenOpened) {
   } catch (const records::RecordError& error) {
     if (error.kind() == records::RecordError::Kind::WrongPassphrase) {
       tries_.Failed();
-      problem_->setText(WrongText(kind_));
+      ShowCaptionText(*problem_, WrongText(kind_));
     } else {
-      problem_->setText(QString::fromUtf8(error.what()));
+      ShowCaptionText(*problem_, QString::fromUtf8(error.what()));
     }
     ShowWait();
     field_->setFocus();

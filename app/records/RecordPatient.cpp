@@ -111,6 +111,5 @@ void TRecordPatient::StoreClick() {
     else
       return accept();
   }
-  problem_->setText(QString::fromStdString(problem));
-  problem_->show();
+  ShowCaptionText(*problem_, QString::fromStdString(problem));
 }

@@ -70,6 +70,16 @@ QString ProblemOf(QDialog& dialog) {
   return Child<QLabel>(dialog, "ProblemLabel").text();
 }
 
+// Whether every word-wrapped line of the open dialog is as tall as its text needs at its width:
+// a message that has appeared squeezes none of them.
+bool NoLineSqueezed(QDialog& dialog) {
+  for (const QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->isVisible() && label->wordWrap() &&
+        label->height() < label->heightForWidth(label->width()))
+      return false;
+  return true;
+}
+
 class ProtectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,6 +162,7 @@ TEST_F(ProtectionTest, CreatingAsksThePassphraseTwiceThenShowsTheRecoveryKeyOnce
                         "ninguém consegue ler o prontuário, nem mesmo a equipe do Odontorisco")));
     EXPECT_EQ(Child<QLineEdit>(dialog, "FirstPassphrase").echoMode(), QLineEdit::Password);
     QPushButton& ok = Child<QPushButton>(dialog, "OkBtn");
+    dialog.show();  // at the size it opens with, which the messages below must not squeeze
     const struct {
       QString first, second;
       const char* problem;
@@ -167,6 +178,7 @@ TEST_F(ProtectionTest, CreatingAsksThePassphraseTwiceThenShowsTheRecoveryKeyOnce
       EXPECT_NE(dialog.result(), QDialog::Accepted) << r.problem;
       EXPECT_TRUE(ProblemOf(dialog).contains(QString::fromUtf8(r.problem)))
           << ProblemOf(dialog).toStdString();
+      EXPECT_TRUE(NoLineSqueezed(dialog)) << r.problem;
       // Nothing typed stays in the fields.
       EXPECT_TRUE(Child<QLineEdit>(dialog, "FirstPassphrase").text().isEmpty());
       EXPECT_TRUE(Child<QLineEdit>(dialog, "SecondPassphrase").text().isEmpty());
