@@ -90,17 +90,25 @@ std::string SixLetters() {
   return name.substr(0, 6);
 }
 
+// The window loaded with the whole record and shown; false, the benchmark told why, when it was
+// not exposed.
+bool Shown(TPatients& window, Bench& bench, benchmark::State& state) {
+  window.Load(*bench.record, app::Today(), std::nullopt, false);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    state.SkipWithError("the window was not exposed");
+    return false;
+  }
+  return true;
+}
+
 // Keystroke k of the search (the range argument, 1..6): the first k - 1 letters already typed,
 // the k-th typed until the list is painted again.
 void BM_SearchKeystroke(benchmark::State& state) {
   Bench& bench = TheBench();
   TPatients window(nullptr, *bench.access);
-  window.Load(*bench.record, app::Today(), std::nullopt, false);
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) {
-    state.SkipWithError("the window was not exposed");
+  if (!Shown(window, bench, state))
     return;
-  }
   PaintCounter counter;
   window.PatientList()->viewport()->installEventFilter(&counter);
   const std::string letters = SixLetters();
@@ -129,12 +137,8 @@ BENCHMARK(BM_SearchKeystroke)->DenseRange(1, 6)->UseManualTime()->Unit(benchmark
 void BM_PatientChosen(benchmark::State& state) {
   Bench& bench = TheBench();
   TPatients window(nullptr, *bench.access);
-  window.Load(*bench.record, app::Today(), std::nullopt, false);
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) {
-    state.SkipWithError("the window was not exposed");
+  if (!Shown(window, bench, state))
     return;
-  }
   PaintCounter visits;
   PaintCounter trend;
   window.VisitList()->viewport()->installEventFilter(&visits);
