@@ -51,36 +51,12 @@ start_private_display "$work" 1366x768
 shot() { import -window root "$artefacts/$1.png"; }
 
 cd "$work"
-# The splash shows at once and closes by itself; the main window is then the one to click.
-visible_of_size() {  # width height: whether a visible window has that size
-  local id
-  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
-  done
-  return 1
-}
-place SplashForm.size
-splash_size="$px $py"
 # Starts the program as the same user, waits for its main window and sets wx, wy to its place.
 start_program() {
   HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb "$program" >>"$work/stdout" \
     2>>"$work/stderr" &
   app_pid=$!
-  for _ in $(seq 100); do
-    visible_of_size $splash_size && break
-    sleep 0.05
-  done
-  for _ in $(seq 400); do
-    visible_of_size $splash_size || break
-    sleep 0.05
-  done
-  visible_of_size $splash_size && fail "the splash did not close"
-  main=$(wait_for_window 'Odontorisco - Avaliação do Risco de Cárie')
-  sleep 0.3
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  wx=$X
-  wy=$Y
+  wait_past_splash
 }
 # Out of the program through the toolbar: nothing unsaved, no question.
 exit_program() {

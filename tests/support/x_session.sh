@@ -88,6 +88,37 @@ wait_for_window() {  # name pattern; prints the window id
   echo "$id"
 }
 
+visible_of_size() {  # width height: whether a visible window has that size
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && return 0
+  done
+  return 1
+}
+
+# The splash shows at once and closes by itself (its size from the layout, load_layout first):
+# waits for it to come and go, then for the main window, whose id it sets in main and whose
+# place in wx and wy.
+wait_past_splash() {
+  place SplashForm.size
+  local width=$px height=$py
+  for _ in $(seq 100); do
+    visible_of_size "$width" "$height" && break
+    sleep 0.05
+  done
+  for _ in $(seq 400); do
+    visible_of_size "$width" "$height" || break
+    sleep 0.05
+  done
+  visible_of_size "$width" "$height" && fail "the splash did not close"
+  main=$(wait_for_window 'Odontorisco - Avaliação do Risco de Cárie')
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  wx=$X
+  wy=$Y
+}
+
 wait_until_gone() {  # name pattern
   for _ in $(seq 200); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
